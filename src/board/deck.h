@@ -1,0 +1,35 @@
+#pragma once
+// The tile table, the two decks and the tile in hand.
+#include <array>
+#include <vector>
+
+#include "board/grid.h"
+#include "startup/rng.h"
+
+struct Deck {
+  std::array<char, 100> Letter_Array{};  // entries 2k, 2k+1: front and back of tile k
+  std::array<int, 50> evenjob{};         // the player's deck: shuffled even entries 0..98
+  std::array<int, 50> comp_evenjob{};    // the computer's deck
+  int deckcount = 0;                     // turn counter; the player's k-th tile is evenjob[k]
+
+  // The tile in hand.
+  int current_evenjob = 0;
+  char frontletter = 'A', backletter = 'B', currentletter = 'A';
+  int showframe = 0;  // picture number of currentletter: A = 0 ... Z = 25
+};
+
+// Fills Letter_Array, drawing tile 40's two faces at random.
+void fill_letter_array(Deck& d, Rng& rng);
+// deckcount 0 and both decks built and shuffled independently.
+void build_decks(Deck& d, Rng& rng);
+// A = 0 ... Z = 25 (either case).
+int letter_frame(char letter);
+
+// Turn snapshots for undo, numbered by deckcount (226 each).
+struct Snapshots {
+  std::vector<Grid<char>> gs_board;
+  std::vector<Grid<int>> gs_case_board;
+  std::vector<double> gs_score, gs_comp_score;
+};
+inline constexpr int kSnapshotCount = 226;
+void reset_snapshots(Snapshots& s);

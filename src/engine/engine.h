@@ -1,0 +1,185 @@
+#pragma once
+// The engine: screens, elements, particles, text, pictures, sound and input,
+// driven one frame per call of step_frame(). The frame counter is the only clock.
+//
+// One frame, in this order:
+//   1. input      queued events: press (topmost element under the pointer),
+//                 release over (every element under it, back to front),
+//                 release anywhere, right button held, wheel down, back key,
+//                 pointer enter and leave
+//   2. timers     every running timer counts down; one reaching 0 fires
+//   3. steps      every element's step()
+//   4. motion     gravity, then speed and direction
+//   5. animation  pictures advance by their animation speed
+//   6. particles  emitters stream, particles move and age
+//   7. drawing    elements and particle systems by depth, larger depth first
+//   8. screen     a requested change of screen takes effect: every element goes
+// Elements created during a frame join at once but take their first step in the
+// next frame's step phase if the step phase has already begun; destroyed
+// elements leave at the end of the phase that destroyed them.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/element.h"
+#include "engine/particles.h"
+#include "engine/types.h"
+#include "startup/rng.h"
+
+namespace eng {
+
+class Backend;
+
+// What was drawn and played, for tests and the script runner's dumps.
+struct DrawnText {
+  std::string text;
+  double x = 0, y = 0;
+  Font font = Font::Cartoon40;
+  Colour colour = kBlack;
+  double xscale = 1, yscale = 1, alpha = 1;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+  int depth = 0;
+};
+struct DrawnPicture {
+  std::string picture;
+  int frame = 0;
+  double x = 0, y = 0, xscale = 1, yscale = 1, angle = 0, alpha = 1;
+  Colour blend = kWhite;
+  int depth = 0;
+};
+struct StartedSound {
+  std::string name;
+  double volume = 1;
+  long frame = 0;
+};
+
+struct TextSize {
+  double width = 0, height = 0;  // unscaled design units
+};
+
+class Engine {
+ public:
+  Engine(Backend& backend, Rng& rng);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // ---- the frame ----
+  void step_frame();
+  long frame() const { return frame_; }
+  // Inject input as a backend would (the script runner and tests use this).
+  void push_input(const InputEvent& e);
+  double mouse_x() const { return mouse_x_; }
+  double mouse_y() const { return mouse_y_; }
+  bool mouse_down() const { return mouse_down_; }
+  bool right_down() const { return right_down_; }
+
+  // ---- screens: built afresh when entered; a change takes effect at the end of the frame ----
+  void add_screen(const std::string& name, std::function<void(Engine&)> build);
+  void goto_screen(const std::string& name);
+  const std::string& screen() const { return screen_; }
+  void end_program() { quit_ = true; }
+  bool quit_requested() const { return quit_; }
+
+  // ---- elements ----
+  template <class T, class... Args>
+  T& create(double x, double y, Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    adopt(std::move(owned), x, y);
+    return ref;
+  }
+  void destroy(Element& e) { e.destroy(); }
+  std::vector<Element*> elements() const;  // live elements in creation order
+  template <class T>
+  std::vector<T*> all() const {
+    std::vector<T*> out;
+    for (Element* e : elements())
+      if (auto* t = dynamic_cast<T*>(e)) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* first() const {
+    for (Element* e : elements())
+      if (auto* t = dynamic_cast<T*>(e)) return t;
+    return nullptr;
+  }
+  std::size_t count_kind(const std::string& kind) const;
+  bool exists(const Element* e) const;
+
+  // ---- pictures and sounds ----
+  PictureId add_picture(PictureDef def);
+  PictureId picture(const std::string& name) const;  // kNoPicture if unknown
+  const PictureDef* picture_def(PictureId id) const;
+  void add_sound(const std::string& name, SoundClip clip);
+  void play_sound(const std::string& name, double volume);
+  void pause_sound(const std::string& name);  // every playing instance
+  void loop_music(const std::string& name);
+  void stop_music();
+  bool music_playing() const { return !music_.empty(); }
+  void set_master_volume(double v);
+  double master_volume() const { return master_volume_; }
+
+  // ---- drawing: call from Element::draw() ----
+  void draw_picture(PictureId id, int frame, double x, double y, double xscale = 1, double yscale = 1,
+                    double angle = 0, Colour blend = kWhite, double alpha = 1);
+  void draw_text(double x, double y, const std::string& text, const TextStyle& style);
+  TextSize measure_text(const std::string& text, const TextStyle& style) const;
+  // The lines a text breaks into: at "\r\n", and at blanks to fit the wrap width.
+  std::vector<std::string> wrap_lines(const std::string& text, const TextStyle& style) const;
+  void set_background(Colour c) { background_ = c; }
+
+  // ---- particles ----
+  SystemId create_particle_system(int depth);
+  void destroy_particle_system(SystemId s);          // its particles vanish at once
+  bool particle_system_exists(SystemId s) const;
+  void clear_particles(SystemId s);
+  EmitterId create_emitter(SystemId s);
+  void destroy_emitter(SystemId s, EmitterId e);
+  void set_emitter_position(SystemId s, EmitterId e, double x, double y);
+  void emitter_stream(SystemId s, EmitterId e, const ParticleType& type, int per_frame);  // 0 stops
+  void burst(SystemId s, const ParticleType& type, double x, double y, int n);
+  std::size_t particle_count(SystemId s) const;
+  std::size_t particle_count() const;  // all systems
+
+  // ---- the view: 1080 units wide, scaled to the display's width ----
+  void display_size(int& w, int& h) const;
+  void set_view(double width, double height);
+  double view_width() const { return view_w_; }
+  double view_height() const { return view_h_; }
+
+  // ---- records of the last drawn frame and of the sounds started ----
+  const std::vector<DrawnText>& texts() const { return texts_; }
+  const std::vector<DrawnPicture>& pictures() const { return drawn_pictures_; }
+  const std::vector<StartedSound>& sounds() const { return sounds_; }  // since the last take
+  std::vector<StartedSound> take_sounds();
+  bool screenshot(const std::string& png_path);
+
+  Rng& rng() { return rng_; }
+  Backend& backend() { return backend_; }
+
+ private:
+  struct Impl;
+  void adopt(std::unique_ptr<Element> e, double x, double y);
+
+  Backend& backend_;
+  Rng& rng_;
+  std::unique_ptr<Impl> impl_;
+  long frame_ = 0;
+  double mouse_x_ = 0, mouse_y_ = 0;
+  bool mouse_down_ = false, right_down_ = false;
+  std::string screen_;
+  bool quit_ = false;
+  std::string music_;
+  double master_volume_ = 1;
+  double view_w_ = 1080, view_h_ = 1920;
+  Colour background_ = kWhite;
+  std::vector<DrawnText> texts_;
+  std::vector<DrawnPicture> drawn_pictures_;
+  std::vector<StartedSound> sounds_;
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// Particle effects: systems drawn at a depth, particle types by shape or
+// picture, and emitters that stream or burst particles at a point. Particles
+// live in flat arrays; a victory can have ten thousand alive.
+#include <vector>
+
+#include "engine/types.h"
+
+namespace eng {
+
+enum class ParticleShape { Star, Flare, Smoke, Picture };
+
+struct ParticleType {
+  ParticleShape shape = ParticleShape::Star;
+  PictureId picture = kNoPicture;  // for ParticleShape::Picture
+  int picture_frame = 0;
+  double size_min = 1, size_max = 1, size_incr = 0;       // scale of the shape, growth per frame
+  double speed_min = 0, speed_max = 0, speed_wiggle = 0;   // pixels per frame; wiggle: random change per frame up to this
+  double dir_min = 0, dir_max = 360;                       // degrees, counter-clockwise from the right
+  double gravity = 0, gravity_direction = 270;
+  Colour colour_start = kWhite, colour_end = kWhite;      // blended over life
+  double alpha_start = 1, alpha_end = 1;                   // over life
+  bool additive = false;
+  bool orient_to_motion = false;
+  int life_min = 100, life_max = 100;                      // frames
+};
+
+using SystemId = int;
+using EmitterId = int;
+inline constexpr SystemId kNoSystem = -1;
+inline constexpr EmitterId kNoEmitter = -1;
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+// The engine's own value types. No SDL type crosses into game code.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Colours are stored blue in the top byte, then green, then red in the low byte.
+using Colour = std::uint32_t;
+constexpr Colour bgr(int r, int g, int b) {
+  return (static_cast<Colour>(b & 255) << 16) | (static_cast<Colour>(g & 255) << 8) | static_cast<Colour>(r & 255);
+}
+constexpr int colour_red(Colour c) { return static_cast<int>(c & 255); }
+constexpr int colour_green(Colour c) { return static_cast<int>((c >> 8) & 255); }
+constexpr int colour_blue(Colour c) { return static_cast<int>((c >> 16) & 255); }
+inline constexpr Colour kWhite = 16777215;
+inline constexpr Colour kBlack = 0;
+inline constexpr Colour kBlue = 16711680;
+inline constexpr Colour kDarkRed = 128;
+inline constexpr Colour kYellow = 65535;
+inline constexpr Colour kGrey = 8421504;
+
+// The game's three fonts, sized 40, 65 and 100 design units.
+enum class Font { Cartoon40, Cartoon65, Cartoon100 };
+const char* font_name(Font f);
+double font_size(Font f);
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+  Font font = Font::Cartoon40;
+  Colour colour = kBlack;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+  double xscale = 1, yscale = 1;
+  double alpha = 1;
+  // Wrapping at blanks to lines no wider than this, measured before scaling.
+  // A negative width never wraps; a width of 0 breaks at every blank.
+  double wrap_width = -1;
+  // Distance between line tops before scaling; negative: the font's own line height.
+  double line_sep = -1;
+};
+
+// An RGBA picture frame, 4 bytes a pixel in the order R, G, B, A, rows top first.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+  Image() = default;
+  Image(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
+};
+
+// A picture of numbered frames, all of one size, drawn around its origin.
+struct PictureDef {
+  std::string name;
+  std::vector<Image> frames;
+  double origin_x = -1, origin_y = -1;  // negative: the centre of the frame
+};
+
+using PictureId = int;
+inline constexpr PictureId kNoPicture = -1;
+
+// A sound in memory: mono samples in [-1, 1].
+struct SoundClip {
+  int sample_rate = 44100;
+  std::vector<float> samples;
+};
+
+// Input as the backends deliver it, in design units.
+enum class InputKind { PointerDown, PointerMove, PointerUp, RightDown, RightUp, WheelDown, BackKey, Quit };
+struct InputEvent {
+  InputKind kind = InputKind::PointerMove;
+  double x = 0, y = 0;
+};
+
+}  // namespace eng

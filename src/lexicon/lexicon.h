@@ -1,0 +1,105 @@
+#pragma once
+// The game's vocabulary: word sets of two to five letters and threat tables
+// that weigh unfinished word patterns (one letter replaced by '*').
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+// Keys of up to six characters pack into a code: 'a'-'z' are 1 to 26 and '*'
+// is 27, five bits each, first character highest. Distinct keys give distinct
+// codes; a key with any other character has no code (kNoCode) and is found only
+// through the string lookups.
+inline constexpr std::uint32_t kNoCode = 0xFFFFFFFFu;
+constexpr std::uint32_t symbol_code(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<std::uint32_t>(c - 'a' + 1) : c == '*' ? 27u : kNoCode;
+}
+constexpr std::uint32_t key_code(std::string_view key) {
+  if (key.empty() || key.size() > 6) return kNoCode;
+  std::uint32_t code = 0;
+  for (char c : key) {
+    std::uint32_t s = symbol_code(c);
+    if (s == kNoCode) return kNoCode;
+    code = (code << 5) | s;
+  }
+  return code;
+}
+
+// Membership of exact strings. Lookups build lower-case keys, so a word loaded
+// in upper case or of another length is held but never found.
+class WordSet {
+ public:
+  void insert(std::string_view word);
+  bool contains(std::string_view word) const;
+  bool contains_code(std::uint32_t code) const;  // the same answer for key_code(word)
+  std::size_t size() const { return words_.size(); }
+
+ private:
+  std::unordered_set<std::string> words_;
+};
+
+// Pattern key -> value. The value is kept as the text after the first '=' and
+// converted when read; adding a key already present keeps the first value.
+class ThreatTable {
+ public:
+  void insert(std::string_view key, std::string_view value_text);
+  std::optional<double> find(std::string_view key) const;
+  bool find_code(std::uint32_t code, double& value) const;  // the same answer for key_code(key)
+  std::size_t size() const { return values_.size(); }
+
+ private:
+  std::unordered_map<std::string, double> values_;
+};
+
+struct Lexicon {
+  WordSet dictionary2, dictionary3, dictionary4, dictionary5;
+  WordSet common_dictionary2, common_dictionary3, common_dictionary4;
+  ThreatTable two_threats, three_threats, four_threats, five_threats;
+  ThreatTable common_two_threats, common_three_threats, common_four_threats, common_five_threats;
+
+  const WordSet& dictionary(int L) const;        // dictionary2 .. dictionary5
+  const ThreatTable& full_threats(int L) const;  // two_threats .. five_threats
+};
+
+// The tables the computer consults in the current match, chosen by level.
+struct TableSelection {
+  const WordSet* score_map2 = nullptr;
+  const WordSet* score_map3 = nullptr;
+  const WordSet* score_map4 = nullptr;
+  const ThreatTable* threat_map2 = nullptr;
+  const ThreatTable* threat_map3 = nullptr;
+  const ThreatTable* threat_map4 = nullptr;
+  const ThreatTable* threat_map5 = nullptr;
+  int varydif = 0;
+
+  const WordSet& score_map(int L) const;        // L = 2..4
+  const ThreatTable& threat_map(int L) const;   // L = 2..5
+};
+
+// Level 10: the full threat tables; 9 to 1 the common ones. Levels 10 to 8
+// rate their own words by the full sets, 7 to 1 by the common sets.
+// varydif is 1 exactly at levels 5, 6 and 7.
+void select_tables(const Lexicon& lex, int difficulty, TableSelection& sel);
+
+// The fifteen files, in the order they are read.
+inline constexpr const char* kLexiconFiles[15] = {
+    "two.txt", "three.txt", "four.txt", "five.txt", "common2.txt", "common3.txt", "common4.txt",
+    "twovalues.txt", "threevalues.txt", "fourvalues.txt", "fivevalues.txt",
+    "common2values.txt", "common3values.txt", "common4values.txt", "common5values.txt"};
+
+struct LexiconLoadResult {
+  bool ok = true;
+  std::string missing_file;  // the file that could not be read
+  std::string folder;        // the folder it was looked for in
+  std::string message() const;
+};
+
+// Reads the fifteen files from `folder`. Every line is added unchanged (no
+// trimming, no change of case); a value line splits at its first '='.
+LexiconLoadResult load_lexicon(const std::string& folder, Lexicon& lex);
+
+// Where the data lives: the explicit folder if given, else data/ beside the
+// executable, else the installed share folder.
+std::string find_lexicon_folder(const std::string& explicit_folder, const std::string& executable_dir);
