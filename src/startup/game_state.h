@@ -83,6 +83,7 @@ struct GameState {
   Records records;
   EndState endgame;
   Rng rng;
+  std::string store_path;  // the store file save.ini
 
   Callouts no_callouts;
   Callouts* callouts = &no_callouts;

@@ -1,0 +1,12 @@
+#pragma once
+// Steps of a turn that several callers share: the deal, the end of a match and undo.
+struct GameState;
+
+// Adds 1 to deckcount and takes that position of the player's deck as the tile
+// in hand: current_evenjob, frontletter and backletter in upper case,
+// currentletter = frontletter and showframe its picture number.
+void deal_next_letters(GameState& s);
+// Records the turn snapshot numbered deckcount: board, owners and both scores.
+void take_turn_snapshot(GameState& s);
+// The player's next tile or the end of the match: the full deal.
+void scr_newdrop(GameState& s);

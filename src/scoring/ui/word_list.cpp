@@ -1,0 +1,5 @@
+#include "scoring/ui/word_list.h"
+
+#include "startup/ui/game.h"
+
+void replace_word_lists(Game&) {}

@@ -1,0 +1,27 @@
+#pragma once
+// Drawing depths of the game's elements: a smaller depth is drawn in front.
+namespace depth {
+inline constexpr int kBackground = 2000;
+inline constexpr int kCloud = 1900;
+inline constexpr int kCell = 1000;
+inline constexpr int kLandedTile = 900;
+inline constexpr int kLandedLetter = 890;
+inline constexpr int kArrivingTile = 800;
+inline constexpr int kArrivingLetter = 790;
+inline constexpr int kTopBar = 700;
+inline constexpr int kPanelText = 650;   // score panel, word lists, greeting
+inline constexpr int kTileInHand = 500;
+inline constexpr int kTileLetter = 490;
+inline constexpr int kFlyingTile = 480;
+inline constexpr int kFlyingLetter = 470;
+inline constexpr int kCelebration = -100;  // minus a count that grows with the words celebrated
+inline constexpr int kBigBurst = -300;
+inline constexpr int kEndMessage = -400;
+inline constexpr int kPlayAgain = -410;
+inline constexpr int kOverlay = -500;      // panels, dialogs, notices, hints
+inline constexpr int kOverlayText = -510;
+inline constexpr int kVictory = -900;
+inline constexpr int kVictoryPicture = -910;
+inline constexpr int kMedal = -950;
+inline constexpr int kMedalText = -960;
+}  // namespace depth
