@@ -2,6 +2,8 @@
 // On-screen elements: position, scale, picture and motion, a per-frame step,
 // timers counted in frames and reactions to input over them.
 #include <array>
+#include <climits>
+#include <optional>
 #include <string>
 
 #include "engine/types.h"
@@ -38,7 +40,15 @@ class Element {
   double gravity_direction = 270; // down
 
   // Whether the element takes pointer input (press, release over, enter, leave).
+  // Visibility does not matter for input: an invisible element still takes it.
   bool takes_input = false;
+
+  // The hit area for an element without a picture (or to replace the picture's),
+  // as offsets from (x, y) before scaling; unset: the picture's bounds.
+  struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+  std::optional<Box> hit_box;
 
   // ---- reactions, all optional ----
   virtual void on_create() {}                // right after it joins, engine() usable
@@ -58,10 +68,12 @@ class Element {
   virtual void draw();
 
   // ---- timers: a timer of n frames fires n frames after it is started ----
+  // Started in frame F (in any phase, or in the constructor before joining in
+  // frame F), it fires in the timer phase of frame F + n. A count below 1 stops it.
   static constexpr int kTimers = 12;
-  void set_timer(int n, int frames) { timers_[static_cast<std::size_t>(n)] = frames; }
-  void stop_timer(int n) { timers_[static_cast<std::size_t>(n)] = -1; }
-  int timer(int n) const { return timers_[static_cast<std::size_t>(n)]; }
+  void set_timer(int n, int frames);
+  void stop_timer(int n) { timers_.at(static_cast<std::size_t>(n)) = -1; }
+  int timer(int n) const { return timers_.at(static_cast<std::size_t>(n)); }  // frames left, -1 stopped
 
   // Speed and direction from a velocity and back (y grows downward on screen).
   double hspeed() const;
@@ -69,7 +81,8 @@ class Element {
   void set_velocity(double hspeed, double vspeed);
   void move_towards(double tx, double ty, double spd);
 
-  // Picture bounds at the current scale, in design units.
+  // Picture bounds (or hit_box) at the current scale around the origin, in
+  // design units; rotation is ignored.
   bool contains_point(double px, double py) const;
   double picture_width() const;   // unscaled
   double picture_height() const;
@@ -88,6 +101,9 @@ class Element {
   bool alive_ = true;
   bool pointer_over_ = false;
   std::array<int, kTimers> timers_ = [] { std::array<int, kTimers> t{}; t.fill(-1); return t; }();
+  // The frame in which each timer was started; it first counts down in the next one.
+  static constexpr long kNotJoined = LONG_MAX;
+  std::array<long, kTimers> timer_started_{};
 };
 
 }  // namespace eng

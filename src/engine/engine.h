@@ -1,28 +1,40 @@
 #pragma once
 // The engine: screens, elements, particles, text, pictures, sound and input,
-// driven one frame per call of step_frame(). The frame counter is the only clock.
+// driven one frame per call of step_frame(). The frame counter is the only clock:
+// frame() is 0 before the first frame and n during the n-th.
 //
 // One frame, in this order:
-//   1. input      queued events: press (topmost element under the pointer),
-//                 release over (every element under it, back to front),
-//                 release anywhere, right button held, wheel down, back key,
-//                 pointer enter and leave
+//   1. input      queued events, one after the other: press (the topmost element
+//                 under the pointer that takes input), release over (every such
+//                 element under it, back to front), release anywhere (every
+//                 element), wheel down, back key (every element); then right
+//                 button held (every element, also in the frame of a short click),
+//                 then pointer enter and leave from the pointer's position
 //   2. timers     every running timer counts down; one reaching 0 fires
 //   3. steps      every element's step()
 //   4. motion     gravity, then speed and direction
 //   5. animation  pictures advance by their animation speed
 //   6. particles  emitters stream, particles move and age
 //   7. drawing    elements and particle systems by depth, larger depth first
-//   8. screen     a requested change of screen takes effect: every element goes
+//                 (at equal depth elements first, each in creation order)
+//   8. screen     a requested change of screen takes effect: every element and
+//                 particle system goes, then the new screen's build runs (a
+//                 change it requests in turn follows at once)
 // Elements created during a frame join at once but take their first step in the
 // next frame's step phase if the step phase has already begun; destroyed
-// elements leave at the end of the phase that destroyed them.
+// elements leave at the end of the phase that destroyed them and get no more
+// calls after destroy(). Everything reaching elements goes in creation order
+// unless said otherwise above.
+//
+// step_frame() builds the frame's draw list; present() shows it. The host's
+// loop (frame_loop.h) or the script runner calls both.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/element.h"
 #include "engine/particles.h"
 #include "engine/types.h"
@@ -69,6 +81,7 @@ class Engine {
 
   // ---- the frame ----
   void step_frame();
+  void present();  // hands the last frame's draw list to the backend
   long frame() const { return frame_; }
   // Inject input as a backend would (the script runner and tests use this).
   void push_input(const InputEvent& e);
@@ -78,6 +91,7 @@ class Engine {
   bool right_down() const { return right_down_; }
 
   // ---- screens: built afresh when entered; a change takes effect at the end of the frame ----
+  // goto_screen of a name never added throws std::invalid_argument.
   void add_screen(const std::string& name, std::function<void(Engine&)> build);
   void goto_screen(const std::string& name);
   const std::string& screen() const { return screen_; }
@@ -108,24 +122,27 @@ class Engine {
     return nullptr;
   }
   std::size_t count_kind(const std::string& kind) const;
-  bool exists(const Element* e) const;
+  bool exists(const Element* e) const;  // compares addresses only
+  Element* find(long id) const;         // the live element with this id, or null
 
   // ---- pictures and sounds ----
-  PictureId add_picture(PictureDef def);
+  PictureId add_picture(PictureDef def);  // a name already added is replaced, keeping its id
   PictureId picture(const std::string& name) const;  // kNoPicture if unknown
   const PictureDef* picture_def(PictureId id) const;
   void add_sound(const std::string& name, SoundClip clip);
   void play_sound(const std::string& name, double volume);
-  void pause_sound(const std::string& name);  // every playing instance
-  void loop_music(const std::string& name);
+  void pause_sound(const std::string& name);  // every playing instance stops (there is no resume)
+  void loop_music(const std::string& name);  // the music already looping goes on
   void stop_music();
   bool music_playing() const { return !music_.empty(); }
   void set_master_volume(double v);
   double master_volume() const { return master_volume_; }
 
-  // ---- drawing: call from Element::draw() ----
+  // ---- drawing: call from Element::draw() (anything drawn outside the drawing phase is lost) ----
   void draw_picture(PictureId id, int frame, double x, double y, double xscale = 1, double yscale = 1,
                     double angle = 0, Colour blend = kWhite, double alpha = 1);
+  void draw_rectangle(double x1, double y1, double x2, double y2, Colour colour, double alpha = 1);
+  // The text block placed by the style's alignment at (x, y); see text_layout.h.
   void draw_text(double x, double y, const std::string& text, const TextStyle& style);
   TextSize measure_text(const std::string& text, const TextStyle& style) const;
   // The lines a text breaks into: at "\r\n", and at blanks to fit the wrap width.
@@ -156,7 +173,8 @@ class Engine {
   const std::vector<DrawnPicture>& pictures() const { return drawn_pictures_; }
   const std::vector<StartedSound>& sounds() const { return sounds_; }  // since the last take
   std::vector<StartedSound> take_sounds();
-  bool screenshot(const std::string& png_path);
+  bool screenshot(const std::string& png_path);  // a PNG of the last drawn frame
+  const DrawList& draw_list() const;             // the last drawn frame as the backend gets it
 
   Rng& rng() { return rng_; }
   Backend& backend() { return backend_; }
@@ -164,11 +182,29 @@ class Engine {
  private:
   struct Impl;
   void adopt(std::unique_ptr<Element> e, double x, double y);
+  friend class Element;
+  void note_destroyed() { destroyed_pending_ = true; }
+
+  // The phases of one frame, in order (input_routing.cpp, engine.cpp, drawing.cpp).
+  void run_input_phase();
+  void run_timer_phase();
+  void run_step_phase();
+  void run_motion_phase();
+  void run_animation_phase();
+  void run_drawing_phase();
+  void run_screen_phase();
+  // Removes the elements destroyed so far, calling on_destroy first.
+  void remove_destroyed();
+  void dispatch_event(const InputEvent& e);
+  Element* topmost_at(double x, double y) const;
+  PictureId shape_picture(const ParticleType& t);
 
   Backend& backend_;
   Rng& rng_;
   std::unique_ptr<Impl> impl_;
   long frame_ = 0;
+  bool destroyed_pending_ = false;
+  int draw_depth_ = 0;  // depth of the element being drawn, for the records
   double mouse_x_ = 0, mouse_y_ = 0;
   bool mouse_down_ = false, right_down_ = false;
   std::string screen_;

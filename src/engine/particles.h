@@ -8,6 +8,9 @@
 
 namespace eng {
 
+// The built-in shapes draw with the pictures "particle_star", "particle_flare"
+// and "particle_smoke" when the game has registered them, else with a soft
+// white disc of 64 x 64 pixels; a size of 1 draws the shape's picture at scale 1.
 enum class ParticleShape { Star, Flare, Smoke, Picture };
 
 struct ParticleType {
@@ -15,7 +18,9 @@ struct ParticleType {
   PictureId picture = kNoPicture;  // for ParticleShape::Picture
   int picture_frame = 0;
   double size_min = 1, size_max = 1, size_incr = 0;       // scale of the shape, growth per frame
-  double speed_min = 0, speed_max = 0, speed_wiggle = 0;   // pixels per frame; wiggle: random change per frame up to this
+  // Pixels per frame. Each frame a particle moves at its own speed from the range
+  // plus a fresh random amount of up to +/- speed_wiggle (never below 0).
+  double speed_min = 0, speed_max = 0, speed_wiggle = 0;
   double dir_min = 0, dir_max = 360;                       // degrees, counter-clockwise from the right
   double gravity = 0, gravity_direction = 270;
   Colour colour_start = kWhite, colour_end = kWhite;      // blended over life
@@ -23,6 +28,8 @@ struct ParticleType {
   bool additive = false;
   bool orient_to_motion = false;
   int life_min = 100, life_max = 100;                      // frames
+
+  bool operator==(const ParticleType&) const = default;
 };
 
 using SystemId = int;

@@ -1,39 +1,56 @@
 #include "lexicon/lexicon.h"
 
+#include <charconv>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
-void WordSet::insert(std::string_view word) { words_.emplace(word); }
-bool WordSet::contains(std::string_view word) const { return words_.count(std::string(word)) != 0; }
+void WordSet::insert(std::string_view word) {
+  const std::uint32_t code = key_code(word);
+  if (code != kNoCode) {
+    codes_.insert(code);
+  } else {
+    others_.emplace(word);
+  }
+}
+
+bool WordSet::contains(std::string_view word) const {
+  const std::uint32_t code = key_code(word);
+  if (code != kNoCode) return contains_code(code);
+  return !others_.empty() && others_.count(std::string(word)) != 0;
+}
 
 namespace {
-std::string decode(std::uint32_t code) {
-  std::string s;
-  while (code) {
-    std::uint32_t v = code & 31u;
-    s.insert(s.begin(), v == 27 ? '*' : static_cast<char>('a' + v - 1));
-    code >>= 5;
-  }
-  return s;
+// The value as the C library reads a number at the start of the text (what a
+// conversion at each use would give), taking the allocation-free path for
+// the plain decimals that the value files hold.
+double value_of(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec == std::errc() && ptr == end) return value;
+  return std::strtod(std::string(text).c_str(), nullptr);
 }
 }  // namespace
 
-bool WordSet::contains_code(std::uint32_t code) const { return code != kNoCode && contains(decode(code)); }
-bool ThreatTable::find_code(std::uint32_t code, double& value) const {
-  if (code == kNoCode) return false;
-  auto v = find(decode(code));
-  if (v) value = *v;
-  return v.has_value();
+void ThreatTable::insert(std::string_view key, std::string_view value_text) {
+  const std::uint32_t code = key_code(key);
+  if (code != kNoCode) {
+    auto [slot, added] = codes_.insert(code);
+    if (added) *slot = value_of(value_text);
+  } else {
+    others_.emplace(std::string(key), value_of(value_text));  // keeps a value already there
+  }
 }
 
-void ThreatTable::insert(std::string_view key, std::string_view value_text) {
-  if (values_.count(std::string(key))) return;
-  values_.emplace(std::string(key), std::strtod(std::string(value_text).c_str(), nullptr));
-}
 std::optional<double> ThreatTable::find(std::string_view key) const {
-  auto it = values_.find(std::string(key));
-  if (it == values_.end()) return std::nullopt;
+  const std::uint32_t code = key_code(key);
+  double value;
+  if (code != kNoCode) {
+    if (find_code(code, value)) return value;
+    return std::nullopt;
+  }
+  if (others_.empty()) return std::nullopt;
+  auto it = others_.find(std::string(key));
+  if (it == others_.end()) return std::nullopt;
   return it->second;
 }
 
@@ -71,59 +88,4 @@ void select_tables(const Lexicon& lex, int difficulty, TableSelection& sel) {
   sel.score_map3 = full_words ? &lex.dictionary3 : &lex.common_dictionary3;
   sel.score_map4 = full_words ? &lex.dictionary4 : &lex.common_dictionary4;
   sel.varydif = (difficulty >= 5 && difficulty <= 7) ? 1 : 0;
-}
-
-std::string LexiconLoadResult::message() const {
-  if (ok) return {};
-  return "Cannot read the word file '" + missing_file + "' in the folder '" + folder + "'.";
-}
-
-namespace {
-bool read_lines(const std::filesystem::path& path, auto&& add) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) add(line);
-  return !in.bad();
-}
-}  // namespace
-
-LexiconLoadResult load_lexicon(const std::string& folder, Lexicon& lex) {
-  WordSet* words[7] = {&lex.dictionary2, &lex.dictionary3, &lex.dictionary4, &lex.dictionary5,
-                       &lex.common_dictionary2, &lex.common_dictionary3, &lex.common_dictionary4};
-  ThreatTable* tables[8] = {&lex.two_threats, &lex.three_threats, &lex.four_threats, &lex.five_threats,
-                            &lex.common_two_threats, &lex.common_three_threats, &lex.common_four_threats,
-                            &lex.common_five_threats};
-  const std::filesystem::path dir(folder);
-  for (int i = 0; i < 15; ++i) {
-    const auto path = dir / kLexiconFiles[i];
-    bool ok;
-    if (i < 7) {
-      ok = read_lines(path, [&](const std::string& line) { words[i]->insert(line); });
-    } else {
-      ok = read_lines(path, [&](const std::string& line) {
-        auto eq = line.find('=');
-        if (eq == std::string::npos) return;  // an empty key no lookup builds
-        tables[i - 7]->insert(std::string_view(line).substr(0, eq), std::string_view(line).substr(eq + 1));
-      });
-    }
-    if (!ok) return {false, kLexiconFiles[i], folder};
-  }
-  return {};
-}
-
-std::string find_lexicon_folder(const std::string& explicit_folder, const std::string& executable_dir) {
-  if (!explicit_folder.empty()) return explicit_folder;
-  namespace fs = std::filesystem;
-  if (!executable_dir.empty()) {
-    fs::path beside = fs::path(executable_dir) / "data";
-    if (fs::exists(beside / kLexiconFiles[0])) return beside.string();
-    fs::path above = fs::path(executable_dir) / ".." / "data";
-    if (fs::exists(above / kLexiconFiles[0])) return above.string();
-  }
-#ifdef FLIPWORD_SHARE_DIR
-  return FLIPWORD_SHARE_DIR;
-#else
-  return "data";
-#endif
 }

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "lexicon/code_table.h"
+
 // Keys of up to six characters pack into a code: 'a'-'z' are 1 to 26 and '*'
 // is 27, five bits each, first character highest. Distinct keys give distinct
 // codes; a key with any other character has no code (kNoCode) and is found only
@@ -29,28 +31,41 @@ constexpr std::uint32_t key_code(std::string_view key) {
 
 // Membership of exact strings. Lookups build lower-case keys, so a word loaded
 // in upper case or of another length is held but never found.
+// Keys with a code live in a table keyed by the code; the rare others (upper
+// case, stray characters, longer than six) in a plain string set, so that the
+// answers are exactly those of a set of strings.
 class WordSet {
  public:
   void insert(std::string_view word);
   bool contains(std::string_view word) const;
-  bool contains_code(std::uint32_t code) const;  // the same answer for key_code(word)
-  std::size_t size() const { return words_.size(); }
+  bool contains_code(std::uint32_t code) const { return codes_.find(code) != nullptr; }  // the same answer for key_code(word)
+  std::size_t size() const { return codes_.size() + others_.size(); }
+  void reserve(std::size_t count) { codes_.reserve(count); }
 
  private:
-  std::unordered_set<std::string> words_;
+  CodeTable<NoValue> codes_;
+  std::unordered_set<std::string> others_;
 };
 
-// Pattern key -> value. The value is kept as the text after the first '=' and
-// converted when read; adding a key already present keeps the first value.
+// Pattern key -> value. The value is the text after the first '=', converted
+// to a real once when the key is added (the same number a conversion at each
+// use would give); adding a key already present keeps the first value. Keys
+// are stored as for WordSet.
 class ThreatTable {
  public:
   void insert(std::string_view key, std::string_view value_text);
   std::optional<double> find(std::string_view key) const;
-  bool find_code(std::uint32_t code, double& value) const;  // the same answer for key_code(key)
-  std::size_t size() const { return values_.size(); }
+  bool find_code(std::uint32_t code, double& value) const {  // the same answer for key_code(key)
+    const double* v = codes_.find(code);
+    if (v) value = *v;
+    return v != nullptr;
+  }
+  std::size_t size() const { return codes_.size() + others_.size(); }
+  void reserve(std::size_t count) { codes_.reserve(count); }
 
  private:
-  std::unordered_map<std::string, double> values_;
+  CodeTable<double> codes_;
+  std::unordered_map<std::string, double> others_;
 };
 
 struct Lexicon {

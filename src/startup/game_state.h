@@ -13,6 +13,8 @@
 #include "startup/settings.h"
 #include "store/records.h"
 
+class StoreFs;
+
 // The values of the match in progress and the input locks of the game screen.
 struct Match {
   int difficulty = 5;   // level in force
@@ -84,6 +86,7 @@ struct GameState {
   EndState endgame;
   Rng rng;
   std::string store_path;  // the store file save.ini
+  StoreFs* store_fs = nullptr;  // the store's file access; null: the real file system
 
   Callouts no_callouts;
   Callouts* callouts = &no_callouts;

@@ -1,5 +1,10 @@
 #include "endgame/ui/medals.h"
 
+#include "endgame/achievements.h"
+#include "endgame/ui/medal_flight.h"
 #include "startup/ui/game.h"
 
-void award_move_medals(Game&) {}
+void award_move_medals(Game& g) {
+  start_medal_timers(g, achieve_playscore(g.state));
+  start_medal_timers(g, achieve_direction(g.state));
+}

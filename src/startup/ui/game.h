@@ -31,6 +31,10 @@ struct ScreenRefs {
   eng::Colour ccolor = eng::kWhite, ccolor2 = eng::kDarkRed;
   double tsizeinc = 0;
 
+  // How often the clear-effects flag has been raised (endgame/ui/clear_effects.h),
+  // so that an element reacts only to a raise made after it was created.
+  long clear_effects_raises = 0;
+
   void clear_undo_records();
 };
 
@@ -48,6 +52,7 @@ class Game : public Callouts {
   GameState& state;
   GameOptions options;
   ScreenRefs refs;
+  std::string startup_error;  // set when start-up cannot go on
 
   // Rules call-outs, answered by the game screen's parts.
   void Celebration_Routine() override;

@@ -1,0 +1,38 @@
+#include "art/canvas.h"
+
+#include <cstdint>
+
+namespace art {
+
+void Canvas::draw_canvas(const Canvas& src, int x, int y, float opacity) {
+  Box b = clip({x, y, x + src.width(), y + src.height()});
+  for (int yy = b.y0; yy < b.y1; ++yy)
+    for (int xx = b.x0; xx < b.x1; ++xx) {
+      const float* s = src.at(xx - x, yy - y);
+      if (opacity == 1) {
+        blend_premul(xx, yy, s);
+      } else {
+        float t[4] = {s[0] * opacity, s[1] * opacity, s[2] * opacity, s[3] * opacity};
+        blend_premul(xx, yy, t);
+      }
+    }
+}
+
+eng::Image Canvas::to_image() const {
+  eng::Image img(w_, h_);
+  const std::size_t n = static_cast<std::size_t>(w_) * h_;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float* p = &px_[i * 4];
+    float a = clamp01(p[3]);
+    std::uint8_t* o = &img.rgba[i * 4];
+    if (a <= 0.5f / 255.f) {
+      o[0] = o[1] = o[2] = o[3] = 0;
+      continue;
+    }
+    for (int k = 0; k < 3; ++k) o[k] = static_cast<std::uint8_t>(clamp01(p[k] / a) * 255.f + 0.5f);
+    o[3] = static_cast<std::uint8_t>(a * 255.f + 0.5f);
+  }
+  return img;
+}
+
+}  // namespace art

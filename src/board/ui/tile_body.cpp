@@ -1,0 +1,183 @@
+#include "board/ui/tile_body.h"
+
+#include "board/board.h"
+#include "board/ui/element_ids.h"
+#include "board/ui/flip_frames.h"
+#include "board/ui/landed_tile.h"
+#include "startup/ui/depths.h"
+#include "startup/ui/game.h"
+
+double tile_rest_scale(const Game& g) { return 0.75 * g.state.display.theratio; }
+double tile_home_x(const Game& g) { return 0.5 * g.state.display.w; }
+double tile_home_y(const Game& g) {
+  const Display& d = g.state.display;
+  return d.bottomedge + 160 * d.theratio / 0.7;
+}
+
+// ---- the letter ----
+
+TileLetter::TileLetter(Game& g) : g_(g) { kind = "tile letter"; }
+
+void TileLetter::on_create() {
+  picture = engine().picture("player_letters");
+  depth = depth::kTileLetter;
+  xscale = yscale = tile_rest_scale(g_);
+  frame = g_.state.deck.showframe;
+}
+
+void TileLetter::follow(const eng::Element& body, bool refresh_scale) {
+  const GameState& s = g_.state;
+  frame = s.deck.showframe;
+  if (s.match.flipping) {
+    // Turning: squeezed to the width of the tile's face and slid across with it.
+    x = tile_home_x(g_) - 1000 * s.match.letterxoffset / s.display.w;
+    y = body.y;
+    xscale = 0.75 * s.match.letterangle * s.display.theratio;
+    yscale = 0.75 * s.display.theratio;
+    return;
+  }
+  x = body.x;
+  y = body.y;
+  if (refresh_scale) xscale = yscale = tile_rest_scale(g_);
+}
+
+// ---- the body ----
+
+TileBody::TileBody(Game& g) : g_(g) {
+  kind = "tile body";
+  takes_input = true;
+}
+
+void TileBody::on_create() {
+  picture = engine().picture("tile_body");
+  depth = depth::kTileInHand;
+  xscale = yscale = tile_rest_scale(g_);
+  frame = 0;
+  home_x = x;
+  home_y = y;
+}
+
+TileLetter* TileBody::letter() const {
+  return dynamic_cast<TileLetter*>(element_by_id(engine(), letter_id_));
+}
+
+void TileBody::go_home() {
+  x = home_x;
+  y = home_y;
+  xscale = yscale = tile_rest_scale(g_);
+}
+
+void TileBody::start_forward_turn() {
+  if (turn_dir_ == 1) return;  // already turning forward from the frame it shows
+  if (turn_dir_ == 0) turn_just_started_ = true;
+  turn_dir_ = 1;
+  g_.state.match.flipping = 1;
+}
+
+void TileBody::start_backward_turn() {
+  frame = kBackwardTurnStart;
+  turn_dir_ = -1;
+  turn_just_started_ = true;
+  g_.state.match.flipping = 1;
+}
+
+void TileBody::turn_if_idle() {
+  if (g_.state.match.dragging || turning()) return;
+  start_forward_turn();
+}
+
+void TileBody::run_turn() {
+  Match& m = g_.state.match;
+  if (!turn_just_started_) {
+    const int next = static_cast<int>(frame) + turn_dir_;
+    if (next < 0 || next > kTurnLastFrame) {
+      // Past the last frame: at rest again, face-on.
+      frame = 0;
+      turn_dir_ = 0;
+      m.flipping = 0;
+      m.letterangle = 1;
+      return;
+    }
+    frame = next;
+  }
+  turn_just_started_ = false;
+  const int shown = static_cast<int>(frame);
+  const FlipFrame f = flip_frame(shown);
+  m.letterangle = f.letterangle;
+  if (!f.keeps_offset) m.letterxoffset = f.letterxoffset;
+  if (shown == kTurnEdgeOnFrame) scr_swapletters(g_.state.deck);
+}
+
+void TileBody::step() {
+  Match& m = g_.state.match;
+  const Display& d = g_.state.display;
+  bool refresh_letter_scale = false;
+  if (m.dragging) {
+    const double py = engine().mouse_y();
+    if (py < d.bottomedge) {
+      // Over the board (or above it) the tile sits at the pointer, at rest size.
+      x = engine().mouse_x();
+      y = py;
+      m.tile_cross_left = 1;
+    } else {
+      go_home();
+      m.tile_cross_left = 0;
+      refresh_letter_scale = true;
+    }
+  }
+  if (turning()) run_turn();
+  if (TileLetter* l = letter()) l->follow(*this, refresh_letter_scale);
+}
+
+void TileBody::on_press() {
+  const Match& m = g_.state.match;
+  if (turning() || m.flipping || m.hint_up) return;
+  g_.state.match.dragging = 1;
+}
+
+void TileBody::on_release_anywhere() {
+  if (!alive()) return;  // already replaced by a landed tile in this frame
+  Match& m = g_.state.match;
+  const Display& d = g_.state.display;
+  const double px = engine().mouse_x(), py = engine().mouse_y();
+  if (py >= d.bottomedge) {
+    // Below the board: back home and turn over, forward from the left of the
+    // tile's middle (the middle itself included), backward from the right.
+    go_home();
+    m.dragging = 0;
+    m.tile_cross_left = 0;
+    if (TileLetter* l = letter()) l->follow(*this, true);
+    if (px <= home_x) start_forward_turn(); else start_backward_turn();
+    return;
+  }
+  if (!m.dragging) return;
+  m.dragging = 0;
+  m.tile_cross_left = 0;
+  if (py < d.topedge) {
+    go_home();  // above the board
+  } else {
+    drop_on_board(px, py);
+  }
+  if (alive()) {
+    if (TileLetter* l = letter()) l->follow(*this, true);
+  }
+}
+
+void TileBody::drop_on_board(double px, double py) {
+  GameState& s = g_.state;
+  s.match.cellx = cell_column_at(s.board, s.display, px);
+  s.match.celly = cell_row_at(s.board, s.display, py);
+  if (!on_board(s.board, s.match.cellx, s.match.celly) ||
+      s.board.board.at(s.match.cellx, s.match.celly) != kEmptyCell) {
+    go_home();  // a taken cell, or the edge of the board: back home, not turning
+    return;
+  }
+  land_player_tile(g_, s.match.cellx, s.match.celly);
+}
+
+void TileBody::on_right_held() { turn_if_idle(); }
+
+void TileBody::on_wheel_down() {
+  if (g_.state.match.dragging) return;
+  start_forward_turn();
+}

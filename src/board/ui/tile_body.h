@@ -1,0 +1,58 @@
+#pragma once
+// The tile in hand: the tile body (its picture, its turning animation and the
+// player's input on it) and the tile letter drawn over it.
+#include "engine/element.h"
+
+class Game;
+
+// Rest size of the tile in hand and where it waits below the board.
+double tile_rest_scale(const Game& g);
+double tile_home_x(const Game& g);
+double tile_home_y(const Game& g);
+
+class TileLetter : public eng::Element {
+ public:
+  explicit TileLetter(Game& g);
+  void on_create() override;
+  // Places the letter over the body: on it at rest or in a drag, squeezed and
+  // shifted while the body turns.
+  void follow(const eng::Element& body, bool refresh_scale);
+
+ private:
+  Game& g_;
+};
+
+class TileBody : public eng::Element {
+ public:
+  explicit TileBody(Game& g);
+  void on_create() override;
+  void step() override;
+  void on_press() override;
+  void on_release_anywhere() override;
+  void on_right_held() override;
+  void on_wheel_down() override;
+
+  // A forward turn from the frame the body shows (a backward turn in progress
+  // is reversed, a forward one goes on).
+  void start_forward_turn();
+  // A backward turn from frame 15.
+  void start_backward_turn();
+  // What a held right button does: a forward turn if neither dragged nor turning.
+  void turn_if_idle();
+  bool turning() const { return turn_dir_ != 0; }
+
+  void set_letter(long letter_id) { letter_id_ = letter_id; }
+  long letter_id() const { return letter_id_; }
+  double home_x = 0, home_y = 0;  // recorded when the body is created
+
+ private:
+  void go_home();
+  void run_turn();
+  void drop_on_board(double px, double py);
+  TileLetter* letter() const;
+
+  Game& g_;
+  long letter_id_ = 0;
+  int turn_dir_ = 0;            // +1 forward, -1 backward, 0 at rest
+  bool turn_just_started_ = false;  // show the start frame before advancing
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The medals: awarded to the flags in memory and in the store at once, their
+// captions set for the flights, and returned so that the screen can start
+// the flight timers.
+#include "endgame/awards.h"
+
+struct GameState;
+
+// Play medals, after each board check of the player's tile: every threshold of
+// 25, 50 and 75 that `playscore` reaches for the first time. The play caption
+// shows the highest threshold awarded.
+MedalAwards achieve_playscore(GameState& s);
+// Direction medals, after achieve_playscore: the medal for exactly
+// `p_direction` lines (2, 3 or 4), the first time only.
+MedalAwards achieve_direction(GameState& s);
+// Hold medals at every match end: the computer held to 20, 15, 10 points or
+// fewer, awarded and stored every time, earned before or not. The shared hold
+// caption shows the last one awarded.
+MedalAwards award_hold_medals(GameState& s);

@@ -1,0 +1,124 @@
+#include "endgame/ui/victory.h"
+
+#include <cmath>
+
+#include "endgame/ui/frames.h"
+#include "endgame/ui/victory_picture.h"
+#include "startup/ui/depths.h"
+#include "startup/ui/game.h"
+
+namespace {
+
+// The victory sparks: small blue stars turning white, drifting out in every direction.
+eng::ParticleType victory_spark() {
+  eng::ParticleType t;
+  t.shape = eng::ParticleShape::Star;
+  t.size_min = 0.1;
+  t.size_max = 0.5;
+  t.colour_start = eng::kBlue;
+  t.colour_end = eng::kWhite;
+  t.alpha_start = t.alpha_end = 1;
+  t.speed_min = 1;
+  t.speed_max = 3;
+  t.speed_wiggle = 0.4;
+  t.dir_min = 0;
+  t.dir_max = 360;
+  t.gravity = 0;
+  t.orient_to_motion = true;
+  t.life_min = 60;
+  t.life_max = 300;
+  t.additive = false;
+  return t;
+}
+
+constexpr int kSparksPerFrame = 30;
+constexpr int kClearAfter = 360;  // frames from the spiral's end to the sparks' removal
+
+// Removes the victory effect 360 frames after the spiral has gone. Every new
+// spiral and every removal of the victory takes its pending timers away, so a
+// timer always belongs to the effect in g.refs.victory.
+class VictoryTimer : public eng::Element {
+ public:
+  explicit VictoryTimer(Game& g) : g_(g) {
+    kind = "victory timer";
+    visible = false;
+  }
+  void on_create() override { set_timer(0, kClearAfter); }
+  void on_timer(int) override {
+    eng::SystemId& v = g_.refs.victory;
+    if (v != eng::kNoSystem && g_.engine.particle_system_exists(v)) g_.engine.destroy_particle_system(v);
+    v = eng::kNoSystem;
+    destroy();
+  }
+
+ private:
+  Game& g_;
+};
+
+class VictorySpiral : public eng::Element {
+ public:
+  explicit VictorySpiral(Game& g) : g_(g) {
+    kind = "victory spiral";
+    depth = depth::kVictory;
+    visible = false;
+  }
+
+  void on_create() override {
+    // 1. The victory picture follows two seconds after the spiral's start.
+    set_timer(0, 2 * kFramesPerSecond);
+    // 2. The fanfare.
+    if (g_.state.settings.vol == 1) g_.engine.play_sound("victor", 0.7);
+    // 3. A new effect, in front of every other effect.
+    g_.refs.victory = g_.engine.create_particle_system(depth::kVictory);
+    // 4. The spiral starts at angle 1 and radius 30 (members' defaults).
+  }
+
+  void step() override {
+    const Display& d = g_.state.display;
+    // 1. Sparks at the current position.
+    if (g_.engine.particle_system_exists(g_.refs.victory))
+      g_.engine.burst(g_.refs.victory, spark_, x, y, kSparksPerFrame);
+    // 2. Out along the spiral around the centre of the design space (y grows downward).
+    x = d.w / 2 + radius_ * std::cos(angle_);
+    y = d.h / 2 + radius_ * std::sin(angle_);
+    // 3.
+    angle_ += 0.05;
+    radius_ += 5;
+    // 4. Past 1000 (the 195th update) the spiral ends; its sparks are cleared later.
+    if (radius_ > 1000) {
+      g_.engine.create<VictoryTimer>(0, 0, g_);
+      destroy();
+    }
+  }
+
+  void on_timer(int) override {
+    const Display& d = g_.state.display;
+    g_.engine.create<VictoryPicture>(d.w / 2, d.adjustedh / 2, g_);
+  }
+
+ private:
+  Game& g_;
+  eng::ParticleType spark_ = victory_spark();
+  double angle_ = 1, radius_ = 30;
+};
+
+void remove_kind(Game& g, const char* kind) {
+  for (eng::Element* e : g.engine.elements())
+    if (e->kind == kind) e->destroy();
+}
+
+}  // namespace
+
+void start_victory_spiral(Game& g) {
+  remove_victory(g);  // one victory effect at a time
+  const Display& d = g.state.display;
+  g.engine.create<VictorySpiral>(d.w / 2, d.h / 2, g);
+}
+
+void remove_victory(Game& g) {
+  remove_kind(g, "victory spiral");
+  remove_kind(g, "victory timer");
+  eng::SystemId& v = g.refs.victory;
+  if (v != eng::kNoSystem && g.engine.particle_system_exists(v)) g.engine.destroy_particle_system(v);
+  v = eng::kNoSystem;
+}

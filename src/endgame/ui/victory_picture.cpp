@@ -1,0 +1,35 @@
+#include "endgame/ui/victory_picture.h"
+
+#include <algorithm>
+
+#include "endgame/ui/frames.h"
+#include "startup/ui/depths.h"
+#include "startup/ui/game.h"
+
+namespace {
+enum Timer { kFade, kGone };
+}
+
+VictoryPicture::VictoryPicture(Game& g) : g_(g) {
+  kind = "victory picture";
+  depth = depth::kVictoryPicture;
+  xscale = yscale = 0;
+  alpha = 1;
+  takes_input = true;
+}
+
+void VictoryPicture::on_create() {
+  picture = g_.engine.picture("victory");
+  set_timer(kFade, 6 * kFramesPerSecond);
+  set_timer(kGone, 10 * kFramesPerSecond);
+}
+
+void VictoryPicture::step() {
+  if (xscale < 0.99) xscale = yscale = xscale + 0.05;  // full size after 20 frames
+  if (fading_) alpha = std::max(0.0, alpha - 0.05);     // invisible 20 frames later
+}
+
+void VictoryPicture::on_timer(int n) {
+  if (n == kFade) fading_ = true;
+  if (n == kGone) destroy();
+}

@@ -1,0 +1,100 @@
+// Reading the fifteen lexicon files, and finding the folder they live in.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "lexicon/lexicon.h"
+
+namespace fs = std::filesystem;
+
+std::string LexiconLoadResult::message() const {
+  if (ok) return {};
+  return "Cannot read the word file '" + missing_file + "' in the folder '" + folder + "'.";
+}
+
+namespace {
+// The whole file in one read. False when it cannot be opened or read (missing,
+// a folder, no permission, an I/O error).
+bool read_whole_file(const fs::path& path, std::string& text) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return false;
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  text.clear();
+  if (!ec) text.reserve(static_cast<std::size_t>(size));
+  char chunk[1 << 16];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
+  return !std::ferror(file.get());
+}
+
+// Calls add(line) for each line, without its '\n' and otherwise unchanged, as
+// reading line by line does: a last line without '\n' counts, the empty text
+// after a final '\n' does not.
+template <class Add>
+void for_each_line(std::string_view text, Add&& add) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const void* nl = std::memchr(text.data() + pos, '\n', text.size() - pos);
+    const std::size_t end = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text.data()) : text.size();
+    add(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+}
+
+std::size_t count_lines(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text) n += (c == '\n');
+  return n + 1;
+}
+
+void add_words(std::string_view text, WordSet& set) {
+  set.reserve(set.size() + count_lines(text));
+  for_each_line(text, [&](std::string_view line) { set.insert(line); });
+}
+
+void add_values(std::string_view text, ThreatTable& table) {
+  table.reserve(table.size() + count_lines(text));
+  for_each_line(text, [&](std::string_view line) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return;  // would give an empty key, which no lookup builds
+    table.insert(line.substr(0, eq), line.substr(eq + 1));
+  });
+}
+}  // namespace
+
+LexiconLoadResult load_lexicon(const std::string& folder, Lexicon& lex) {
+  WordSet* words[7] = {&lex.dictionary2, &lex.dictionary3, &lex.dictionary4, &lex.dictionary5,
+                       &lex.common_dictionary2, &lex.common_dictionary3, &lex.common_dictionary4};
+  ThreatTable* tables[8] = {&lex.two_threats, &lex.three_threats, &lex.four_threats, &lex.five_threats,
+                            &lex.common_two_threats, &lex.common_three_threats, &lex.common_four_threats,
+                            &lex.common_five_threats};
+  const fs::path dir(folder);
+  std::string text;
+  for (int i = 0; i < 15; ++i) {
+    if (!read_whole_file(dir / kLexiconFiles[i], text)) return {false, kLexiconFiles[i], folder};
+    if (i < 7) {
+      add_words(text, *words[i]);
+    } else {
+      add_values(text, *tables[i - 7]);
+    }
+  }
+  return {};
+}
+
+std::string find_lexicon_folder(const std::string& explicit_folder, const std::string& executable_dir) {
+  if (!explicit_folder.empty()) return explicit_folder;
+  if (!executable_dir.empty()) {
+    fs::path beside = fs::path(executable_dir) / "data";
+    if (fs::exists(beside / kLexiconFiles[0])) return beside.string();
+    fs::path above = fs::path(executable_dir) / ".." / "data";
+    if (fs::exists(above / kLexiconFiles[0])) return above.string();
+  }
+#ifdef FLIPWORD_SHARE_DIR
+  return FLIPWORD_SHARE_DIR;
+#else
+  return "data";
+#endif
+}

@@ -1,0 +1,50 @@
+#include "scoring/ui/score_popup.h"
+
+#include <utility>
+
+#include "engine/engine.h"
+#include "startup/ui/game.h"
+
+ScorePopup::ScorePopup(Game& g, PopupLook look) : g_(g), look_(std::move(look)), watch_(g.state.match) {
+  kind = look_.kind;
+  depth = look_.depth;
+  visible = false;  // its picture is the particle
+}
+
+void ScorePopup::on_create() {
+  eng::Engine& e = engine();
+  // 1. A score sound, chosen at random.
+  const double vol = g_.state.settings.vol;
+  if (vol != 0 && !look_.sounds.empty()) e.play_sound(g_.state.rng.choose(look_.sounds), vol);
+  // 2. An effect of its own, releasing the one picture.
+  system_ = e.create_particle_system(look_.depth);
+  e.burst(system_, look_.particle, x, y, 1);
+}
+
+void ScorePopup::step() {
+  if (watch_.risen(g_.state.match)) destroy();
+}
+
+void ScorePopup::on_destroy() {
+  // The picture vanishes with the pop-up.
+  if (engine().particle_system_exists(system_)) engine().destroy_particle_system(system_);
+}
+
+eng::ParticleType popup_particle(eng::PictureId picture, double size, double growth, double speed_min,
+                                 double speed_max, double dir_min, double dir_max, double gravity, int life) {
+  eng::ParticleType t;
+  t.shape = eng::ParticleShape::Picture;
+  t.picture = picture;
+  t.size_min = t.size_max = size;
+  t.size_incr = growth;
+  t.speed_min = speed_min;
+  t.speed_max = speed_max;
+  t.dir_min = dir_min;
+  t.dir_max = dir_max;
+  t.gravity = gravity;
+  t.gravity_direction = 270;
+  t.life_min = t.life_max = life;
+  t.colour_start = t.colour_end = eng::kWhite;  // the picture's own colours
+  t.alpha_start = t.alpha_end = 1;
+  return t;
+}

@@ -1,0 +1,244 @@
+// The end of a match and the medals: messages by band and profile, the
+// high-score entry, the hold, play and direction medals, and the end's guard.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/deck.h"
+#include "endgame/achievements.h"
+#include "endgame/end_messages.h"
+#include "endgame/match_end.h"
+#include "store/store.h"
+#include "temp_store.h"
+
+namespace {
+
+using Texts = std::set<std::string>;
+using Scores = std::vector<double>;
+
+const Texts kVictoryBlowout{"Wow! that was a blowout, I guess humans are pretty smart after all",
+                            "Well, this is embarrassing, you walloped me!"};
+const Texts kVictory{"Victory is yours!", "You Win!!", "You outplayed me, Well done", "Well played! (for a human)"};
+const Texts kVictoryClose{"You win?!?! Inconceivable!", "That was a close one! Well done",
+                          "I thought I had you, but you bested me"};
+const Texts kDefeatBlowout{"I gotcha pretty good on that one, care for a rematch?",
+                           "Chalk one up for the computers of the world!"};
+const Texts kDefeat{"Good Effort!", "Nice Try!", "Better Luck Next Time"};
+const Texts kDefeatClose{"Oh so close! Care for another go?", "whew! That was a close one, you almost had me!"};
+const Texts kTie{"Tie!", "Even Stevens ;)", "We appear equally matched Care for rematch?"};
+const Texts kTabletVictoryBlowout{"Wow! that was a blowout", "Way to go!"};
+const Texts kTabletVictory{"You Win!!", "Well done", "Well played!"};
+const Texts kTabletVictoryClose{"You win?!", "That was a close one! Well done", "I thought I had you, but you bested me"};
+const Texts kTabletDefeatBlowout{"I gotcha pretty good on that one, care to go again?"};
+const Texts kTabletDefeatClose{"Oh so close! Go again?", "whew! That was a close one, you almost had me!"};
+const Texts kTabletTie{"Tie!", "Even Stevens ;)"};
+
+struct MessageCase {
+  double score, comp_score;
+  int is_tablet;
+  const Texts* expected;
+};
+
+TEST(EndMessages, EachScoreDrawsEveryTextOfItsOwnCellOnly) {
+  const MessageCase cases[] = {
+      {40, 19, 0, &kVictoryBlowout}, {40, 20, 0, &kVictory},      {24, 20, 0, &kVictoryClose},
+      {25, 20, 0, &kVictory},        {19, 40, 0, &kDefeatBlowout}, {20, 40, 0, &kDefeat},
+      {20, 24, 0, &kDefeatClose},    {20, 25, 0, &kDefeat},        {10, 10, 0, &kTie},
+      {0, 0, 0, &kTie},              {40, 19, 1, &kTabletVictoryBlowout}, {40, 20, 1, &kTabletVictory},
+      {24, 20, 1, &kTabletVictoryClose}, {19, 40, 1, &kTabletDefeatBlowout}, {20, 40, 1, &kDefeat},
+      {20, 24, 1, &kTabletDefeatClose},  {10, 10, 1, &kTabletTie},
+  };
+  for (const auto& c : cases) {
+    GameState s;
+    s.rng.seed_with(7);
+    s.match.score = c.score;
+    s.match.comp_score = c.comp_score;
+    s.display.is_tablet = c.is_tablet;
+    Texts seen;
+    for (int i = 0; i < 200; ++i) seen.insert(choose_end_text(s));
+    EXPECT_EQ(seen, *c.expected) << c.score << "-" << c.comp_score << " tablet " << c.is_tablet;
+  }
+}
+
+// A state in the middle of a 7 x 7 match, with its store in a folder of its own.
+class MatchEnd : public TempStore {
+ protected:
+  void SetUp() override {
+    TempStore::SetUp();
+    s.rng.seed_with(3);
+    reset_board(s.board, 7);
+    build_decks(s.deck, s.rng);
+    reset_snapshots(s.snapshots);
+    s.deck.deckcount = 5;
+  }
+  // Ends a fresh match with these scores.
+  EndResult end_match(double score, double comp_score) {
+    s.match.already_ended = 0;
+    s.match.score = score;
+    s.match.comp_score = comp_score;
+    return End_Game_rules(s);
+  }
+  IniDocument file() const { return IniDocument::parse(file_text()); }
+};
+
+TEST_F(MatchEnd, VictoriesEnterOnlyTheListOfTheMatchTileCount) {
+  s.settings.tl_set = 25;
+  EXPECT_TRUE(end_match(40, 30).victory);
+  EXPECT_TRUE(end_match(55, 30).victory);
+  EXPECT_TRUE(end_match(40, 30).victory);
+  EXPECT_FALSE(end_match(60, 70).victory);  // a defeat
+  EXPECT_FALSE(end_match(45, 45).victory);  // a tie
+  EXPECT_EQ(s.records.high_scores25, (Scores{55, 40, 40, 0, 0}));
+  for (const Scores* other : {&s.records.high_scores, &s.records.high_scores30, &s.records.high_scores35})
+    EXPECT_EQ(*other, (Scores{0, 0, 0, 0, 0}));
+
+  GameState back;
+  back.store_path = s.store_path;
+  load_records(back);
+  EXPECT_EQ(back.records.high_scores25, (Scores{55, 40, 40, 0, 0}));
+  const IniDocument doc = file();
+  EXPECT_FALSE(doc.has("high_scores", "0"));
+  EXPECT_FALSE(doc.has("high_scores35", "0"));
+}
+
+TEST_F(MatchEnd, AVictoryBelowAllFiveLeavesTheListAsItWas) {
+  s.settings.tl_set = 35;
+  s.records.high_scores35 = {90, 80, 70, 60, 50};
+  end_match(45, 20);
+  load_records(s);
+  EXPECT_EQ(s.records.high_scores35, (Scores{90, 80, 70, 60, 50}));
+}
+
+TEST_F(MatchEnd, ADefeatHoldingTheComputerTo20GivesTheBronzeHoldMedalAndNoScore) {
+  const EndResult r = end_match(10, 20);
+  EXPECT_TRUE(r.ran);
+  EXPECT_FALSE(r.victory);
+  EXPECT_EQ(r.hold.kind, MedalKind::hold);
+  EXPECT_TRUE(r.hold.bronze);
+  EXPECT_FALSE(r.hold.silver);
+  EXPECT_FALSE(r.hold.gold);
+  EXPECT_EQ(s.records.good_d_20, 1);
+  EXPECT_EQ(s.records.good_d_15, 0);
+  EXPECT_EQ(s.endgame.medal_message_2, "to 20");
+  const IniDocument doc = file();
+  EXPECT_EQ(doc.number("good_d", "20", 0), 1);
+  EXPECT_FALSE(doc.has("good_d", "15"));
+  EXPECT_FALSE(doc.has("high_scores", "0"));
+  EXPECT_EQ(s.records.high_scores, (Scores{0, 0, 0, 0, 0}));
+}
+
+TEST_F(MatchEnd, ATieAt10GivesAllThreeHoldMedalsCaptionedTo10) {
+  const EndResult r = end_match(10, 10);
+  EXPECT_TRUE(r.hold.bronze && r.hold.silver && r.hold.gold);
+  EXPECT_TRUE(kTie.count(s.endgame.end_text));
+  EXPECT_EQ(s.endgame.medal_message_1, "Hold");
+  EXPECT_EQ(s.endgame.medal_message_2, "to 10");
+  EXPECT_EQ(s.endgame.medal_message_3, "Points");
+  const IniDocument doc = file();
+  for (const char* key : {"20", "15", "10"}) EXPECT_EQ(doc.number("good_d", key, 0), 1) << key;
+}
+
+TEST_F(MatchEnd, HoldMedalsAreAwardedAgainAtEveryEndButNotAbove20) {
+  EXPECT_TRUE(end_match(30, 14).hold.silver);
+  clear_achievements(s);
+  s.records.good_d_20 = 1;  // earned before: still awarded, flown and written
+  const EndResult again = end_match(30, 14);
+  EXPECT_TRUE(again.hold.bronze && again.hold.silver && !again.hold.gold);
+  EXPECT_EQ(file().number("good_d", "20", 0), 1);
+  EXPECT_FALSE(end_match(30, 21).hold.any());
+}
+
+TEST_F(MatchEnd, EndingTwiceDoesItsWorkOnce) {
+  s.settings.tl_set = 20;
+  s.board.board(2, 3) = 'C';
+  s.board.case_board(2, 3) = kOwnerPlayer;
+  s.board.board(4, 4) = 'x';
+  s.board.case_board(4, 4) = kOwnerComputer;
+  const EndResult first = end_match(33, 12);
+  const std::string end_text = s.endgame.end_text;
+  const std::string stored = file_text();
+  const EndResult second = End_Game_rules(s);
+
+  EXPECT_TRUE(first.ran);
+  EXPECT_TRUE(first.victory);
+  EXPECT_TRUE(first.hold.bronze && first.hold.silver && !first.hold.gold);
+  EXPECT_FALSE(second.ran);
+  EXPECT_FALSE(second.hold.any());
+  EXPECT_EQ(s.match.already_ended, 1);
+  EXPECT_EQ(s.endgame.end_text, end_text);
+  EXPECT_EQ(file_text(), stored);
+  EXPECT_EQ(s.records.high_scores, (Scores{33, 0, 0, 0, 0}));
+
+  // The turn after the last one: its tile in hand and its snapshot of the final position.
+  EXPECT_EQ(s.deck.deckcount, 6);
+  const int tile = s.deck.evenjob[6];
+  EXPECT_EQ(s.deck.current_evenjob, tile);
+  EXPECT_EQ(s.deck.frontletter, std::toupper(static_cast<unsigned char>(s.deck.Letter_Array[tile])));
+  EXPECT_EQ(s.deck.backletter, std::toupper(static_cast<unsigned char>(s.deck.Letter_Array[tile + 1])));
+  EXPECT_EQ(s.snapshots.gs_board[6], s.board.board);
+  EXPECT_EQ(s.snapshots.gs_case_board[6], s.board.case_board);
+  EXPECT_EQ(s.snapshots.gs_score[6], 33);
+  EXPECT_EQ(s.snapshots.gs_comp_score[6], 12);
+}
+
+TEST_F(MatchEnd, AFirstMoveOf80GivesAllThreePlayMedalsCaptioned75) {
+  s.player.playscore = 80;
+  const MedalAwards a = achieve_playscore(s);
+  EXPECT_EQ(a.kind, MedalKind::play);
+  EXPECT_TRUE(a.bronze && a.silver && a.gold);
+  EXPECT_EQ(s.endgame.medal_message_1_score, "75");
+  EXPECT_EQ(s.endgame.medal_message_2_score, "Point");
+  EXPECT_EQ(s.endgame.medal_message_3_score, "Play!");
+  const IniDocument doc = file();
+  for (const char* key : {"25", "50", "75"}) EXPECT_EQ(doc.number("highplay", key, 0), 1) << key;
+  EXPECT_EQ(s.records.highplay25 + s.records.highplay50 + s.records.highplay75, 3);
+
+  const std::string stored = file_text();
+  EXPECT_FALSE(achieve_playscore(s).any());  // earned once only, and nothing written again
+  EXPECT_EQ(file_text(), stored);
+}
+
+TEST_F(MatchEnd, PlayMedalsCountFromTheirThresholds) {
+  s.player.playscore = 24;
+  EXPECT_FALSE(achieve_playscore(s).any());
+  EXPECT_FALSE(file_exists());
+  s.player.playscore = 50;
+  const MedalAwards a = achieve_playscore(s);
+  EXPECT_TRUE(a.bronze && a.silver && !a.gold);
+  EXPECT_EQ(s.endgame.medal_message_1_score, "50");
+}
+
+TEST_F(MatchEnd, FourLinesAtOnceGiveOnlyTheFourWayMedal) {
+  s.check.p_direction = 4;
+  const MedalAwards a = achieve_direction(s);
+  EXPECT_EQ(a.kind, MedalKind::direction);
+  EXPECT_TRUE(a.gold);
+  EXPECT_FALSE(a.bronze || a.silver);
+  EXPECT_EQ(s.records.a_direction4, 1);
+  EXPECT_EQ(s.records.a_direction2 + s.records.a_direction3, 0);
+  EXPECT_EQ(s.endgame.medal_message_1_dir, "4");
+  EXPECT_EQ(s.endgame.medal_message_2_dir, "Way");
+  EXPECT_EQ(s.endgame.medal_message_3_dir, "Score!");
+  const IniDocument doc = file();
+  EXPECT_EQ(doc.number("a_direction", "4", 0), 1);
+  EXPECT_FALSE(doc.has("a_direction", "2"));
+  EXPECT_FALSE(doc.has("a_direction", "3"));
+
+  EXPECT_FALSE(achieve_direction(s).any());  // the first time only
+  s.check.p_direction = 1;
+  EXPECT_FALSE(achieve_direction(s).any());
+  s.check.p_direction = 2;
+  EXPECT_TRUE(achieve_direction(s).bronze);
+}
+
+TEST(MedalDelays, DirectionThenPlayThenHold) {
+  EXPECT_EQ(medal_delay(MedalKind::direction), 50);
+  EXPECT_EQ(medal_delay(MedalKind::play), 150);
+  EXPECT_EQ(medal_delay(MedalKind::hold), 250);
+}
+
+}  // namespace

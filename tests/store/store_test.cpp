@@ -1,0 +1,289 @@
+// The store operations on a real file: defaults of a fresh install, round
+// trips of every key, unknown keys kept, writes cut short, damaged files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "store/store.h"
+#include "store/store_file.h"
+#include "temp_store.h"
+
+namespace {
+
+using Scores = std::vector<double>;
+const Scores kFiveZeros{0, 0, 0, 0, 0};
+
+void empty_board(Board& b, int ns) {
+  b.ns = ns;
+  b.board = Grid<char>(ns, ns, kEmptyCell);
+  b.case_board = Grid<int>(ns, ns, kOwnerEmpty);
+}
+
+void expect_default_records(const Records& r) {
+  EXPECT_EQ(r.high_scores, kFiveZeros);
+  EXPECT_EQ(r.high_scores25, kFiveZeros);
+  EXPECT_EQ(r.high_scores30, kFiveZeros);
+  EXPECT_EQ(r.high_scores35, kFiveZeros);
+  for (const auto& f : kFlagKeys) EXPECT_EQ(r.*(f.flag), 0) << f.section << " " << f.key;
+}
+
+using StoreOps = TempStore;
+
+TEST_F(StoreOps, FreshInstallReadsEveryDefaultAndWritesNothing) {
+  s.records.high_scores = {9, 9, 9, 9, 9};
+  s.records.good_d_10 = 1;
+  s.match.need_tips = 1;
+  load_records(s);
+  read_tips_flag(s);
+  expect_default_records(s.records);
+  EXPECT_EQ(s.match.need_tips, 0);
+  EXPECT_FALSE(saved_match_present(s));
+  EXPECT_EQ(load_saved_board_size(s), 10);
+  EXPECT_FALSE(file_exists());  // reading never creates the file
+}
+
+TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
+  s.settings.tl_set = 30;
+  for (double score : {12.0, 40.0, 33.0}) {
+    s.match.score = score;
+    record_victory(s);
+  }
+  for (const auto& f : kFlagKeys) earn_flag(s, f.flag);
+  mark_tips_seen(s);
+
+  empty_board(s.board, 12);
+  s.board.board(0, 0) = 'Q';  s.board.case_board(0, 0) = kOwnerPlayer;
+  s.board.board(11, 3) = 'z'; s.board.case_board(11, 3) = kOwnerComputer;
+  s.board.board(4, 11) = 'E'; s.board.case_board(4, 11) = kOwnerPlayer;
+  s.match.score = 41;
+  s.match.comp_score = 38;
+  s.match.tl = 13;
+  s.match.defense = 0.2;
+  s.match.difficulty = 7;
+  s.deck.frontletter = 'K';
+  s.deck.backletter = 'X';
+  ASSERT_TRUE(save_match(s));
+
+  GameState back;
+  back.store_path = s.store_path;
+  load_records(back);
+  read_tips_flag(back);
+  EXPECT_EQ(back.records.high_scores30, (Scores{40, 33, 12, 0, 0}));
+  EXPECT_EQ(back.records.high_scores, kFiveZeros);
+  for (const auto& f : kFlagKeys) EXPECT_EQ(back.records.*(f.flag), 1) << f.section << " " << f.key;
+  EXPECT_EQ(back.match.need_tips, 1);
+  EXPECT_TRUE(saved_match_present(back));
+
+  const int ns = load_saved_board_size(back);
+  ASSERT_EQ(ns, 12);
+  empty_board(back.board, ns);
+  back.board.board.fill('?');
+  back.board.case_board.fill(0);
+  load_saved_match(back);
+  EXPECT_EQ(back.board.board, s.board.board);
+  EXPECT_EQ(back.board.case_board, s.board.case_board);
+  EXPECT_EQ(back.match.score, 41);
+  EXPECT_EQ(back.match.printscore, 41);
+  EXPECT_EQ(back.match.comp_score, 38);
+  EXPECT_EQ(back.match.tl, 13);
+  EXPECT_EQ(back.match.defense, 0.2);
+  EXPECT_EQ(back.match.difficulty, 7);
+  EXPECT_EQ(back.deck.frontletter, 'K');
+  EXPECT_EQ(back.deck.backletter, 'X');
+}
+
+TEST_F(StoreOps, EveryStrategyWeightReadsBackExactly) {
+  empty_board(s.board, 5);
+  for (double weight : {100.0, 4.0, 2.0, 1.0, 0.5, 0.2, 0.0}) {
+    s.match.defense = weight;
+    ASSERT_TRUE(save_match(s));
+    load_saved_match(s);
+    EXPECT_EQ(s.match.defense, weight);
+  }
+}
+
+TEST_F(StoreOps, UnknownKeysAndLinesSurviveEveryWrite) {
+  const std::string foreign =
+      "; notes kept by another tool\n"
+      "[audio]\n"
+      "volume=0.35\n"
+      "junk without equals\n"
+      "[high_scores25]\n"
+      "favourite=\"mine\"\n";
+  put_file(foreign);
+  s.settings.tl_set = 25;
+  s.match.score = 30;
+  record_victory(s);
+  earn_flag(s, &Records::highplay50);
+  mark_tips_seen(s);
+  empty_board(s.board, 5);
+  save_match(s);
+  clear_scores(s);
+  clear_achievements(s);
+
+  const std::string after = file_text();
+  EXPECT_TRUE(after.starts_with(foreign)) << after;
+  const IniDocument doc = IniDocument::parse(after);
+  EXPECT_EQ(doc.number("audio", "volume", 0), 0.35);
+  EXPECT_EQ(doc.number("high_scores25", "0", -1), 0);
+  EXPECT_EQ(doc.number("section", "tips", 0), 1);       // clearing touches neither the tips flag
+  EXPECT_EQ(doc.number("saved", "tiles_left", 0), 20);  // nor the saved match
+}
+
+TEST_F(StoreOps, ClearingTwiceLeavesFiveZerosPerList) {
+  s.records.high_scores35 = {90, 80, 70, 60, 50, 40};
+  s.records.good_d_15 = 1;
+  clear_scores(s);
+  clear_scores(s);
+  clear_achievements(s);
+  expect_default_records(s.records);
+  load_records(s);
+  expect_default_records(s.records);
+  const IniDocument doc = IniDocument::parse(file_text());
+  for (const char* section : {"high_scores", "high_scores25", "high_scores30", "high_scores35"})
+    for (const char* key : {"0", "1", "2", "3", "4"}) EXPECT_TRUE(doc.has(section, key)) << section << key;
+  for (const auto& f : kFlagKeys) EXPECT_TRUE(doc.has(f.section, f.key));
+}
+
+TEST_F(StoreOps, LoadedListsAreSortedHighestFirst) {
+  put_file("[high_scores]\n0=5\n1=70\n2=12\n3=70\n4=0.5\n");
+  load_records(s);
+  EXPECT_EQ(s.records.high_scores, (Scores{70, 70, 12, 5, 0.5}));
+}
+
+TEST_F(StoreOps, CreatesTheStorageFolder) {
+  s.store_path = (folder / "not" / "yet" / "save.ini").string();
+  mark_tips_seen(s);
+  read_tips_flag(s);
+  EXPECT_EQ(s.match.need_tips, 1);
+}
+
+// A file system whose one chosen step fails, as a crash, a full disk or a
+// lost device would make it fail.
+enum class Step { open, write, sync, close, rename };
+class FailingFs : public StoreFs {
+ public:
+  explicit FailingFs(Step step) : step_(step) {}
+  int open_new(const std::filesystem::path& f) override { return step_ == Step::open ? -1 : StoreFs::open_new(f); }
+  bool write(int fd, std::string_view data) override {
+    if (step_ != Step::write) return StoreFs::write(fd, data);
+    StoreFs::write(fd, data.substr(0, data.size() / 2));  // half of it reaches the disk
+    return false;
+  }
+  bool sync(int fd) override { return step_ != Step::sync && StoreFs::sync(fd); }
+  bool close(int fd) override {
+    const bool ok = StoreFs::close(fd);
+    return step_ != Step::close && ok;
+  }
+  bool rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
+    return step_ != Step::rename && StoreFs::rename(a, b);
+  }
+
+ private:
+  Step step_;
+};
+
+TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
+  empty_board(s.board, 10);
+  s.match.score = 17;
+  s.settings.tl_set = 20;
+  record_victory(s);
+  ASSERT_TRUE(save_match(s));
+  const std::string previous = file_text();
+
+  for (Step step : {Step::open, Step::write, Step::sync, Step::close, Step::rename}) {
+    FailingFs failing(step);
+    s.store_fs = &failing;
+    s.board.board(3, 3) = 'W';
+    s.match.score = 99;
+    EXPECT_FALSE(save_match(s)) << static_cast<int>(step);  // the notice must say it failed
+    record_victory(s);
+    earn_flag(s, &Records::a_direction3);
+    clear_scores(s);
+    EXPECT_EQ(file_text(), previous) << static_cast<int>(step);
+    EXPECT_FALSE(std::filesystem::exists(s.store_path + ".tmp")) << static_cast<int>(step);
+  }
+
+  s.store_fs = nullptr;
+  GameState back;
+  back.store_path = s.store_path;
+  load_records(back);
+  EXPECT_EQ(back.records.high_scores, (Scores{17, 0, 0, 0, 0}));
+  EXPECT_EQ(back.records.a_direction3, 0);
+}
+
+struct DamagedFile {
+  const char* name;
+  std::string text;
+  double first_score;  // high_scores "0" as it should read
+};
+
+TEST_F(StoreOps, DamagedFilesLoadWithDefaultsWithoutACrash) {
+  const std::string garbage_run = std::string(3 << 20, 'g');  // a huge file: far beyond the read limit
+  const DamagedFile files[] = {
+      {"empty", "", 0},
+      {"garbage lines", "%%%\n\x01\x02\x03\n[[[]]\n]]\n==\n", 0},
+      {"missing equals", "[high_scores]\n0 42\n[saved]\ntiles_left\nns\n", 0},
+      {"letters for numbers",
+       "[high_scores]\n0=forty\n[good_d]\n20=yes\n[section]\ntips=true\n[saved]\ntiles_left=ten\nns=big\n"
+       "score=x\ndifficulty=hard\ndefense=0.2.1\n[30]\n30=mine\n",
+       0},
+      {"text that is not valid", "[high_scores]\n0=\xff\xfe\n[0]\n0=\xc3\n[saved]\nfront_letter=\xe2\x82\n", 0},
+      {"values out of range",
+       "[saved]\nns=99\ndifficulty=42\ntiles_left=1e30\nfront_letter=\"1\"\nback_letter=\"BB\"\n[0]\n0=\"ab\"\n"
+       "[30]\n30=7\n",
+       0},
+      {"very long line", "[high_scores]\n0=" + std::string(500'000, '7') + "1\n", 0},
+      {"the rest keeps working", "[high_scores]\n\xff\xff\n1 2 3\n0=64\n[saved\nns=3\n", 64},
+      {"huge", "[high_scores]\n0=8\n" + garbage_run, 8},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    put_file(f.text);
+    GameState g;
+    g.store_path = s.store_path;
+    load_records(g);
+    read_tips_flag(g);
+    EXPECT_EQ(g.records.high_scores[0], f.first_score);
+    for (const auto& flag : kFlagKeys) EXPECT_EQ(g.records.*(flag.flag), 0);
+    EXPECT_EQ(g.match.need_tips, 0);
+    EXPECT_FALSE(saved_match_present(g));
+    const int ns = load_saved_board_size(g);
+    EXPECT_EQ(ns, 10);
+    empty_board(g.board, ns);
+    load_saved_match(g);
+    EXPECT_EQ(g.match.score, 0);
+    EXPECT_EQ(g.match.tl, 20);
+    EXPECT_EQ(g.match.difficulty, 8);
+    EXPECT_EQ(g.match.defense, 1);
+    EXPECT_EQ(g.deck.frontletter, 'A');
+    EXPECT_EQ(g.deck.backletter, 'B');
+    EXPECT_EQ(g.board.board(0, 0), kEmptyCell);
+    EXPECT_EQ(g.board.case_board(0, 0), kOwnerUnknown);
+  }
+}
+
+TEST_F(StoreOps, AHugeFileIsCutAtALineEndAndWritesStayWellFormed) {
+  std::string big = "[high_scores]\n0=8\n";
+  while (big.size() < kStoreReadLimit + 1000) big += "[filler]\nk=vvvvvvvvvvvvvvvvvvvvvvvvvvvv\n";
+  put_file(big);
+  mark_tips_seen(s);
+  const std::string after = file_text();
+  const std::string added = "[section]\ntips=1\n";
+  ASSERT_TRUE(after.ends_with(added));
+  const std::string kept = after.substr(0, after.size() - added.size());
+  EXPECT_LE(kept.size(), kStoreReadLimit);
+  EXPECT_TRUE(big.starts_with(kept));  // whole lines of the old file, nothing torn
+  EXPECT_EQ(kept.back(), '\n');
+  EXPECT_EQ(IniDocument::parse(after).number("high_scores", "0", 0), 8);
+}
+
+TEST_F(StoreOps, ALowerCaseTileLetterReadsInUpperCase) {
+  put_file("[saved]\nfront_letter=\"q\"\nback_letter=z\n");
+  load_saved_match(s);
+  EXPECT_EQ(s.deck.frontletter, 'Q');
+  EXPECT_EQ(s.deck.backletter, 'Z');
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// A game state whose store file lives in a fresh folder of its own.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "startup/game_state.h"
+
+class TempStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() /
+             ("flipword_store_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    s.store_path = (folder / "save.ini").string();
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::string file_text() const {
+    std::ifstream in(s.store_path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  void put_file(const std::string& text) const {
+    std::ofstream(s.store_path, std::ios::binary | std::ios::trunc) << text;
+  }
+  bool file_exists() const { return std::filesystem::exists(s.store_path); }
+
+  std::filesystem::path folder;
+  GameState s;
+};
