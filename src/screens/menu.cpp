@@ -1,5 +1,170 @@
 #include "screens/menu.h"
 
+#include <string>
+#include <vector>
+
+#include "screens/menu_controls.h"
+#include "startup/ui/depths.h"
 #include "startup/ui/game.h"
 
-void build_menu_screen(Game&) {}
+namespace {
+
+eng::TextStyle text_style(eng::Font font, eng::Colour colour, double scale) {
+  eng::TextStyle s;
+  s.font = font;
+  s.colour = colour;
+  s.halign = eng::HAlign::Center;
+  s.valign = eng::VAlign::Middle;
+  s.xscale = s.yscale = scale;
+  return s;
+}
+
+// A decorative picture that takes no input.
+class MenuPicture : public eng::Element {
+ public:
+  MenuPicture(eng::Engine& e, const char* name, double scale) {
+    kind = "menu picture";
+    picture = e.picture(name);
+    xscale = yscale = scale;
+  }
+};
+
+// Lays out one row of numbers centred on cx, `step` apart.
+void number_row(Game& g, double cx, double y, double step, double scale, const std::string& setting,
+                const std::vector<std::pair<std::string, double>>& items, const std::function<double()>& current) {
+  const double first = cx - step * (static_cast<double>(items.size()) - 1) / 2;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    auto& n = g.engine.create<MenuNumber>(first + step * static_cast<double>(i), y, g, items[i].first, setting,
+                                          items[i].second, current, scale);
+    n.depth = depth::kTopBar;
+  }
+}
+
+// 1.-2. The left column against the visible height: the logo, the five
+// buttons and the decorative tiles.
+void build_left_column(Game& g) {
+  eng::Engine& e = g.engine;
+  const Display& d = g.state.display;
+  const double x = 0.22 * d.w + d.col1;
+  const double h = d.hypoheight;
+  const double r = d.ratio2;
+
+  auto& logo = e.create<MenuPicture>(x, 0.09 * h, e, "logo", 0.72 * r);
+  logo.depth = depth::kTopBar;
+
+  struct Entry {
+    const char* label;
+    MenuButton::When when;
+    std::function<void()> action;
+  };
+  const std::vector<Entry> entries = {
+      {"New Game", MenuButton::When::press, [&g] { start_new_game(g); }},
+      // Resuming, the rules and the records panels are not offered yet.
+      {"Load Game", MenuButton::When::release, [] {}},
+      {"Rules", MenuButton::When::release, [] {}},
+      {"High Scores", MenuButton::When::release, [] {}},
+      {"Achievements", MenuButton::When::release, [] {}},
+  };
+  const eng::PictureId back = e.picture("button_wide");
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const double y = (0.25 + 0.085 * static_cast<double>(i)) * h;
+    auto& b = e.create<MenuButton>(x, y, g, entries[i].label, text_style(eng::Font::Cartoon65, eng::kWhite, 0.75 * r),
+                                   420 * r, 0.07 * h, entries[i].when, entries[i].action);
+    b.picture = back;
+    b.xscale = 0.75 * r;
+    b.yscale = 0.75 * r;
+    b.depth = depth::kTopBar;
+  }
+
+  auto& tiles = e.create<MenuPicture>(x, 0.8 * h, e, "menu_tiles", 0.6 * r);
+  tiles.depth = depth::kTopBar;
+
+  e.create<MenuBackKey>(0, 0, g);
+}
+
+// 2. The right column against adjustedh: the setting rows, the check boxes,
+// the toggles and Exit.
+void build_right_column(Game& g) {
+  eng::Engine& e = g.engine;
+  GameState& s = g.state;
+  const Display& d = s.display;
+  const double cx = 0.705 * d.w + d.col1 / 2;
+  const double h = d.adjustedh;
+  const double r = d.ratio2;
+  const auto heading = text_style(eng::Font::Cartoon40, eng::kBlack, 0.9 * r);
+
+  auto label = [&](const std::string& text, double x, double y, const eng::TextStyle& style) {
+    auto& l = e.create<MenuLabel>(x, y, g, text, style);
+    l.depth = depth::kTopBar;
+  };
+
+  label("Grid Size", cx, 0.08 * h, heading);
+  std::vector<std::pair<std::string, double>> sizes;
+  for (int n = 5; n <= 15; ++n) sizes.push_back({std::to_string(n), n});
+  number_row(g, cx, 0.125 * h, 53 * r, 0.8 * r, "ns", sizes, [&s] { return s.board.ns; });
+
+  label("Computer Skill Level", cx, 0.19 * h, heading);
+  std::vector<std::pair<std::string, double>> levels;
+  for (int n = 1; n <= 10; ++n) levels.push_back({std::to_string(n), n});
+  number_row(g, cx, 0.235 * h, 56 * r, 0.85 * r, "difficulty_set", levels, [&s] { return s.match.difficulty; });
+
+  label("Computer Strategy", cx, 0.30 * h, heading);
+  number_row(g, cx, 0.345 * h, 52 * r, 0.8 * r, "set_defense",
+             {{"-3", 100}, {"-2", 4}, {"-1", 2}, {"0", 1}, {"1", 0.5}, {"2", 0.2}, {"3", 0}},
+             [&s] { return s.settings.set_defense; });
+  auto side = text_style(eng::Font::Cartoon40, eng::kBlack, 0.5 * r);
+  side.halign = eng::HAlign::Right;
+  label("Defensive", cx - 3.6 * 52 * r, 0.345 * h, side);
+  side.halign = eng::HAlign::Left;
+  label("Offensive", cx + 3.6 * 52 * r, 0.345 * h, side);
+
+  label("Number of Letter Tiles", cx, 0.41 * h, heading);
+  number_row(g, cx, 0.455 * h, 95 * r, 0.9 * r, "tl_set", {{"20", 20}, {"25", 25}, {"30", 30}, {"35", 35}},
+             [&s] { return s.settings.tl_set; });
+
+  auto left_label = heading;
+  left_label.halign = eng::HAlign::Left;
+  const double box_x = cx + 230 * r;
+  label("Go First?", cx - 250 * r, 0.535 * h, left_label);
+  auto& first = e.create<MenuCheckBox>(box_x, 0.535 * h, g, "go_first", [&s] { return s.settings.go_first; });
+  first.xscale = first.yscale = 0.8 * r;
+  first.depth = depth::kTopBar;
+  label("Score Two Letter Words?", cx - 250 * r, 0.61 * h, left_label);
+  auto& two = e.create<MenuCheckBox>(box_x, 0.61 * h, g, "score_2_letter_words",
+                                     [&s] { return s.settings.score_2_letter_words; });
+  two.xscale = two.yscale = 0.8 * r;
+  two.depth = depth::kTopBar;
+
+  // 3. The music toggle, operated once: the music stops and it shows silenced.
+  auto& music = e.create<MusicToggle>(cx - 200 * r, 0.74 * h, g);
+  music.xscale = music.yscale = 0.9 * r;
+  music.depth = depth::kTopBar;
+  music.operate();
+  auto& sound = e.create<SoundToggle>(cx - 40 * r, 0.74 * h, g);
+  sound.xscale = sound.yscale = 0.9 * r;
+  sound.depth = depth::kTopBar;
+
+  auto& exit = e.create<MenuButton>(cx + 190 * r, 0.74 * h, g, "Exit", text_style(eng::Font::Cartoon65, eng::kBlack, 0.8 * r),
+                                    170 * r, 90 * r, MenuButton::When::press, [&e] { e.end_program(); });
+  exit.depth = depth::kTopBar;
+}
+
+}  // namespace
+
+void build_menu_screen(Game& g) {
+  GameState& s = g.state;
+  g.engine.set_background(eng::bgr(250, 244, 228));
+  // 1. The chosen tile count back in force, and no panel up.
+  s.match.tl = s.settings.tl_set;
+  s.match.rulesup = 0;
+  // 2. The left column by the visible height; the layout height for the right
+  //    column and every later panel.
+  build_left_column(g);
+  s.display.adjustedh = 0.97 * s.display.hypoheight;
+  build_right_column(g);
+}
+
+void start_new_game(Game& g) {
+  // No panel or notice can be left on the menu yet; the game screen replaces it.
+  g.engine.goto_screen(kGameScreen);
+}

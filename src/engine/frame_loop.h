@@ -1,0 +1,9 @@
+#pragma once
+// The host's loop: input from the backend, as many fixed 60 fps frames as are
+// due, then the last frame shown, until the program is asked to end.
+namespace eng {
+class Engine;
+class Backend;
+// Runs until engine.quit_requested(); at most `max_frames` frames when positive.
+void run_frame_loop(Engine& engine, Backend& backend, long max_frames = 0);
+}  // namespace eng

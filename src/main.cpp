@@ -1,0 +1,109 @@
+// flipword: the program's entry. Reads the command line, opens a window (or
+// runs headless), starts the game and drives its frames until it ends.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "engine/backend.h"
+#include "engine/engine.h"
+#include "engine/fonts.h"
+#include "engine/frame_loop.h"
+#include "engine/message_box.h"
+#include "engine/storage.h"
+#include "startup/command_line.h"
+#include "startup/ui/dump.h"
+#include "startup/ui/game.h"
+#include "startup/ui/program.h"
+#include "startup/ui/script_runner.h"
+
+namespace {
+
+std::string folder_of(const char* argv0) {
+  if (char* base = SDL_GetBasePath()) {
+    std::string dir = base;
+    SDL_free(base);
+    return dir;
+  }
+  const std::string path = argv0 ? argv0 : "";
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+std::uint64_t clock_seed() {
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl;
+  std::string error;
+  if (!parse_command_line(argc, argv, cl, error)) {
+    std::cerr << "flipword: " << error << "\n" << command_line_usage();
+    return 2;
+  }
+  if (cl.help) {
+    std::cout << command_line_usage();
+    return 0;
+  }
+  eng::set_executable_dir(folder_of(argc > 0 ? argv[0] : nullptr));
+
+  std::unique_ptr<eng::Backend> backend;
+  if (cl.headless) {
+    backend = eng::make_headless_backend(cl.display_w, cl.display_h);
+  } else {
+    backend = eng::make_sdl_backend(cl.display_w, cl.display_h, &error);
+    if (!backend) {
+      eng::show_error("Flipword", "The game window cannot be opened: " + error, false);
+      return 1;
+    }
+  }
+
+  GameState state;
+  state.rng.seed_with(cl.seed_given ? cl.seed : clock_seed());
+  state.store_path = !cl.store.empty() ? cl.store : eng::private_storage_dir("Flipword", "flipword") + "save.ini";
+
+  eng::Engine engine(*backend, state.rng);
+  GameOptions options;
+  options.headless = cl.headless;
+  options.new_game = cl.new_game;
+  options.data_dir = cl.data_dir;
+  Game game(engine, state, options);
+  start_program(game);
+
+  int status = 0;
+  if (!cl.script.empty()) {
+    std::ifstream script(cl.script);
+    if (!script) {
+      std::cerr << "flipword: cannot read the script " << cl.script << "\n";
+      return 2;
+    }
+    const ScriptOutcome outcome = run_script(game, script, !cl.headless);
+    if (!outcome.ok) {
+      std::cerr << cl.script << ":" << outcome.line << ": " << outcome.message << "\n";
+      status = 3;
+    }
+  } else {
+    eng::run_frame_loop(engine, *backend);
+  }
+
+  if (!game.startup_error.empty()) {
+    eng::show_error("Flipword", game.startup_error, !cl.headless);
+    return 1;
+  }
+  if (!cl.dump.empty()) {
+    std::ofstream out(cl.dump, std::ios::binary);
+    out << dump_state(game).dump(2) << '\n';
+    if (!out) {
+      std::cerr << "flipword: cannot write " << cl.dump << "\n";
+      return status ? status : 4;
+    }
+  }
+  return status;
+}

@@ -1,0 +1,42 @@
+#include "screens/settings_control.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "startup/ui/game.h"
+
+namespace {
+bool whole_in(double v, int lo, int hi) { return v == std::floor(v) && v >= lo && v <= hi; }
+constexpr std::array<double, 7> kDefenseWeights{100, 4, 2, 1, 0.5, 0.2, 0};
+}  // namespace
+
+bool apply_setting(Game& g, const std::string& name, double value) {
+  GameState& s = g.state;
+  if (name == "ns") {
+    if (!whole_in(value, 5, 15)) return false;
+    s.board.ns = static_cast<int>(value);
+  } else if (name == "difficulty_set") {
+    if (!whole_in(value, 1, 10)) return false;
+    s.settings.difficulty_set = static_cast<int>(value);
+    s.match.difficulty = s.settings.difficulty_set;
+  } else if (name == "set_defense") {
+    if (std::find(kDefenseWeights.begin(), kDefenseWeights.end(), value) == kDefenseWeights.end()) return false;
+    s.settings.set_defense = value;
+    s.match.defense = value;
+  } else if (name == "tl_set") {
+    if (value != 20 && value != 25 && value != 30 && value != 35) return false;
+    s.settings.tl_set = static_cast<int>(value);
+    s.match.tl = s.settings.tl_set;
+  } else if (name == "go_first" || name == "score_2_letter_words") {
+    if (value != 0 && value != 1) return false;
+    (name == "go_first" ? s.settings.go_first : s.settings.score_2_letter_words) = static_cast<int>(value);
+  } else if (name == "vol") {
+    if (value != 0 && value != 1) return false;
+    s.settings.vol = value;
+    g.engine.set_master_volume(value);
+  } else {
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,78 @@
+#include "startup/command_line.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+template <class T>
+bool parse_number(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool parse_size(const std::string& text, int& w, int& h) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return parse_number(text.substr(0, x), w) && parse_number(text.substr(x + 1), h) && w >= 16 && h >= 16 &&
+         w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        error = arg + " needs a value";
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--headless") {
+      out.headless = true;
+    } else if (arg == "--new-game") {
+      out.new_game = true;
+    } else if (arg == "--help" || arg == "-h") {
+      out.help = true;
+    } else if (arg == "--seed") {
+      if (!value(v)) return false;
+      if (!parse_number(v, out.seed)) {
+        error = "--seed needs a whole number, not " + v;
+        return false;
+      }
+      out.seed_given = true;
+    } else if (arg == "--display") {
+      if (!value(v)) return false;
+      if (!parse_size(v, out.display_w, out.display_h)) {
+        error = "--display needs WxH in pixels, not " + v;
+        return false;
+      }
+    } else if (arg == "--data") {
+      if (!value(out.data_dir)) return false;
+    } else if (arg == "--store") {
+      if (!value(out.store)) return false;
+    } else if (arg == "--script") {
+      if (!value(out.script)) return false;
+    } else if (arg == "--dump") {
+      if (!value(out.dump)) return false;
+    } else {
+      error = "unknown option " + arg;
+      return false;
+    }
+  }
+  if (out.headless && out.script.empty() && !out.help) {
+    error = "--headless needs --script FILE";
+    return false;
+  }
+  return true;
+}
+
+const char* command_line_usage() {
+  return "usage: flipword [--display WxH] [--seed N] [--data DIR] [--store FILE] [--new-game] [--script FILE] [--dump FILE]\n"
+         "       flipword --headless [--seed N] [--display WxH] [--data DIR] [--store FILE] --script FILE [--dump FILE]\n";
+}

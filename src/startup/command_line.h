@@ -1,0 +1,19 @@
+#pragma once
+// The program's options.
+#include <cstdint>
+#include <string>
+
+struct CommandLine {
+  bool headless = false;
+  bool new_game = false;
+  bool help = false;
+  bool seed_given = false;
+  std::uint64_t seed = 0;
+  int display_w = 540, display_h = 960;
+  std::string data_dir, store, script, dump;
+};
+
+// False with a message for an unknown option, a missing value or a bad number;
+// --headless without --script is refused (there would be nothing to do).
+bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std::string& error);
+const char* command_line_usage();

@@ -1,0 +1,146 @@
+// The menu as the player meets it: highlights, settings, the panel lock,
+// building it again, the toggles and the way out.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "screens/menu_controls.h"
+
+namespace {
+
+class MenuTest : public ::testing::Test {
+ protected:
+  GameFixture f;
+
+  MenuNumber& number(const std::string& setting_label, int row_index) {
+    // Rows are built top to bottom, so an equal label in a lower row comes later.
+    for (MenuNumber* n : f.engine.all<MenuNumber>())
+      if (n->label() == setting_label && row_index-- == 0) return *n;
+    throw std::runtime_error("no number " + setting_label);
+  }
+  std::vector<std::string> white_numbers() {
+    std::vector<std::string> out;
+    for (MenuNumber* n : f.engine.all<MenuNumber>())
+      if (n->selected()) out.push_back(n->label());
+    return out;
+  }
+  std::vector<MenuCheckBox*> boxes() { return f.engine.all<MenuCheckBox>(); }
+  MenuButton& button(const std::string& label) {
+    for (MenuButton* b : f.engine.all<MenuButton>())
+      if (b->label() == label) return *b;
+    throw std::runtime_error("no button " + label);
+  }
+  void tap(const eng::Element& e) { f.tap(e.x, e.y); }
+};
+
+TEST_F(MenuTest, FirstStartHighlightsTheDefaults) {
+  ASSERT_EQ(f.engine.screen(), "menu");
+  f.frames(1);
+  EXPECT_EQ(white_numbers(), (std::vector<std::string>{"9", "5", "0", "20"}));
+  // The highlighted numbers are drawn white, the others black.
+  int white = 0;
+  for (const eng::DrawnText& t : f.engine.texts())
+    if (t.text == "9" || t.text == "5" || t.text == "0" || t.text == "20") white += t.colour == eng::kWhite;
+  EXPECT_EQ(white, 4);
+  ASSERT_EQ(boxes().size(), 2u);
+  EXPECT_TRUE(boxes()[0]->ticked());
+  EXPECT_FALSE(boxes()[1]->ticked());
+  for (const char* text : {"Grid Size", "Computer Skill Level", "Computer Strategy", "Defensive", "Offensive",
+                           "Number of Letter Tiles", "Go First?", "Score Two Letter Words?", "New Game", "Load Game",
+                           "Rules", "High Scores", "Achievements", "Exit"})
+    EXPECT_TRUE(f.drawn(text)) << text;
+}
+
+TEST_F(MenuTest, EachRowSetsItsGlobals) {
+  struct Case {
+    std::string label;
+    int index;  // which of the equal labels, top row first
+    std::function<bool(const GameState&)> holds;
+  };
+  const std::vector<Case> cases = {
+      {"12", 0, [](const GameState& s) { return s.board.ns == 12; }},
+      {"8", 1, [](const GameState& s) { return s.settings.difficulty_set == 8 && s.match.difficulty == 8; }},
+      {"-3", 0, [](const GameState& s) { return s.settings.set_defense == 100 && s.match.defense == 100; }},
+      {"3", 1, [](const GameState& s) { return s.settings.set_defense == 0 && s.match.defense == 0; }},
+      {"0", 0, [](const GameState& s) { return s.settings.set_defense == 1; }},
+      {"30", 0, [](const GameState& s) { return s.settings.tl_set == 30 && s.match.tl == 30; }},
+  };
+  for (const Case& c : cases) {
+    tap(number(c.label, c.index));
+    EXPECT_TRUE(c.holds(f.state)) << c.label;
+  }
+  tap(*boxes()[0]);
+  EXPECT_EQ(f.state.settings.go_first, 0);
+  tap(*boxes()[1]);
+  EXPECT_EQ(f.state.settings.score_2_letter_words, 1);
+}
+
+TEST_F(MenuTest, APanelBlocksEverythingButTheCheckBoxes) {
+  f.state.match.rulesup = 1;
+  tap(number("12", 0));
+  EXPECT_EQ(f.state.board.ns, 9);
+  tap(*f.engine.first<SoundToggle>());
+  EXPECT_EQ(f.state.settings.vol, 1);
+  tap(*f.engine.first<MusicToggle>());
+  EXPECT_TRUE(f.engine.first<MusicToggle>()->silenced());
+  tap(button("New Game"));
+  EXPECT_EQ(f.engine.screen(), "menu");
+  tap(button("Exit"));
+  EXPECT_FALSE(f.engine.quit_requested());
+  tap(*boxes()[0]);
+  EXPECT_EQ(f.state.settings.go_first, 0);
+}
+
+TEST_F(MenuTest, ShowingTheMenuAgainResetsTilesAndSilencesTheMusic) {
+  tap(number("25", 0));
+  tap(*f.engine.first<MusicToggle>());
+  EXPECT_TRUE(f.engine.music_playing());
+  f.state.match.tl = 3;  // as a match leaves it
+  f.state.match.rulesup = 1;
+  f.engine.goto_screen("menu");
+  f.frames(1);
+  EXPECT_EQ(f.state.match.tl, 25);
+  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_FALSE(f.engine.music_playing());
+  EXPECT_TRUE(f.engine.first<MusicToggle>()->silenced());
+}
+
+TEST_F(MenuTest, TheSoundToggleSetsVolAndTheMasterVolume) {
+  tap(*f.engine.first<SoundToggle>());
+  EXPECT_EQ(f.state.settings.vol, 0);
+  EXPECT_EQ(f.engine.master_volume(), 0);
+  EXPECT_EQ(f.engine.first<SoundToggle>()->frame, 1);
+  f.engine.goto_screen("menu");
+  f.frames(1);
+  EXPECT_EQ(f.engine.first<SoundToggle>()->frame, 1);  // built to match vol
+  tap(*f.engine.first<SoundToggle>());
+  EXPECT_EQ(f.state.settings.vol, 1);
+  EXPECT_EQ(f.engine.master_volume(), 1);
+}
+
+TEST_F(MenuTest, NewGameUsesTheChosenSettingsAndTheBackKeyComesBack) {
+  tap(number("7", 0));
+  tap(number("25", 0));
+  f.press(button("New Game").x, button("New Game").y);
+  f.frames(2);
+  f.release(0, 0);
+  ASSERT_EQ(f.engine.screen(), "game");
+  EXPECT_EQ(f.state.board.ns, 7);
+  EXPECT_EQ(f.state.match.tl, 25);
+  f.push(eng::InputKind::BackKey);
+  f.frames(2);
+  ASSERT_EQ(f.engine.screen(), "menu");
+  EXPECT_FALSE(f.engine.quit_requested());
+  tap(number("5", 0));
+  EXPECT_EQ(f.state.board.ns, 5);
+  f.push(eng::InputKind::BackKey);
+  f.frames(1);
+  EXPECT_TRUE(f.engine.quit_requested());
+}
+
+TEST_F(MenuTest, ExitEndsTheProgramOnPress) {
+  f.press(button("Exit").x, button("Exit").y);
+  f.frames(1);
+  EXPECT_TRUE(f.engine.quit_requested());
+}
+
+}  // namespace

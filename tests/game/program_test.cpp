@@ -1,0 +1,138 @@
+// The flipword program as a player or a bug report runs it: scripts, dumps,
+// screenshots, a missing lexicon, and the real window under a virtual display.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "game_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fresh_test_folder();
+    write_fixture_lexicon(folder, FixtureOptions{});
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+  std::string path(const std::string& name) const { return (fs::path(folder) / name).string(); }
+  void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
+
+  // Runs flipword with the fixture lexicon and a store of its own; the exit status.
+  int run(const std::string& args, const std::string& prefix = "") const {
+    const std::string cmd = prefix + "'" FLIPWORD_BINARY_DIR "/flipword' --data '" + folder + "' --store '" +
+                            path("save.ini") + "' " + args + " > '" + path("out.txt") + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  }
+  std::string output() const {
+    std::ifstream in(path("out.txt"));
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  nlohmann::json read_json(const std::string& name) const {
+    std::ifstream in(path(name));
+    return nlohmann::json::parse(in);
+  }
+
+  // How many distinct colours a PNG holds (1 for a blank picture).
+  static int colours_in(const std::string& png, int& w, int& h) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return 0;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    w = s->w;
+    h = s->h;
+    std::set<std::uint32_t> seen;
+    for (int y = 0; y < s->h; y += 7)
+      for (int x = 0; x < s->w; x += 7)
+        seen.insert(*reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4));
+    SDL_FreeSurface(s);
+    return static_cast<int>(seen.size());
+  }
+
+  std::string folder;
+};
+
+TEST_F(ProgramTest, AScriptPlaysAndDumpsTheState) {
+  write("play.txt",
+        "# a short game\n"
+        "frames 2\n"
+        "set ns 7\n"
+        "set tl_set 25\n"
+        "newgame\n"
+        "frames 120\n"
+        "dump " + path("mid.json") + "\n");
+  ASSERT_EQ(run("--headless --seed 7 --script '" + path("play.txt") + "' --dump '" + path("end.json") + "'"), 0)
+      << output();
+  const nlohmann::json mid = read_json("mid.json");
+  for (const char* key : {"frame", "screen", "values", "board", "case_board", "total_AI_board_1",
+                          "total_AI_board_2", "lists", "elements", "texts", "sounds"})
+    EXPECT_TRUE(mid.contains(key)) << key;
+  EXPECT_EQ(mid["screen"], "game");
+  EXPECT_EQ(mid["board"].size(), 7u);
+  EXPECT_EQ(mid["values"]["tl_set"], 25);
+  for (const char* key : {"tl", "deckcount", "rulesup", "computer_thinking", "comp_score", "score"})
+    EXPECT_TRUE(mid["values"].contains(key)) << key;
+  EXPECT_GT(read_json("end.json")["frame"].get<long>(), mid["frame"].get<long>() - 1);
+}
+
+TEST_F(ProgramTest, ABadLineStopsTheRunNamingItsNumber) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"frames 1\nfly 3 4\n", ":2:"},
+      {"frames x\n", ":1:"},
+      {"frames 1\n\n# fine\ntap 10\n", ":4:"},
+      {"set ns 99\n", ":1:"},
+      {"set bogus 1\n", ":1:"},
+  };
+  for (const auto& [script, where] : cases) {
+    write("bad.txt", script);
+    EXPECT_NE(run("--headless --script '" + path("bad.txt") + "'"), 0) << script;
+    EXPECT_NE(output().find(where), std::string::npos) << script << output();
+  }
+}
+
+TEST_F(ProgramTest, AMissingLexiconFileStopsStartUpWithItsName) {
+  fs::remove(path("four.txt"));
+  write("wait.txt", "frames 5\n");
+  EXPECT_NE(run("--headless --script '" + path("wait.txt") + "'"), 0);
+  EXPECT_NE(output().find("four.txt"), std::string::npos) << output();
+}
+
+TEST_F(ProgramTest, HeadlessScreenshotShowsTheMatch) {
+  write("shot.txt", "frames 2\nnewgame\nframes 90\nscreenshot " + path("headless.png") + "\n");
+  ASSERT_EQ(run("--headless --display 540x960 --script '" + path("shot.txt") + "'"), 0) << output();
+  int w = 0, h = 0;
+  EXPECT_GT(colours_in(path("headless.png"), w, h), 8);
+  EXPECT_EQ(w, 540);
+  EXPECT_EQ(h, 960);
+  // Kept beside the test output for people to look at.
+  std::error_code ec;
+  fs::create_directories(FLIPWORD_BINARY_DIR "/test-output", ec);
+  fs::copy_file(path("headless.png"), FLIPWORD_BINARY_DIR "/test-output/match.png",
+                fs::copy_options::overwrite_existing, ec);
+}
+
+TEST_F(ProgramTest, TheRealWindowRunsUnderAVirtualDisplay) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  write("window.txt", "frames 2\nnewgame\nframes 60\nscreenshot " + path("window.png") + "\n");
+  ASSERT_EQ(run("--script '" + path("window.txt") + "'", "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1200x24' "), 0)
+      << output();
+  int w = 0, h = 0;
+  EXPECT_GT(colours_in(path("window.png"), w, h), 8);
+}
+
+}  // namespace
