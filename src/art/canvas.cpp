@@ -18,6 +18,25 @@ void Canvas::draw_canvas(const Canvas& src, int x, int y, float opacity) {
     }
 }
 
+void Canvas::draw_canvas_turned(const Canvas& src, float cx, float cy, float scale, float angle, float opacity) {
+  const float cs = std::cos(angle), sn = std::sin(angle);
+  const float hw = 0.5f * src.width() * scale, hh = 0.5f * src.height() * scale;
+  const float r = std::hypot(hw, hh) + 2;
+  Box b = clip(box_around(cx, cy, r, r));
+  float s[4];
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x) {
+      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+      const float u = (dx * cs + dy * sn) / scale + 0.5f * src.width();
+      const float v = (-dx * sn + dy * cs) / scale + 0.5f * src.height();
+      if (u < -1 || v < -1 || u > src.width() + 1 || v > src.height() + 1) continue;
+      src.sample(u, v, s);
+      if (opacity != 1)
+        for (float& k : s) k *= opacity;
+      blend_premul(x, y, s);
+    }
+}
+
 eng::Image Canvas::to_image() const {
   eng::Image img(w_, h_);
   const std::size_t n = static_cast<std::size_t>(w_) * h_;

@@ -79,8 +79,25 @@ class Canvas {
     float k = 1 - s[3];
     for (int i = 0; i < 4; ++i) p[i] = s[i] + p[i] * k;
   }
+  // The premultiplied colour at a point in pixel units (pixel centres at .5), bilinear, transparent outside.
+  void sample(float x, float y, float out[4]) const {
+    x -= 0.5f;
+    y -= 0.5f;
+    int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    float fx = x - ix, fy = y - iy;
+    const float w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    const int xs[4] = {ix, ix + 1, ix, ix + 1}, ys[4] = {iy, iy, iy + 1, iy + 1};
+    out[0] = out[1] = out[2] = out[3] = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (xs[k] < 0 || ys[k] < 0 || xs[k] >= w_ || ys[k] >= h_) continue;
+      const float* p = at(xs[k], ys[k]);
+      for (int i = 0; i < 4; ++i) out[i] += p[i] * w[k];
+    }
+  }
   // Paints another canvas over this one with its top left at (x, y), scaled in opacity.
   void draw_canvas(const Canvas& src, int x, int y, float opacity = 1);
+  // Paints another canvas centred on (cx, cy), scaled and turned by angle (radians, clockwise on screen).
+  void draw_canvas_turned(const Canvas& src, float cx, float cy, float scale, float angle, float opacity = 1);
 
   // Reduces opacity everywhere by the factor f (erases gently).
   void fade(float f) {

@@ -1,6 +1,7 @@
 #pragma once
 // The tile table, the two decks and the tile in hand.
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "board/grid.h"
@@ -17,6 +18,11 @@ struct Deck {
   char frontletter = 'A', backletter = 'B', currentletter = 'A';
   int showframe = 0;  // picture number of currentletter: A = 0 ... Z = 25
 };
+
+// The deck position of turn `deckcount`. A legal match reads at most position
+// 36; the positions wrap past the 50th so that a resumed match with a corrupt
+// tile count deals real tiles instead of reading past the deck.
+inline std::size_t deck_position(int deckcount) { return static_cast<std::size_t>(((deckcount % 50) + 50) % 50); }
 
 // Fills Letter_Array, drawing tile 40's two faces at random.
 void fill_letter_array(Deck& d, Rng& rng);

@@ -18,8 +18,9 @@
 //   7. drawing    elements and particle systems by depth, larger depth first
 //                 (at equal depth elements first, each in creation order)
 //   8. screen     a requested change of screen takes effect: every element and
-//                 particle system goes, then the new screen's build runs (a
-//                 change it requests in turn follows at once)
+//                 particle system goes (elements with their on_destroy), then
+//                 the new screen's build runs (a change it requests in turn
+//                 follows at once)
 // Elements created during a frame join at once but take their first step in the
 // next frame's step phase if the step phase has already begun; destroyed
 // elements leave at the end of the phase that destroyed them and get no more
@@ -169,8 +170,8 @@ class Engine {
   double view_height() const { return view_h_; }
 
   // ---- records of the last drawn frame and of the sounds started ----
-  const std::vector<DrawnText>& texts() const { return texts_; }
-  const std::vector<DrawnPicture>& pictures() const { return drawn_pictures_; }
+  const std::vector<DrawnText>& texts() const { return texts_; }          // one per draw_text call
+  const std::vector<DrawnPicture>& pictures() const { return drawn_pictures_; }  // draw_picture calls, not particles
   const std::vector<StartedSound>& sounds() const { return sounds_; }  // since the last take
   std::vector<StartedSound> take_sounds();
   bool screenshot(const std::string& png_path);  // a PNG of the last drawn frame

@@ -85,6 +85,11 @@ std::vector<SystemId> ParticleWorld::systems() const {
   return out;
 }
 
+void ParticleWorld::systems_into(std::vector<SystemId>& out) const {
+  out.clear();
+  for (const auto& [id, sys] : systems_) out.push_back(id);
+}
+
 EmitterId ParticleWorld::create_emitter(SystemId s) {
   System* sys = find(s);
   if (!sys) return kNoEmitter;

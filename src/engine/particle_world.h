@@ -24,6 +24,7 @@ class ParticleWorld {
   void clear(SystemId s);
   int depth(SystemId s) const;
   std::vector<SystemId> systems() const;  // in creation order
+  void systems_into(std::vector<SystemId>& out) const;  // the same into a reused vector
 
   EmitterId create_emitter(SystemId s);
   void destroy_emitter(SystemId s, EmitterId e);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "startup/game_state.h"
@@ -82,17 +83,19 @@ const char* high_score_section(int tiles) {
   }
 }
 
-IniDocument read_store(GameState& s) {
-  return IniDocument::parse(read_store_text(s.store_path, fs_of(s)));
+StoreCopy read_store(GameState& s) {
+  const std::optional<std::string> text = read_store_text(s.store_path, fs_of(s));
+  if (!text) return StoreCopy{IniDocument(), false};
+  return StoreCopy{IniDocument::parse(*text), true};
 }
 
-bool write_store(GameState& s, const IniDocument& doc) {
-  return write_store_text(s.store_path, doc.text(), fs_of(s));
+bool write_store(GameState& s, const StoreCopy& copy) {
+  return copy.writable && write_store_text(s.store_path, copy.doc.text(), fs_of(s));
 }
 
 void load_records(GameState& s) {
   {
-    const IniDocument doc = read_store(s);
+    const IniDocument doc = read_store(s).doc;
     for (const auto& [list, section] : kLists) {
       auto& values = s.records.*list;
       values.clear();
@@ -100,7 +103,7 @@ void load_records(GameState& s) {
       std::sort(values.begin(), values.end(), std::greater<>());
     }
   }
-  const IniDocument doc = read_store(s);
+  const IniDocument doc = read_store(s).doc;
   for (const auto& f : kFlagKeys) s.records.*(f.flag) = read_flag(doc, f.section, f.key);
 }
 
@@ -108,54 +111,60 @@ void record_victory(GameState& s) {
   auto& list = s.records.list_for(s.settings.tl_set);
   list.push_back(s.match.score);
   std::sort(list.begin(), list.end(), std::greater<>());
-  IniDocument doc = read_store(s);
+  StoreCopy copy = read_store(s);
+  IniDocument& doc = copy.doc;
   write_list(doc, high_score_section(s.settings.tl_set), list);
-  write_store(s, doc);
+  write_store(s, copy);
 }
 
 void earn_flag(GameState& s, int Records::*flag) {
   s.records.*flag = 1;
   const auto it = std::find_if(kFlagKeys.begin(), kFlagKeys.end(), [&](const FlagKey& f) { return f.flag == flag; });
   if (it == kFlagKeys.end()) return;
-  IniDocument doc = read_store(s);
+  StoreCopy copy = read_store(s);
+  IniDocument& doc = copy.doc;
   doc.set_number(it->section, it->key, 1);
-  write_store(s, doc);
+  write_store(s, copy);
 }
 
 void clear_scores(GameState& s) {
-  IniDocument doc = read_store(s);
+  StoreCopy copy = read_store(s);
+  IniDocument& doc = copy.doc;
   for (const auto& [list, section] : kLists) {
     s.records.*list = {0, 0, 0, 0, 0};
     write_list(doc, section, s.records.*list);
   }
-  write_store(s, doc);
+  write_store(s, copy);
 }
 
 void clear_achievements(GameState& s) {
-  IniDocument doc = read_store(s);
+  StoreCopy copy = read_store(s);
+  IniDocument& doc = copy.doc;
   for (const auto& f : kFlagKeys) {
     doc.set_number(f.section, f.key, 0);
     s.records.*(f.flag) = 0;
   }
-  write_store(s, doc);
+  write_store(s, copy);
 }
 
 void read_tips_flag(GameState& s) {
-  s.match.need_tips = read_flag(read_store(s), kTipsSection, kTipsKey);
+  s.match.need_tips = read_flag(read_store(s).doc, kTipsSection, kTipsKey);
 }
 
 void mark_tips_seen(GameState& s) {
-  IniDocument doc = read_store(s);
+  StoreCopy copy = read_store(s);
+  IniDocument& doc = copy.doc;
   doc.set_number(kTipsSection, kTipsKey, 1);
-  write_store(s, doc);
+  write_store(s, copy);
 }
 
 bool saved_match_present(GameState& s) {
-  return read_store(s).whole(kSaved, "tiles_left", kNoSavedMatch) != kNoSavedMatch;
+  return read_store(s).doc.whole(kSaved, "tiles_left", kNoSavedMatch) != kNoSavedMatch;
 }
 
 bool save_match(GameState& s) {
-  IniDocument doc = read_store(s);
+  StoreCopy copy = read_store(s);
+  IniDocument& doc = copy.doc;
   // 2. the match's values.
   doc.set_number(kSaved, "score", s.match.score);
   doc.set_number(kSaved, "comp_score", s.match.comp_score);
@@ -176,16 +185,16 @@ bool save_match(GameState& s) {
     }
   }
   // The notice must tell the truth: success means the file now holds the match.
-  return write_store(s, doc) && doc.has(kSaved, "score");
+  return write_store(s, copy) && doc.has(kSaved, "score");
 }
 
 int load_saved_board_size(GameState& s) {
-  const int ns = read_store(s).whole(kSaved, "ns", 10);
+  const int ns = read_store(s).doc.whole(kSaved, "ns", 10);
   return (ns >= 5 && ns <= 15) ? ns : 10;
 }
 
 void load_saved_match(GameState& s) {
-  const IniDocument doc = read_store(s);
+  const IniDocument doc = read_store(s).doc;
   Match& m = s.match;
   m.score = doc.number(kSaved, "score", 0);
   m.printscore = m.score;

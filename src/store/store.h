@@ -12,9 +12,17 @@
 
 struct GameState;
 
+// The copy of the file that one access reads and changes. A file that is there
+// but cannot be read is never written over, since the write would replace
+// every record in it with the few keys of that one access.
+struct StoreCopy {
+  IniDocument doc;
+  bool writable = true;
+};
+
 // Every store access of a state goes through these two.
-IniDocument read_store(GameState& s);
-bool write_store(GameState& s, const IniDocument& doc);
+StoreCopy read_store(GameState& s);
+bool write_store(GameState& s, const StoreCopy& copy);
 
 // Where each medal flag lives in the file.
 struct FlagKey {

@@ -9,13 +9,17 @@
 
 namespace fs = std::filesystem;
 
-bool StoreFs::read(const fs::path& file, std::size_t limit, std::string& out) {
+ReadStatus StoreFs::read(const fs::path& file, std::size_t limit, std::string& out) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    std::error_code ec;
+    const auto status = fs::status(file, ec);
+    return status.type() == fs::file_type::not_found ? ReadStatus::missing : ReadStatus::failed;
+  }
   out.assign(limit + 1, '\0');
   in.read(out.data(), static_cast<std::streamsize>(out.size()));
   out.resize(static_cast<std::size_t>(in.gcount()));
-  return !in.bad();
+  return in.bad() ? ReadStatus::failed : ReadStatus::ok;
 }
 
 bool StoreFs::make_folder(const fs::path& folder) {
@@ -68,9 +72,14 @@ StoreFs& real_store_fs() {
   return real;
 }
 
-std::string read_store_text(const std::string& path, StoreFs& io) {
+std::optional<std::string> read_store_text(const std::string& path, StoreFs& io) {
   std::string text;
-  if (path.empty() || !io.read(path, kStoreReadLimit, text)) return {};
+  if (path.empty()) return text;
+  switch (io.read(path, kStoreReadLimit, text)) {
+    case ReadStatus::missing: return std::string();
+    case ReadStatus::failed: return std::nullopt;
+    case ReadStatus::ok: break;
+  }
   if (text.size() > kStoreReadLimit) {
     text.resize(kStoreReadLimit);
     const auto last_end = text.rfind('\n');

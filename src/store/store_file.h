@@ -6,16 +6,20 @@
 // disk) leaves the previous file whole.
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+enum class ReadStatus { ok, missing, failed };
 
 // The file-system steps of a store access, one per virtual so that a test can
 // make any single step fail. The default is the real file system.
 class StoreFs {
  public:
   virtual ~StoreFs() = default;
-  // The file's content up to `limit` bytes; false when it cannot be opened.
-  virtual bool read(const std::filesystem::path& file, std::size_t limit, std::string& out);
+  // The file's content up to `limit` bytes (a little more is fine): ok, or
+  // missing when there is no such file, or failed when it is there but unreadable.
+  virtual ReadStatus read(const std::filesystem::path& file, std::size_t limit, std::string& out);
   virtual bool make_folder(const std::filesystem::path& folder);
   virtual int open_new(const std::filesystem::path& file);  // a descriptor, or -1
   virtual bool write(int fd, std::string_view data);         // all of data, or false
@@ -34,8 +38,9 @@ StoreFs& real_store_fs();
 // small. The next write keeps only that part.
 inline constexpr std::size_t kStoreReadLimit = 1 << 20;
 
-// The file's text; empty when it does not exist or cannot be read.
-std::string read_store_text(const std::string& path, StoreFs& io);
+// The file's text; empty when it does not exist; nothing when it exists but
+// cannot be read.
+std::optional<std::string> read_store_text(const std::string& path, StoreFs& io);
 
 // Replaces the file with `content` as described above, creating its folder if
 // needed. Returns whether the new content is in place; on false the previous

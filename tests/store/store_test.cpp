@@ -160,11 +160,15 @@ TEST_F(StoreOps, CreatesTheStorageFolder) {
 }
 
 // A file system whose one chosen step fails, as a crash, a full disk or a
-// lost device would make it fail.
-enum class Step { open, write, sync, close, rename };
+// lost device would make it fail. A file that cannot be read must not be
+// written over either: that write would keep none of its records.
+enum class Step { read, open, write, sync, close, rename };
 class FailingFs : public StoreFs {
  public:
   explicit FailingFs(Step step) : step_(step) {}
+  ReadStatus read(const std::filesystem::path& f, std::size_t limit, std::string& out) override {
+    return step_ == Step::read ? ReadStatus::failed : StoreFs::read(f, limit, out);
+  }
   int open_new(const std::filesystem::path& f) override { return step_ == Step::open ? -1 : StoreFs::open_new(f); }
   bool write(int fd, std::string_view data) override {
     if (step_ != Step::write) return StoreFs::write(fd, data);
@@ -192,7 +196,7 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   ASSERT_TRUE(save_match(s));
   const std::string previous = file_text();
 
-  for (Step step : {Step::open, Step::write, Step::sync, Step::close, Step::rename}) {
+  for (Step step : {Step::read, Step::open, Step::write, Step::sync, Step::close, Step::rename}) {
     FailingFs failing(step);
     s.store_fs = &failing;
     s.board.board(3, 3) = 'W';
@@ -201,6 +205,7 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
     record_victory(s);
     earn_flag(s, &Records::a_direction3);
     clear_scores(s);
+    mark_tips_seen(s);
     EXPECT_EQ(file_text(), previous) << static_cast<int>(step);
     EXPECT_FALSE(std::filesystem::exists(s.store_path + ".tmp")) << static_cast<int>(step);
   }

@@ -14,6 +14,8 @@
 
 void land_player_tile(Game& g, int c, int r) {
   remove_tile_in_hand(g);
+  g.state.match.cellx = c;
+  g.state.match.celly = r;
   const Board& b = g.state.board;
   const double cx = cell_center_x(b, g.state.display, c), cy = cell_center_y(b, g.state.display, r);
   LandedTile& tile = g.engine.create<LandedTile>(cx, cy, g);
@@ -73,8 +75,8 @@ void LandedLetter::on_create() {
   char letter = s.deck.currentletter;
   int shown = s.deck.showframe;
   if (s.match.flying == 1) {
-    letter = s.match.flyinglet;
-    shown = s.match.flying_showframe;
+    letter = g_.refs.flyinglet;
+    shown = g_.refs.flying_showframe;
   }
   s.match.flying = 0;
   frame = shown;

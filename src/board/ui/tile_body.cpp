@@ -68,16 +68,13 @@ void TileBody::go_home() {
 }
 
 void TileBody::start_forward_turn() {
-  if (turn_dir_ == 1) return;  // already turning forward from the frame it shows
-  if (turn_dir_ == 0) turn_just_started_ = true;
   turn_dir_ = 1;
   g_.state.match.flipping = 1;
 }
 
 void TileBody::start_backward_turn() {
-  frame = kBackwardTurnStart;
+  image_index_ = kBackwardTurnStart;
   turn_dir_ = -1;
-  turn_just_started_ = true;
   g_.state.match.flipping = 1;
 }
 
@@ -88,30 +85,28 @@ void TileBody::turn_if_idle() {
 
 void TileBody::run_turn() {
   Match& m = g_.state.match;
-  if (!turn_just_started_) {
-    const int next = static_cast<int>(frame) + turn_dir_;
-    if (next < 0 || next > kTurnLastFrame) {
-      // Past the last frame: at rest again, face-on.
-      frame = 0;
-      turn_dir_ = 0;
-      m.flipping = 0;
-      m.letterangle = 1;
-      return;
-    }
-    frame = next;
-  }
-  turn_just_started_ = false;
-  const int shown = static_cast<int>(frame);
-  const FlipFrame f = flip_frame(shown);
+  // Show this frame of the turn: the letter's width and shift follow it, and
+  // edge-on the other face comes round.
+  frame = image_index_;
+  const FlipFrame f = flip_frame(image_index_);
   m.letterangle = f.letterangle;
   if (!f.keeps_offset) m.letterxoffset = f.letterxoffset;
-  if (shown == kTurnEdgeOnFrame) scr_swapletters(g_.state.deck);
+  if (image_index_ == kTurnEdgeOnFrame) scr_swapletters(g_.state.deck);
+
+  image_index_ += turn_dir_;
+  if (image_index_ < 0 || image_index_ > kTurnLastFrame) {
+    // Past the last frame: at rest again, face-on.
+    image_index_ = 0;
+    frame = 0;
+    turn_dir_ = 0;
+    m.flipping = 0;
+    m.letterangle = 1;
+  }
 }
 
 void TileBody::step() {
   Match& m = g_.state.match;
   const Display& d = g_.state.display;
-  bool refresh_letter_scale = false;
   if (m.dragging) {
     const double py = engine().mouse_y();
     if (py < d.bottomedge) {
@@ -122,11 +117,10 @@ void TileBody::step() {
     } else {
       go_home();
       m.tile_cross_left = 0;
-      refresh_letter_scale = true;
     }
   }
   if (turning()) run_turn();
-  if (TileLetter* l = letter()) l->follow(*this, refresh_letter_scale);
+  if (TileLetter* l = letter()) l->follow(*this, !m.flipping);
 }
 
 void TileBody::on_press() {
@@ -136,7 +130,6 @@ void TileBody::on_press() {
 }
 
 void TileBody::on_release_anywhere() {
-  if (!alive()) return;  // already replaced by a landed tile in this frame
   Match& m = g_.state.match;
   const Display& d = g_.state.display;
   const double px = engine().mouse_x(), py = engine().mouse_y();
@@ -146,8 +139,8 @@ void TileBody::on_release_anywhere() {
     go_home();
     m.dragging = 0;
     m.tile_cross_left = 0;
-    if (TileLetter* l = letter()) l->follow(*this, true);
     if (px <= home_x) start_forward_turn(); else start_backward_turn();
+    if (TileLetter* l = letter()) l->follow(*this, true);
     return;
   }
   if (!m.dragging) return;

@@ -15,7 +15,7 @@ class TileLetter : public eng::Element {
   explicit TileLetter(Game& g);
   void on_create() override;
   // Places the letter over the body: on it at rest or in a drag, squeezed and
-  // shifted while the body turns.
+  // shifted while the body turns. refresh_scale puts it back at rest size.
   void follow(const eng::Element& body, bool refresh_scale);
 
  private:
@@ -40,19 +40,21 @@ class TileBody : public eng::Element {
   // What a held right button does: a forward turn if neither dragged nor turning.
   void turn_if_idle();
   bool turning() const { return turn_dir_ != 0; }
+  // The frame of the turn the body is at (0 at rest).
+  int turn_frame() const { return image_index_; }
 
   void set_letter(long letter_id) { letter_id_ = letter_id; }
   long letter_id() const { return letter_id_; }
+  TileLetter* letter() const;
   double home_x = 0, home_y = 0;  // recorded when the body is created
 
  private:
   void go_home();
   void run_turn();
   void drop_on_board(double px, double py);
-  TileLetter* letter() const;
 
   Game& g_;
   long letter_id_ = 0;
-  int turn_dir_ = 0;            // +1 forward, -1 backward, 0 at rest
-  bool turn_just_started_ = false;  // show the start frame before advancing
+  int turn_dir_ = 0;     // +1 forward, -1 backward, 0 at rest
+  int image_index_ = 0;  // the frame the next step of a turn shows
 };

@@ -1,5 +1,25 @@
 #include "endgame/ui/end_game.h"
 
+#include "endgame/match_end.h"
+#include "endgame/ui/end_message.h"
+#include "endgame/ui/medal_flight.h"
+#include "endgame/ui/trail_effects.h"
+#include "endgame/ui/victory.h"
 #include "startup/ui/game.h"
 
-void End_Game(Game&) {}
+void End_Game(Game& g) {
+  // 1. Every call: the sparks of the latest trail of each length vanish; the trails go on.
+  stop_trail_effects(g);
+  // 2.-9. The rules; nothing more when the match had already ended.
+  const EndResult result = End_Game_rules(g.state);
+  if (!result.ran) return;
+
+  const Display& d = g.state.display;
+  if (result.victory) {
+    start_victory_spiral(g);
+    remove_score_popups(g);
+  }
+  g.engine.create<EndMessage>(d.w / 2, end_message_y(g), g);
+  g.engine.create<PlayAgainButton>(d.w / 2, 0.75 * d.adjustedh, g);
+  start_medal_timers(g, result.hold);
+}

@@ -10,11 +10,22 @@ namespace {
 
 constexpr std::array<MedalTier, 3> kTiers{MedalTier::bronze, MedalTier::silver, MedalTier::gold};
 
-const char* medal_picture(MedalTier tier) {
+// The "medal" picture holds the three tiers as frames 0, 1 and 2.
+int medal_frame(MedalTier tier) { return static_cast<int>(tier); }
+
+const char* medal_kind(MedalTier tier) {
   switch (tier) {
-    case MedalTier::bronze: return "medal_bronze";
-    case MedalTier::silver: return "medal_silver";
-    default: return "medal_gold";
+    case MedalTier::bronze: return "bronze medal";
+    case MedalTier::silver: return "silver medal";
+    default: return "gold medal";
+  }
+}
+
+const char* caption_kind(MedalKind medal) {
+  switch (medal) {
+    case MedalKind::hold: return "hold medal caption";
+    case MedalKind::play: return "play medal caption";
+    default: return "direction medal caption";
   }
 }
 
@@ -43,11 +54,12 @@ class MedalFlight : public eng::Element {
 class MedalPicture : public MedalFlight {
  public:
   MedalPicture(Game& g, MedalTier tier) : MedalFlight(g), tier_(tier) {
-    kind = "medal";
+    kind = medal_kind(tier);
     depth = depth::kMedal;
   }
   void on_create() override {
-    picture = g_.engine.picture(medal_picture(tier_));
+    picture = g_.engine.picture("medal");
+    frame = medal_frame(tier_);
     xscale = yscale = g_.state.match.rulesup != 0 ? 0.4 : 0.8;
     MedalFlight::on_create();
   }
@@ -61,7 +73,7 @@ class MedalPicture : public MedalFlight {
 class MedalCaption : public MedalFlight {
  public:
   MedalCaption(Game& g, MedalKind medal) : MedalFlight(g), medal_(medal) {
-    kind = "medal caption";
+    kind = caption_kind(medal);
     depth = depth::kMedalText;
   }
   void draw() override {

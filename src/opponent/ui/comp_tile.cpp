@@ -1,5 +1,146 @@
 #include "opponent/ui/comp_tile.h"
 
+#include <cmath>
+
+#include "board/board.h"
+#include "board/deck.h"
+#include "board/turn.h"
+#include "scoring/ui/celebration.h"
+#include "startup/ui/depths.h"
 #include "startup/ui/game.h"
 
-void create_comp_tile(Game&, int, int) {}
+namespace {
+
+constexpr int kShrinkTimer = 0;
+constexpr int kTileFirstDelay = 2;    // the tile starts shrinking two frames in,
+constexpr int kLetterFirstDelay = 4;  // the letter two frames after it
+
+// Scale at which the computer's 300-unit pictures fill one cell.
+double cell_scale(const Game& g) { return g.state.board.squaresize / 300; }
+
+// The slot of this turn in the undo records, or null when past their end.
+long* record_slot(std::array<long, ScreenRefs::kTurns>& records, int turn) {
+  if (turn < 0 || turn >= ScreenRefs::kTurns) return nullptr;
+  return &records[static_cast<std::size_t>(turn)];
+}
+
+eng::SystemId smoke_system(Game& g) {
+  if (g.refs.smoke == eng::kNoSystem || !g.engine.particle_system_exists(g.refs.smoke))
+    g.refs.smoke = g.engine.create_particle_system(depth::kSmokePuff);
+  return g.refs.smoke;
+}
+
+eng::ParticleType smoke_particle() {
+  eng::ParticleType t;
+  t.shape = eng::ParticleShape::Smoke;
+  t.size_min = 1;
+  t.size_max = 1.7;
+  t.alpha_start = 1;
+  t.alpha_end = 0;
+  t.speed_min = 3;
+  t.speed_max = 5;
+  t.dir_min = 0;
+  t.dir_max = 360;
+  t.gravity = 0;
+  t.colour_start = t.colour_end = eng::kGrey;
+  t.life_min = 10;
+  t.life_max = 20;
+  t.additive = true;
+  return t;
+}
+
+}  // namespace
+
+void create_comp_tile(Game& g, int c, int r) {
+  const Board& b = g.state.board;
+  const double cx = cell_center_x(b, g.state.display, c), cy = cell_center_y(b, g.state.display, r);
+  g.engine.create<ArrivingLetter>(cx, cy, g);
+  g.engine.create<ArrivingTile>(cx, cy, g);
+}
+
+// ---- arriving ----
+
+ArrivingPiece::ArrivingPiece(Game& g, int first_delay) : g_(g), first_delay_(first_delay), watch_(g) {}
+
+void ArrivingPiece::on_create() {
+  xscale = yscale = 1;
+  set_timer(kShrinkTimer, first_delay_);
+}
+
+void ArrivingPiece::on_timer(int n) {
+  if (n != kShrinkTimer) return;
+  if (watch_.raised(g_)) {
+    // Taken back before it landed: nothing of it stays on the board.
+    g_.state.match.destroyed_comp_tile = 1;
+    destroy();
+    return;
+  }
+  if (xscale >= cell_scale(g_)) {
+    xscale -= g_.refs.tsizeinc;
+    yscale -= g_.refs.tsizeinc;
+    set_timer(kShrinkTimer, 1);
+    return;
+  }
+  land();
+  destroy();
+}
+
+ArrivingLetter::ArrivingLetter(Game& g) : ArrivingPiece(g, kLetterFirstDelay) { kind = "arriving letter"; }
+
+void ArrivingLetter::on_create() {
+  ArrivingPiece::on_create();
+  picture = engine().picture("comp_letters");
+  depth = depth::kArrivingLetter;
+  frame = letter_frame(g_.state.ai.final_comp_letter);
+}
+
+void ArrivingLetter::land() {
+  const CompLandedLetter& l = engine().create<CompLandedLetter>(x, y, g_);
+  if (long* slot = record_slot(g_.refs.gs_c_letter_inst, g_.state.deck.deckcount)) *slot = l.id();
+}
+
+ArrivingTile::ArrivingTile(Game& g) : ArrivingPiece(g, kTileFirstDelay) { kind = "arriving tile"; }
+
+void ArrivingTile::on_create() {
+  g_.refs.tsizeinc = (1 - cell_scale(g_)) / 15;
+  ArrivingPiece::on_create();
+  picture = engine().picture("comp_tile");
+  depth = depth::kArrivingTile;
+}
+
+void ArrivingTile::land() {
+  const CompLandedTile& t = engine().create<CompLandedTile>(x, y, g_);
+  if (long* slot = record_slot(g_.refs.gs_c_tile_inst, g_.state.deck.deckcount)) *slot = t.id();
+}
+
+// ---- landed ----
+
+CompLandedLetter::CompLandedLetter(Game& g) : g_(g) { kind = "landed computer letter"; }
+
+void CompLandedLetter::on_create() {
+  const GameState& s = g_.state;
+  picture = engine().picture("comp_letters");
+  depth = depth::kLandedLetter;
+  xscale = yscale = cell_scale(g_);
+  const double q = s.board.squaresize;
+  const int c = static_cast<int>(std::lround((x - s.display.old_Hoffset - q / 2) / q));
+  const int r = static_cast<int>(std::lround((y - s.display.Voffset - q / 2) / q));
+  if (on_board(s.board, c, r)) frame = letter_frame(s.board.board.at(c, r));
+}
+
+CompLandedTile::CompLandedTile(Game& g) : g_(g) { kind = "landed computer tile"; }
+
+void CompLandedTile::on_create() {
+  GameState& s = g_.state;
+  picture = engine().picture("comp_tile");
+  depth = depth::kLandedTile;
+  xscale = yscale = cell_scale(g_);
+  engine().burst(smoke_system(g_), smoke_particle(), x, y, 15);
+  if (s.match.go_first_play == 1) {
+    // The opening move makes no word: the player's first tile follows at once.
+    scr_newdrop(s);
+    s.match.go_first_play = 0;
+    return;
+  }
+  Comp_Celebration_Routine(g_);
+}

@@ -1,5 +1,99 @@
 #include "scoring/ui/celebration.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "endgame/ui/medals.h"
+#include "engine/engine.h"
+#include "scoring/ui/big_burst.h"
+#include "scoring/ui/score_popup.h"
+#include "scoring/ui/word_trail.h"
 #include "startup/ui/game.h"
 
-void Celebration_Routine(Game&) {}
+namespace {
+
+const std::vector<std::string> kScoreSounds{"score1", "score2", "score3", "score4", "score5"};
+
+// The throw of the player's score picture per word length (index 2..5).
+constexpr std::array<PopupThrow, 6> kPlayerThrows{{
+    {}, {},
+    {0.1, 0.003, 4, 5, 60, 110, 0.1, 250},
+    {0.2, 0.003, 3, 4, 60, 120, 0.04, 400},
+    {0.23, 0.005, 3, 4, 70, 110, 0.04, 450},
+    {0.23, 0.005, 4, 6, 70, 110, 0.04, 450},
+}};
+
+int& player_counter(ScreenRefs& r, int L) {
+  switch (L) {
+    case 2: return r.control2;
+    case 3: return r.control3;
+    case 4: return r.control4;
+    default: return r.control5;
+  }
+}
+
+class PlayerTrail : public WordTrail {
+ public:
+  PlayerTrail(Game& g, int length, long chain) : WordTrail(g, length, chain) { kind = "word trail"; }
+
+ protected:
+  const MoveRecord& record() const override { return g_.state.player; }
+  int& counter() override { return player_counter(g_.refs, length()); }
+  eng::SystemId& effect_slot() override { return g_.refs.Sname[static_cast<std::size_t>(length())]; }
+  long chain_in_force() const override { return g_.refs.player_chain; }
+  int words_celebrated() const override {
+    const ScreenRefs& r = g_.refs;
+    return r.control2 + r.control3 + r.control4 + r.control5 - 4;
+  }
+  void swap_colours() override {
+    if (g_.state.player.lettercount[static_cast<std::size_t>(length())] < 1) return;
+    ScreenRefs& r = g_.refs;
+    if (r.pcolor == eng::kBlue) {
+      r.pcolor = eng::kWhite;
+      r.pcolor2 = eng::kBlue;
+    } else if (r.pcolor == eng::kWhite) {
+      r.pcolor = eng::kBlue;
+      r.pcolor2 = eng::kWhite;
+    }
+  }
+  eng::ParticleType make_spark() const override {
+    const double s = g_.state.display.star_size;
+    eng::ParticleType t = length() == 2
+        ? trail_spark(eng::ParticleShape::Flare, s, 2 * s, 0.1, 0.2, 20, 150, g_.refs.pcolor, g_.refs.pcolor2)
+        : trail_spark(eng::ParticleShape::Star, s, 4 * s, 0.1, 0.5, 100, 300, g_.refs.pcolor, g_.refs.pcolor2);
+    t.orient_to_motion = true;
+    return t;
+  }
+  void pop_up(double px, double py) override {
+    const int L = length();
+    PopupLook look;
+    look.kind = "score pop-up";
+    look.points = word_points(L);
+    look.particle = popup_particle(engine().picture("score_popup"), look.points,
+                                   kPlayerThrows[static_cast<std::size_t>(L)]);
+    look.sounds = kScoreSounds;
+    look.depth = depth;
+    engine().create<ScorePopup>(px, py, g_, std::move(look));
+    if (L == 5) engine().create<BigBurst>(px, py, g_);
+  }
+  void start_trail(int L, double px, double py) override { engine().create<PlayerTrail>(px, py, g_, L, chain_); }
+  void after_last_length() override {}
+};
+
+}  // namespace
+
+void Celebration_Routine(Game& g) {
+  ScreenRefs& r = g.refs;
+  r.control2 = r.control3 = r.control4 = r.control5 = 1;
+  // This chain takes over from any the previous move left running.
+  const long chain = ++r.player_chain;
+  const WordPositions& two = g.state.player.positions[2];
+  g.engine.create<PlayerTrail>(two.start_x(1), two.start_y(1), g, 2, chain);
+  award_move_medals(g);
+}
+
+void end_running_chains(Game& g) {
+  ++g.refs.player_chain;
+  ++g.refs.comp_chain;
+}

@@ -1,6 +1,89 @@
 #include "scoring/ui/score_panel.h"
 
+#include <cmath>
+
+#include "engine/engine.h"
+#include "startup/ui/depths.h"
 #include "startup/ui/game.h"
 
-void create_score_panel(Game&) {}
-void create_counting_trigger(Game&) {}
+namespace {
+
+constexpr const char* kCountingSound = "tom";
+
+std::string whole_number(double v) { return std::to_string(std::llround(v)); }
+
+eng::TextStyle panel_style(eng::Font font, eng::Colour colour, double scale) {
+  eng::TextStyle st;
+  st.font = font;
+  st.colour = colour;
+  st.halign = eng::HAlign::Center;
+  st.valign = eng::VAlign::Top;
+  st.xscale = st.yscale = scale;
+  return st;
+}
+
+class CountingTrigger : public eng::Element {
+ public:
+  explicit CountingTrigger(Game& g) : g_(g) {
+    kind = "counting trigger";
+    visible = false;
+  }
+  void on_create() override {
+    const Match& m = g_.state.match;
+    // Silent sound still "plays" at volume 0, so the count-up's pause finds it.
+    if (m.score - m.printscore >= 1) engine().play_sound(kCountingSound, 0.8 * g_.state.settings.vol);
+  }
+  void draw() override {}
+
+ private:
+  Game& g_;
+};
+
+}  // namespace
+
+std::string tiles_left_text(int tl) { return tl == 1 ? "Last Tile!" : "Tiles Left " + std::to_string(tl); }
+
+ScorePanel::ScorePanel(Game& g) : g_(g) {
+  kind = "score panel";
+  depth = depth::kPanelText;
+}
+
+void ScorePanel::on_create() {
+  skill_line_ = "Skill Level: " + std::to_string(g_.state.settings.difficulty_set);
+  set_timer(0, kFirstTick);
+}
+
+void ScorePanel::on_timer(int) {
+  Match& m = g_.state.match;
+  if (m.printscore < m.score)
+    m.printscore += 1;
+  else
+    engine().pause_sound(kCountingSound);
+  set_timer(0, kTickEvery);
+}
+
+void ScorePanel::draw() {
+  const Display& d = g_.state.display;
+  const Match& m = g_.state.match;
+  eng::Engine& e = engine();
+  const double label = d.theratio * d.score_text_m;
+  const eng::TextStyle white = panel_style(eng::Font::Cartoon40, eng::kWhite, label);
+  const eng::TextStyle yellow = panel_style(eng::Font::Cartoon40, eng::kYellow, label);
+  e.draw_text(0.1 * d.w, 0.75 * d.Voffset, "Your Score", white);
+  e.draw_text(0.9 * d.w, 0.75 * d.Voffset, "Computer's", white);
+  e.draw_text(0.1 * d.w, 0.9 * d.Voffset, tiles_left_text(m.tl), yellow);
+  e.draw_text(0.9 * d.w, 0.9 * d.Voffset, skill_line_, yellow);
+  const eng::TextStyle number = panel_style(eng::Font::Cartoon100, eng::kWhite, d.theratio * d.score_number_m);
+  e.draw_text(d.left_center, 0.01 * d.h, whole_number(m.printscore), number);
+  e.draw_text(d.right_center, 0.01 * d.h, whole_number(m.comp_score), number);
+}
+
+void create_score_panel(Game& g) {
+  for (ScorePanel* p : g.engine.all<ScorePanel>()) p->destroy();
+  g.engine.create<ScorePanel>(0, 0, g);
+}
+
+void create_counting_trigger(Game& g) {
+  for (CountingTrigger* t : g.engine.all<CountingTrigger>()) t->destroy();
+  g.engine.create<CountingTrigger>(0, 0, g);
+}

@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "startup/ui/game.h"
 
-ScorePopup::ScorePopup(Game& g, PopupLook look) : g_(g), look_(std::move(look)), watch_(g.state.match) {
+ScorePopup::ScorePopup(Game& g, PopupLook look) : g_(g), look_(std::move(look)), watch_(g) {
   kind = look_.kind;
   depth = look_.depth;
   visible = false;  // its picture is the particle
@@ -22,7 +22,7 @@ void ScorePopup::on_create() {
 }
 
 void ScorePopup::step() {
-  if (watch_.risen(g_.state.match)) destroy();
+  if (watch_.raised(g_)) destroy();
 }
 
 void ScorePopup::on_destroy() {
@@ -30,20 +30,20 @@ void ScorePopup::on_destroy() {
   if (engine().particle_system_exists(system_)) engine().destroy_particle_system(system_);
 }
 
-eng::ParticleType popup_particle(eng::PictureId picture, double size, double growth, double speed_min,
-                                 double speed_max, double dir_min, double dir_max, double gravity, int life) {
+eng::ParticleType popup_particle(eng::PictureId picture, int points, const PopupThrow& th) {
   eng::ParticleType t;
   t.shape = eng::ParticleShape::Picture;
   t.picture = picture;
-  t.size_min = t.size_max = size;
-  t.size_incr = growth;
-  t.speed_min = speed_min;
-  t.speed_max = speed_max;
-  t.dir_min = dir_min;
-  t.dir_max = dir_max;
-  t.gravity = gravity;
+  t.picture_frame = points >= 27 ? 3 : points >= 9 ? 2 : points >= 3 ? 1 : 0;
+  t.size_min = t.size_max = th.size;
+  t.size_incr = th.growth;
+  t.speed_min = th.speed_min;
+  t.speed_max = th.speed_max;
+  t.dir_min = th.dir_min;
+  t.dir_max = th.dir_max;
+  t.gravity = th.gravity;
   t.gravity_direction = 270;
-  t.life_min = t.life_max = life;
+  t.life_min = t.life_max = th.life;
   t.colour_start = t.colour_end = eng::kWhite;  // the picture's own colours
   t.alpha_start = t.alpha_end = 1;
   return t;

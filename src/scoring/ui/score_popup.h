@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "endgame/ui/clear_effects.h"
 #include "engine/element.h"
 #include "engine/particles.h"
-#include "scoring/ui/clear_effects_watch.h"
 
 class Game;
 
 struct PopupLook {
   std::string kind;                 // "score pop-up" or "comp score pop-up"
+  int points = 0;                   // the word's points
   eng::ParticleType particle;       // the picture and its throw
   std::vector<std::string> sounds;  // one is played, chosen at random, when sound is on
   int depth = 0;
@@ -22,7 +23,9 @@ class ScorePopup : public eng::Element {
  public:
   ScorePopup(Game& g, PopupLook look);
 
+  int points() const { return look_.points; }
   eng::SystemId effect_system() const { return system_; }
+  const eng::ParticleType& particle_type() const { return look_.particle; }
 
   void on_create() override;
   void step() override;
@@ -36,6 +39,15 @@ class ScorePopup : public eng::Element {
   eng::SystemId system_ = eng::kNoSystem;
 };
 
-// The particle of a pop-up: a picture thrown with the given ranges, not turned, opaque.
-eng::ParticleType popup_particle(eng::PictureId picture, double size, double growth, double speed_min,
-                                 double speed_max, double dir_min, double dir_max, double gravity, int life);
+// The throw of a pop-up's picture.
+struct PopupThrow {
+  double size = 0.1, growth = 0.003;
+  double speed_min = 4, speed_max = 5;
+  double dir_min = 60, dir_max = 110;
+  double gravity = 0.1;
+  int life = 250;
+};
+
+// The particle of a pop-up: the score picture's frame for the word's points
+// ("score_popup": 1, 3, 9, 27), thrown as given, not turned, opaque.
+eng::ParticleType popup_particle(eng::PictureId picture, int points, const PopupThrow& t);

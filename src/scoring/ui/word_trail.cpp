@@ -7,25 +7,33 @@
 #include "scoring/ui/spent_sparks.h"
 #include "startup/ui/game.h"
 
-WordTrail::WordTrail(Game& g, int length) : g_(g), length_(length), watch_(g.state.match) {
+WordTrail::WordTrail(Game& g, int length, long chain) : g_(g), chain_(chain), length_(length), watch_(g) {
   visible = false;  // only its sparks show
 }
 
 void WordTrail::on_create() {
   eng::Engine& e = engine();
   // 1. An effect of its own, remembered as this length's most recent trail.
-  system_ = e.create_particle_system(celebration_depth(words_celebrated()));
+  depth = celebration_depth(words_celebrated());
+  system_ = e.create_particle_system(depth);
   effect_slot() = system_;
   emitter_ = e.create_emitter(system_);
-  depth = celebration_depth(words_celebrated());
   // 2. The colour pair of this word, then 3. its sparks.
   swap_colours();
   spark_ = make_spark();
 }
 
 void WordTrail::step() {
+  ++updates_;
   // 1. The clear-effects flag ends the celebration here.
-  if (watch_.risen(g_.state.match)) {
+  if (watch_.raised(g_)) {
+    leave();
+    return;
+  }
+  // A later chain of this side has begun (or the side's records were emptied
+  // for a new placement): this one must neither walk the new words nor move
+  // the new chain's counters.
+  if (chain_ != chain_in_force()) {
     leave();
     return;
   }
@@ -81,6 +89,24 @@ void WordTrail::leave() {
 }
 
 void WordTrail::on_destroy() {
-  // Removed from outside (the screen ends): its sparks go with it.
+  // Removed from outside (the screen ends, the match is won): its sparks go with it.
   if (!retired_ && engine().particle_system_exists(system_)) engine().destroy_particle_system(system_);
+}
+
+eng::ParticleType trail_spark(eng::ParticleShape shape, double size_min, double size_max, double speed_min,
+                              double speed_max, int life_min, int life_max, eng::Colour from, eng::Colour to) {
+  eng::ParticleType t;
+  t.shape = shape;
+  t.size_min = size_min;
+  t.size_max = size_max;
+  t.speed_min = speed_min;
+  t.speed_max = speed_max;
+  t.dir_min = 0;
+  t.dir_max = 359;
+  t.gravity = 0;
+  t.colour_start = from;
+  t.colour_end = to;
+  t.life_min = life_min;
+  t.life_max = life_max;
+  return t;
 }

@@ -6,6 +6,7 @@ inline constexpr int kCloud = 1900;
 inline constexpr int kCell = 1000;
 inline constexpr int kLandedTile = 900;
 inline constexpr int kLandedLetter = 890;
+inline constexpr int kSmokePuff = 850;     // the computer's tile landing
 inline constexpr int kArrivingTile = 800;
 inline constexpr int kArrivingLetter = 790;
 inline constexpr int kTopBar = 700;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/ui/tile_body.h"
+#include "board/ui/tile_in_hand.h"
 #include "startup/ui/game.h"
 
 namespace {
@@ -128,6 +130,18 @@ json dump_state(Game& g) {
   lists["ranked_score"] = ai.ranked_score; lists["ranked_xpos"] = ai.ranked_xpos; lists["ranked_ypos"] = ai.ranked_ypos;
 
   json out;
+  // ---- the tile in hand and the computer's tile (game screen) ----
+  json hand = nullptr;  // null while no tile is in hand
+  if (const TileBody* body = tile_in_hand(g)) {
+    hand = {{"x", body->x}, {"y", body->y}, {"home_x", body->home_x}, {"home_y", body->home_y},
+            {"turn_frame", body->turn_frame()}, {"turning", body->turning()},
+            {"letter", letter(s.deck.currentletter)}, {"showframe", s.deck.showframe}};
+  }
+  out["tile_in_hand"] = hand;
+  out["computer_tile"] = {{"completter", lists["completter"]}, {"final_comp_letter", letter(ai.final_comp_letter)},
+                          {"ai_choice", ai.ai_choice}, {"ranked_score", ai.ranked_score},
+                          {"ranked_xpos", ai.ranked_xpos}, {"ranked_ypos", ai.ranked_ypos}};
+  // ---- end of the tile block ----
   out["frame"] = g.engine.frame();
   out["screen"] = g.engine.screen();
   out["values"] = values;

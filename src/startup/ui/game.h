@@ -20,6 +20,8 @@ struct ScreenRefs {
   std::array<eng::SystemId, 6> player_systems{-1, -1, -1, -1, -1, -1};
   std::array<eng::SystemId, 6> comp_systems{-1, -1, -1, -1, -1, -1};
   eng::SystemId victory = eng::kNoSystem;
+  // The puffs of smoke of the computer's landing tiles (made on the first landing of a screen).
+  eng::SystemId smoke = eng::kNoSystem;
   // The effect of the trail most recently started per word length (Sname2..Sname5 and the computer's).
   std::array<eng::SystemId, 6> Sname{-1, -1, -1, -1, -1, -1};
   std::array<eng::SystemId, 6> Sname_comp{-1, -1, -1, -1, -1, -1};
@@ -30,6 +32,15 @@ struct ScreenRefs {
   eng::Colour pcolor = eng::kBlue, pcolor2 = eng::kWhite;
   eng::Colour ccolor = eng::kWhite, ccolor2 = eng::kDarkRed;
   double tsizeinc = 0;
+  // The number of each side's word-celebration chain in force: it goes up when a
+  // chain starts and when a placement empties the records, and a trail of an
+  // earlier number ends without handing on (scoring/ui/celebration.h).
+  long player_chain = 0, comp_chain = 0;
+
+  // The tile in hand as it left for a tapped cell (flyinglet, flying_showframe,
+  // flying_front, flying_back): the landed letter shows these after a flight.
+  char flyinglet = 'A', flying_front = 'A', flying_back = 'B';
+  int flying_showframe = 0;
 
   // How often the clear-effects flag has been raised (endgame/ui/clear_effects.h),
   // so that an element reacts only to a raise made after it was created.

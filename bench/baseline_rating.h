@@ -1,0 +1,182 @@
+#pragma once
+// The computer's rating of the board written the straightforward way: plain
+// string-keyed standard containers and a fresh std::string for every window.
+// It is the yardstick of the move benchmark, and a test holds the game's own
+// rating to exactly the same numbers.
+//
+// Header-only so that both the benchmark and the rules tests compile it.
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "board/board.h"
+#include "startup/game_state.h"
+
+namespace baseline {
+
+using WordList = std::unordered_set<std::string>;
+using ValueTable = std::unordered_map<std::string, double>;
+
+// The same words and patterns as the game's lexicon, indexed by length.
+struct Tables {
+  WordList dictionary[6], common_dictionary[6];
+  ValueTable threats[6], common_threats[6];
+
+  void add_word(const std::string& word, bool common) {
+    if (word.size() > 5) return;
+    (common ? common_dictionary : dictionary)[word.size()].insert(word);
+  }
+  // A value line's key and value text; a key already present keeps its value.
+  void add_threat(const std::string& key, const std::string& value_text, bool common) {
+    if (key.size() > 5) return;
+    (common ? common_threats : threats)[key.size()].emplace(key, std::strtod(value_text.c_str(), nullptr));
+  }
+};
+
+// The tables a level consults, as the game selects them.
+struct Selection {
+  const WordList* score_map[6] = {};
+  const ValueTable* threat_map[6] = {};
+};
+
+inline Selection select(const Tables& t, int difficulty) {
+  Selection sel;
+  for (int L = 2; L <= 5; ++L) {
+    sel.threat_map[L] = difficulty >= 10 ? &t.threats[L] : &t.common_threats[L];
+    sel.score_map[L] = (difficulty >= 8 || L == 5) ? &t.dictionary[L] : &t.common_dictionary[L];
+  }
+  return sel;
+}
+
+inline std::string lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+inline void check_window(GameState& s, const Tables& t, const Selection& sel, int px, int py, int dx, int dy,
+                         int L, int offset) {
+  const Board& b = s.board;
+  AiState& ai = s.ai;
+  std::string letters;
+  int sum = 0;
+  for (int i = 0; i < L; ++i) {
+    const int c = px + (offset + i) * dx, r = py + (offset + i) * dy;
+    if (c >= 0 && r >= 0 && c < b.ns && r < b.ns) {
+      letters += b.comp_check_board(c, r);
+      sum += b.case_board(c, r);
+    } else {
+      letters += '#';
+      sum += 30;
+    }
+  }
+  const int points[6] = {0, 0, 1, 3, 9, 27};
+  if (sum == L) {
+    const std::string word = lower(letters);
+    const std::string reversed(word.rbegin(), word.rend());
+    if (sel.score_map[L]->count(word)) ai.comp_check_score += points[L];
+    if (sel.score_map[L]->count(reversed)) ai.comp_check_score += points[L];
+  } else if (sum == L - 1 + 20) {
+    auto it = sel.threat_map[L]->find(letters);
+    if (it == sel.threat_map[L]->end()) return;
+    const double v = it->second;
+    double weight = 0;
+    if (L == 2) weight = v / 100;
+    if (L == 3) weight = v / 100 * 3;
+    if (L == 4) weight = (v + 10) / 100 * 9;
+    if (L == 5) weight = (v + 20) / 100 * 27;
+    ai.comp_threat += weight;
+    if (L >= 3) ai.threat_direction[static_cast<std::size_t>(ai.threat_direction_counter)] += weight;
+    if (ai.empty_value_check == 1) ai.empty_value += weight;
+  } else if (sum == 20 - (L - 1)) {
+    auto it = t.threats[L].find(lower(letters));
+    if (it == t.threats[L].end()) return;
+    const double v = it->second;
+    double weight = 0;
+    if (L == 2) weight = v / 100 * 3;
+    if (L == 3) weight = v / 100 * 3;
+    if (L == 4) weight = (v + 25) / 100 * 9;
+    if (L == 5) weight = (v + 50) / 100 * 27;
+    ai.player_threat += weight;
+  }
+}
+
+inline void score_cell(GameState& s, const Tables& t, const Selection& sel, int x, int y) {
+  const int steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+  for (int line = 0; line < 4; ++line) {
+    s.ai.threat_direction_counter = line;
+    for (int L = 3; L <= 5; ++L)
+      for (int offset = 0; offset > -L; --offset)
+        check_window(s, t, sel, x, y, steps[line][0], steps[line][1], L, offset);
+  }
+  if (s.settings.score_2_letter_words != 1) return;
+  s.ai.threat_direction_counter = 4;
+  for (int line = 0; line < 4; ++line)
+    for (int offset = 0; offset > -2; --offset) check_window(s, t, sel, x, y, steps[line][0], steps[line][1], 2, offset);
+}
+
+inline double rate(AiState& ai, double defense) {
+  int n = 0;
+  for (int i = 0; i < 4; ++i)
+    if (ai.threat_direction[static_cast<std::size_t>(i)] >= 3) n++;
+  if (n == 0) n = 1;
+  double e = ai.empty_value;
+  if (ai.comp_check_score > ai.empty_value) e = 0;
+  ai.total_threat_score = ai.comp_threat * 0.75 * (n * 0.8) - 2 * e;
+  ai.total_AI = 1.5 * ai.comp_check_score + ai.total_threat_score + ai.player_threat * defense;
+  return ai.total_AI;
+}
+
+inline void clear(AiState& ai, bool all) {
+  ai.comp_check_score = 0;
+  ai.comp_threat = 0;
+  for (int i = 0; i < 4; ++i) ai.threat_direction[static_cast<std::size_t>(i)] = 0;
+  if (!all) return;
+  ai.threat_direction[4] = 0;
+  ai.threat_direction_counter = 0;
+  ai.player_threat = 0;
+  ai.empty_value = 0;
+  ai.empty_value_check = 0;
+}
+
+// Fills the same rating grids as the game's evaluation.
+inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
+  Board& b = s.board;
+  AiState& ai = s.ai;
+  const double defense = s.match.defense;
+  b.comp_check_board = b.board;
+  clear(ai, true);
+  for (int x = 0; x < b.ns; ++x) {
+    for (int y = 0; y < b.ns; ++y) {
+      if (b.board(x, y) != '*') continue;
+      ai.empty_value_check = 1;
+      score_cell(s, t, sel, x, y);
+      ai.empty_value_check = 0;
+      b.player_threat_board(x, y) = ai.player_threat * defense;
+      b.empty_value_board(x, y) = ai.empty_value;
+
+      b.comp_check_board(x, y) = ai.completter[1];
+      b.case_board(x, y) = 1;
+      score_cell(s, t, sel, x, y);
+      b.comp_score_board_1(x, y) = ai.comp_check_score;
+      b.comp_threat_board1(x, y) = ai.comp_threat;
+      b.total_AI_board_1(x, y) = rate(ai, defense);
+      b.double_AI_board(x, y) = b.total_AI_board_1(x, y);
+      clear(ai, false);
+
+      b.comp_check_board(x, y) = ai.completter[2];
+      score_cell(s, t, sel, x, y);
+      b.comp_score_board_2(x, y) = ai.comp_check_score;
+      b.comp_threat_board2(x, y) = ai.comp_threat;
+      b.total_AI_board_2(x, y) = rate(ai, defense);
+      b.double_AI_board(x, y + b.ns) = b.total_AI_board_2(x, y);
+
+      b.comp_check_board(x, y) = '*';
+      b.case_board(x, y) = 20;
+      clear(ai, true);
+    }
+  }
+}
+
+}  // namespace baseline

@@ -1,0 +1,120 @@
+// The tile pictures, the board's cell, and the logo and menu decoration made of tiles.
+#include <future>
+#include <string>
+
+#include "art/pictures.h"
+#include "art/shapes.h"
+#include "art/text_mask.h"
+#include "art/tile_art.h"
+
+namespace art {
+namespace {
+
+constexpr int kPlayerSize = 600;
+constexpr int kCompSize = 300;
+constexpr int kLetters = 26;
+// Capitals fill about three fifths of the face's height: large and readable on a small board.
+constexpr float kCapShare = 0.60f;
+
+// Runs make(i) for i in 0..n-1 on a few threads and returns the results in order.
+template <class Make>
+std::vector<eng::Image> frames_in_parallel(int n, Make make) {
+  constexpr int kThreads = 4;
+  std::vector<eng::Image> frames(static_cast<std::size_t>(n));
+  std::vector<std::future<void>> jobs;
+  for (int t = 0; t < kThreads; ++t)
+    jobs.push_back(std::async(std::launch::async, [&, t] {
+      for (int i = t; i < n; i += kThreads) frames[static_cast<std::size_t>(i)] = make(i);
+    }));
+  for (auto& j : jobs) j.get();
+  return frames;
+}
+
+std::vector<eng::Image> letter_frames(const TilePalette& pal, float scale, int size) {
+  const TileGeometry geo = TileGeometry::at(scale);
+  const LetterSet set = letter_set(2 * geo.half_h * kCapShare);
+  return frames_in_parallel(kLetters, [&](int i) { return letter_picture(i, pal, geo, set, size).to_image(); });
+}
+
+// A small tile with its letter, drawn upright into its own canvas so that it can be turned when placed.
+Canvas small_tile(const TileFace& face, const TilePalette& pal, const LetterSet& set, char letter, int size) {
+  Canvas c(size, size);
+  const float cx = size * 0.5f, cy = size * 0.5f;
+  draw_tile_at_rest(c, face, cx, cy);
+  if (letter >= 'A' && letter <= 'Z')
+    draw_tile_letter(c, set, letter - 'A', pal, face.geo.scale, cx, cy - face.geo.lip * 0.5f);
+  return c;
+}
+
+}  // namespace
+
+eng::PictureDef tile_body_picture() {
+  const TilePalette pal = player_tiles();
+  auto face = make_tile_face(pal, 1);
+  return make_picture("tile_body", frames_in_parallel(kTurnFrames, [&](int k) {
+                        return tile_turn_frame(*face, pal, k, kPlayerSize);
+                      }));
+}
+
+eng::PictureDef player_letters_picture() {
+  return make_picture("player_letters", letter_frames(player_tiles(), 1, kPlayerSize));
+}
+
+eng::PictureDef comp_tile_picture() {
+  auto face = make_tile_face(computer_tiles(), 0.5f);
+  return make_picture("comp_tile", {tile_at_rest(*face, kCompSize).to_image()});
+}
+
+eng::PictureDef comp_letters_picture() {
+  return make_picture("comp_letters", letter_frames(computer_tiles(), 0.5f, kCompSize));
+}
+
+eng::PictureDef cell_art() { return make_picture("cell", {cell_picture(120)}); }
+
+// "Flipword" spelled on little tiles: "Flip" on the player's tiles, "word" on the computer's,
+// each tile tipped a little as if just dropped.
+eng::PictureDef logo_picture() {
+  const int w = 600, h = 160;
+  Canvas c(w, h);
+  const float scale = 0.128f;
+  const TilePalette mine = player_tiles(), theirs = computer_tiles();
+  auto my_face = make_tile_face(mine, scale), their_face = make_tile_face(theirs, scale);
+  const TileGeometry geo = TileGeometry::at(scale);
+  const LetterSet set = letter_set(2 * geo.half_h * 0.66f);
+  const std::string word = "FLIPWORD";
+  const float step = 72, x0 = w * 0.5f - step * 3.5f;
+  const float tilt[8] = {-0.10f, 0.06f, -0.04f, 0.09f, -0.07f, 0.05f, -0.09f, 0.07f};
+  const float lift[8] = {4, -6, 2, -4, 5, -5, 3, -3};
+  for (int i = 0; i < 8; ++i) {
+    const bool player = i < 4;
+    Canvas t = small_tile(player ? *my_face : *their_face, player ? mine : theirs, set, word[static_cast<std::size_t>(i)],
+                          104);
+    c.draw_canvas_turned(t, x0 + step * i, h * 0.5f + lift[i], 1, tilt[i]);
+  }
+  return make_picture("logo", {c.to_image()});
+}
+
+// A handful of tiles scattered as on a table, one of them caught in mid-turn.
+eng::PictureDef menu_tiles_picture() {
+  const int w = 700, h = 300;
+  Canvas c(w, h);
+  const float scale = 0.30f;
+  const TilePalette mine = player_tiles(), theirs = computer_tiles();
+  auto my_face = make_tile_face(mine, scale), their_face = make_tile_face(theirs, scale);
+  const TileGeometry geo = TileGeometry::at(scale);
+  const LetterSet set = letter_set(2 * geo.half_h * kCapShare);
+  struct Placed {
+    char letter;
+    bool player;
+    float x, y, angle;
+  };
+  const Placed tiles[] = {{'W', true, 95, 170, -0.16f}, {'O', false, 235, 130, 0.08f}, {'R', true, 375, 168, -0.05f},
+                          {'D', false, 515, 128, 0.12f}, {'S', true, 625, 190, -0.10f}};
+  for (const Placed& p : tiles) {
+    Canvas t = small_tile(p.player ? *my_face : *their_face, p.player ? mine : theirs, set, p.letter, 220);
+    c.draw_canvas_turned(t, p.x, p.y, 1, p.angle);
+  }
+  return make_picture("menu_tiles", {c.to_image()});
+}
+
+}  // namespace art

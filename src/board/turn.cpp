@@ -1,0 +1,51 @@
+#include "board/turn.h"
+
+#include <cctype>
+
+#include "startup/game_state.h"
+
+namespace {
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+}  // namespace
+
+void deal_next_letters(GameState& s) {
+  Deck& d = s.deck;
+  d.deckcount += 1;
+  d.current_evenjob = d.evenjob[deck_position(d.deckcount)];
+  d.frontletter = upper(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob)]);
+  d.backletter = upper(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob) + 1]);
+  d.currentletter = d.frontletter;
+  d.showframe = letter_frame(d.currentletter);
+}
+
+void take_turn_snapshot(GameState& s) {
+  const int t = s.deck.deckcount;
+  if (t < 0) return;
+  Snapshots& snap = s.snapshots;
+  const auto need = static_cast<std::size_t>(t) + 1;
+  // Storage made by match set-up covers every turn; grow rather than write past it otherwise.
+  if (snap.gs_board.size() < need) snap.gs_board.resize(need);
+  if (snap.gs_case_board.size() < need) snap.gs_case_board.resize(need);
+  if (snap.gs_score.size() < need) snap.gs_score.resize(need, 0.0);
+  if (snap.gs_comp_score.size() < need) snap.gs_comp_score.resize(need, 0.0);
+  const auto i = static_cast<std::size_t>(t);
+  snap.gs_board[i] = s.board.board;
+  snap.gs_case_board[i] = s.board.case_board;
+  snap.gs_score[i] = s.match.score;
+  snap.gs_comp_score[i] = s.match.comp_score;
+}
+
+void scr_newdrop(GameState& s) {
+  // No empty cell or no tile left: the match is over instead of a deal.
+  if (board_full(s.board) || s.match.tl < 1) {
+    s.callouts->End_Game();
+    return;
+  }
+  s.match.rulesup = 0;
+  s.match.flying = 0;
+  s.match.computer_thinking = 0;
+  deal_next_letters(s);
+  // The board now includes the computer's reply: the position the player finds this turn.
+  take_turn_snapshot(s);
+  s.callouts->tile_dealt();
+}

@@ -1,0 +1,44 @@
+#include "board/ui/board_cell.h"
+
+#include "board/board.h"
+#include "board/ui/flying_tile.h"
+#include "board/ui/tile_in_hand.h"
+#include "startup/ui/depths.h"
+#include "startup/ui/game.h"
+
+BoardCell::BoardCell(Game& g, int c, int r) : g_(g), c_(c), r_(r) {
+  kind = "cell";
+  takes_input = true;
+}
+
+void BoardCell::on_create() {
+  picture = engine().picture("cell");
+  depth = depth::kCell;
+  xscale = yscale = g_.state.board.squaresize / 120;
+}
+
+bool tap_to_place_open(Game& g) {
+  const Match& m = g.state.match;
+  return tile_in_hand(g) != nullptr && m.tl >= 1 && m.rulesup == 0 && m.flying == 0 &&
+         m.computer_thinking == 0 && m.hint_up == 0;
+}
+
+void BoardCell::on_press() {
+  if (!tap_to_place_open(g_)) return;
+  GameState& s = g_.state;
+  s.match.dragging = 0;
+  s.match.cellx = cell_column_at(s.board, s.display, engine().mouse_x());
+  s.match.celly = cell_row_at(s.board, s.display, engine().mouse_y());
+  if (!on_board(s.board, s.match.cellx, s.match.celly) ||
+      s.board.board.at(s.match.cellx, s.match.celly) != kEmptyCell)
+    return;  // a taken cell: nothing happens
+  alpha = 1;
+  start_flight(g_, s.match.cellx, s.match.celly);
+}
+
+void create_cell_elements(Game& g) {
+  const Board& b = g.state.board;
+  const Display& d = g.state.display;
+  for (int r = 0; r < b.ns; ++r)
+    for (int c = 0; c < b.ns; ++c) g.engine.create<BoardCell>(cell_center_x(b, d, c), cell_center_y(b, d, r), g, c, r);
+}

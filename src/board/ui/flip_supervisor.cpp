@@ -1,0 +1,68 @@
+#include "board/ui/flip_supervisor.h"
+
+#include "board/ui/tile_body.h"
+#include "board/ui/tile_in_hand.h"
+#include "startup/ui/depths.h"
+#include "startup/ui/game.h"
+
+FlipSupervisor::FlipSupervisor(Game& g) : g_(g) {
+  kind = "flip supervisor";
+  visible = false;
+}
+
+void FlipSupervisor::step() {
+  Match& m = g_.state.match;
+  // A turn lasts 17 frames, so the 20-frame lock sounds and counts each once.
+  if (m.flipping == 1 && !locked_) {
+    engine().play_sound("flip", 0.3 * g_.state.settings.vol);
+    m.flipcount += 1;
+    locked_ = true;
+    set_timer(kLockTimer, kLockFrames);
+  }
+  // From the fifth tile on, a player who has hardly flipped sees the tile turn
+  // by itself until three turns are counted; the reminder follows.
+  if (m.flipcount < 3 && m.lateflipper == 0 && g_.state.deck.deckcount > 4) {
+    if (TileBody* body = tile_in_hand(g_)) body->turn_if_idle();
+    set_timer(kReminderTimer, kReminderFrames);
+  }
+}
+
+void FlipSupervisor::on_timer(int n) {
+  if (n == kLockTimer) {
+    locked_ = false;
+    return;
+  }
+  if (n == kReminderTimer) {
+    Match& m = g_.state.match;
+    m.lateflipper = 1;
+    m.hint_text = kLateFlipText;
+    engine().create<LateFlipReminder>(g_.state.display.left_center, 0.29 * g_.state.display.h, g_);
+  }
+}
+
+LateFlipReminder::LateFlipReminder(Game& g) : g_(g) {
+  kind = "late flip reminder";
+  depth = depth::kOverlayText;
+}
+
+void LateFlipReminder::step() {
+  if (g_.state.match.flipping == 1) destroy();
+}
+
+void LateFlipReminder::draw() {
+  const Display& d = g_.state.display;
+  eng::TextStyle style;
+  style.font = eng::Font::Cartoon65;
+  style.xscale = style.yscale = d.theratio;
+  style.halign = eng::HAlign::Left;
+  style.valign = eng::VAlign::Top;
+  // Across the screen from the left, with the same margin on the right.
+  style.wrap_width = (d.w - 2 * d.left_center) / d.theratio;
+  // A soft dark shadow keeps the yellow readable over the light board.
+  style.colour = eng::bgr(70, 45, 25);
+  style.alpha = 0.55;
+  engine().draw_text(x + 4, y + 4, g_.state.match.hint_text, style);
+  style.colour = eng::kYellow;
+  style.alpha = 1;
+  engine().draw_text(x, y, g_.state.match.hint_text, style);
+}

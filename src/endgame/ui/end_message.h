@@ -1,0 +1,44 @@
+#pragma once
+// The end of a match on the game screen: the end message and the Play Again
+// button. Both remove themselves when the clear-effects flag rises (undo,
+// Play Again) after they were put on screen.
+#include "engine/element.h"
+#include "engine/types.h"
+#include "endgame/ui/clear_effects.h"
+
+class Game;
+
+// Shows `end_text` in yellow, one word a line, centred on its position.
+class EndMessage : public eng::Element {
+ public:
+  explicit EndMessage(Game& g);
+  void step() override;
+  void draw() override;
+  // The look of the text on this display profile.
+  static eng::TextStyle text_style(const Game& g);
+
+ private:
+  Game& g_;
+  ClearEffectsWatch watch_;
+};
+
+// "Play Again" on the wide button picture: on release over it, clears the effects of the match and
+// starts a new one with the current settings.
+class PlayAgainButton : public eng::Element {
+ public:
+  static constexpr const char* kLabel = "Play Again";
+  explicit PlayAgainButton(Game& g);
+  void on_create() override;
+  void step() override;
+  void draw() override;
+  void on_release() override;
+  static eng::TextStyle label_style(const Game& g);
+
+ private:
+  Game& g_;
+  ClearEffectsWatch watch_;
+};
+
+// Where the end message stands: over the upper part of the finished board,
+// above the victory picture and the Play Again button.
+double end_message_y(const Game& g);

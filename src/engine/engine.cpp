@@ -1,0 +1,292 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/angles.h"
+#include "engine/backend.h"
+#include "engine/engine_impl.h"
+
+namespace eng {
+
+Engine::Engine(Backend& backend, Rng& rng) : backend_(backend), rng_(rng), impl_(std::make_unique<Impl>(rng)) {
+  backend_.set_view(view_w_, view_h_);
+}
+
+// The program is ending: elements go without their on_destroy, which may reach into the engine.
+Engine::~Engine() = default;
+
+// ---- the frame ----
+
+void Engine::step_frame() {
+  ++frame_;
+  run_input_phase();
+  remove_destroyed();
+  run_timer_phase();
+  remove_destroyed();
+  run_step_phase();
+  remove_destroyed();
+  run_motion_phase();
+  run_animation_phase();
+  remove_destroyed();
+  impl_->particles.update();
+  run_drawing_phase();
+  remove_destroyed();
+  run_screen_phase();
+}
+
+void Engine::present() { backend_.present(impl_->list); }
+
+void Engine::push_input(const InputEvent& e) { impl_->queue.push_back(e); }
+
+void Engine::run_timer_phase() {
+  auto& v = impl_->elements;
+  // By index: a timer may create elements. Their timers start in this frame and do not count yet.
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    Element* e = v[i].get();
+    for (int n = 0; n < Element::kTimers && e->alive_; ++n) {
+      const auto k = static_cast<std::size_t>(n);
+      if (e->timers_[k] <= 0 || e->timer_started_[k] >= frame_) continue;
+      if (--e->timers_[k] == 0) {
+        e->timers_[k] = -1;
+        e->on_timer(n);
+      }
+    }
+  }
+}
+
+void Engine::run_step_phase() {
+  auto& v = impl_->elements;
+  // Elements created from here on take their first step in the next frame.
+  const std::size_t n = v.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Element* e = v[i].get();
+    if (e->alive_) e->step();
+  }
+}
+
+void Engine::run_motion_phase() {
+  for (auto& owned : impl_->elements) {
+    Element& e = *owned;
+    if (!e.alive_) continue;
+    if (e.gravity != 0)
+      e.set_velocity(e.hspeed() + e.gravity * dcos(e.gravity_direction),
+                     e.vspeed() - e.gravity * dsin(e.gravity_direction));
+    if (e.speed != 0) {
+      e.x += e.hspeed();
+      e.y += e.vspeed();
+    }
+  }
+}
+
+void Engine::run_animation_phase() {
+  auto& v = impl_->elements;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    Element* e = v[i].get();
+    if (!e->alive_ || e->anim_speed == 0) continue;
+    const PictureDef* def = picture_def(e->picture);
+    if (!def || def->frames.empty()) continue;
+    const double n = static_cast<double>(def->frames.size());
+    e->frame += e->anim_speed;
+    if (e->frame >= n || e->frame < 0) {
+      e->frame = std::fmod(e->frame, n);
+      if (e->frame < 0) e->frame += n;
+      if (e->frame >= n) e->frame = 0;  // rounding of a tiny negative remainder
+      e->on_animation_end();
+    }
+  }
+}
+
+// ---- screens ----
+
+void Engine::add_screen(const std::string& name, std::function<void(Engine&)> build) {
+  impl_->screens[name] = std::move(build);
+}
+
+void Engine::goto_screen(const std::string& name) {
+  if (!impl_->screens.count(name)) throw std::invalid_argument("no screen named " + name);
+  impl_->pending_screen = name;
+}
+
+void Engine::run_screen_phase() {
+  while (impl_->pending_screen) {
+    const std::string name = std::move(*impl_->pending_screen);
+    impl_->pending_screen.reset();
+    // Everything of the old screen goes, also what its elements create as they go.
+    while (!impl_->elements.empty()) {
+      for (auto& e : impl_->elements) e->destroy();
+      remove_destroyed();
+    }
+    impl_->particles.destroy_all();
+    screen_ = name;
+    impl_->screens.at(name)(*this);
+    remove_destroyed();
+  }
+}
+
+// ---- elements ----
+
+void Engine::adopt(std::unique_ptr<Element> owned, double x, double y) {
+  Element& e = *owned;
+  e.engine_ = this;
+  e.id_ = impl_->next_id++;
+  e.order_ = impl_->next_order++;
+  e.x = e.xstart = x;
+  e.y = e.ystart = y;
+  // Timers set in the constructor count as started now.
+  for (auto& started : e.timer_started_)
+    if (started == Element::kNotJoined) started = frame_;
+  impl_->by_id[e.id_] = &e;
+  impl_->elements.push_back(std::move(owned));
+  if (!e.alive_) {  // destroyed in its constructor
+    note_destroyed();
+    return;
+  }
+  e.on_create();
+}
+
+void Engine::remove_destroyed() {
+  auto& v = impl_->elements;
+  auto& dying = impl_->dying;
+  while (destroyed_pending_) {
+    destroyed_pending_ = false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (!v[i]->alive_)
+        dying.push_back(std::move(v[i]));
+      else if (kept++ != i)
+        v[kept - 1] = std::move(v[i]);
+    }
+    v.resize(kept);
+    for (auto& e : dying) {
+      impl_->by_id.erase(e->id_);
+      e->on_destroy();  // may destroy or create others: the loop takes them
+    }
+    dying.clear();
+  }
+}
+
+std::vector<Element*> Engine::elements() const {
+  std::vector<Element*> out;
+  out.reserve(impl_->elements.size());
+  for (const auto& e : impl_->elements)
+    if (e->alive_) out.push_back(e.get());
+  return out;
+}
+
+std::size_t Engine::count_kind(const std::string& kind) const {
+  std::size_t n = 0;
+  for (const auto& e : impl_->elements)
+    if (e->alive_ && e->kind == kind) ++n;
+  return n;
+}
+
+bool Engine::exists(const Element* e) const {
+  if (!e) return false;
+  for (const auto& owned : impl_->elements)
+    if (owned.get() == e) return owned->alive_;
+  return false;
+}
+
+Element* Engine::find(long id) const {
+  auto it = impl_->by_id.find(id);
+  return it != impl_->by_id.end() && it->second->alive_ ? it->second : nullptr;
+}
+
+// ---- pictures and sounds ----
+
+PictureId Engine::add_picture(PictureDef def) {
+  auto& ids = impl_->picture_ids;
+  auto& pics = impl_->pictures;
+  PictureId id;
+  if (auto it = ids.find(def.name); it != ids.end()) {
+    id = it->second;
+    *pics[static_cast<std::size_t>(id)] = std::move(def);
+  } else {
+    id = static_cast<PictureId>(pics.size());
+    ids.emplace(def.name, id);
+    pics.push_back(std::make_unique<PictureDef>(std::move(def)));
+  }
+  backend_.upload_picture(id, *pics[static_cast<std::size_t>(id)]);
+  return id;
+}
+
+PictureId Engine::picture(const std::string& name) const {
+  auto it = impl_->picture_ids.find(name);
+  return it == impl_->picture_ids.end() ? kNoPicture : it->second;
+}
+
+const PictureDef* Engine::picture_def(PictureId id) const {
+  if (id < 0 || static_cast<std::size_t>(id) >= impl_->pictures.size()) return nullptr;
+  return impl_->pictures[static_cast<std::size_t>(id)].get();
+}
+
+void Engine::add_sound(const std::string& name, SoundClip clip) {
+  impl_->sounds.insert(name);
+  backend_.upload_sound(name, clip);
+}
+
+void Engine::play_sound(const std::string& name, double volume) {
+  sounds_.push_back({name, volume, frame_});
+  backend_.play_sound(name, volume);
+}
+
+void Engine::pause_sound(const std::string& name) { backend_.pause_sound(name); }
+
+void Engine::loop_music(const std::string& name) {
+  if (music_ == name) return;
+  music_ = name;
+  backend_.loop_music(name);
+}
+
+void Engine::stop_music() {
+  music_.clear();
+  backend_.stop_music();
+}
+
+void Engine::set_master_volume(double v) {
+  master_volume_ = v;
+  backend_.set_master_volume(v);
+}
+
+std::vector<StartedSound> Engine::take_sounds() {
+  std::vector<StartedSound> out;
+  out.swap(sounds_);
+  return out;
+}
+
+// ---- particles ----
+
+SystemId Engine::create_particle_system(int depth) { return impl_->particles.create_system(depth); }
+void Engine::destroy_particle_system(SystemId s) { impl_->particles.destroy_system(s); }
+bool Engine::particle_system_exists(SystemId s) const { return impl_->particles.exists(s); }
+void Engine::clear_particles(SystemId s) { impl_->particles.clear(s); }
+EmitterId Engine::create_emitter(SystemId s) { return impl_->particles.create_emitter(s); }
+void Engine::destroy_emitter(SystemId s, EmitterId e) { impl_->particles.destroy_emitter(s, e); }
+void Engine::set_emitter_position(SystemId s, EmitterId e, double x, double y) {
+  impl_->particles.set_emitter_position(s, e, x, y);
+}
+void Engine::emitter_stream(SystemId s, EmitterId e, const ParticleType& type, int per_frame) {
+  impl_->particles.stream(s, e, type, per_frame);
+}
+void Engine::burst(SystemId s, const ParticleType& type, double x, double y, int n) {
+  impl_->particles.burst(s, type, x, y, n);
+}
+std::size_t Engine::particle_count(SystemId s) const { return impl_->particles.count(s); }
+std::size_t Engine::particle_count() const { return impl_->particles.count(); }
+
+// ---- the view ----
+
+void Engine::display_size(int& w, int& h) const { backend_.display_size(w, h); }
+
+void Engine::set_view(double width, double height) {
+  view_w_ = width;
+  view_h_ = height;
+  backend_.set_view(width, height);
+}
+
+bool Engine::screenshot(const std::string& png_path) { return backend_.screenshot(png_path, impl_->list); }
+const DrawList& Engine::draw_list() const { return impl_->list; }
+
+}  // namespace eng

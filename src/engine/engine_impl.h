@@ -1,0 +1,58 @@
+#pragma once
+// The engine's private state, shared by its source files (engine.cpp,
+// input_routing.cpp, drawing.cpp). Not for game code.
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/particle_world.h"
+
+namespace eng {
+
+struct Engine::Impl {
+  explicit Impl(Rng& rng) : particles(rng) {}
+
+  // Live elements (and those destroyed in the current phase) in creation order.
+  std::vector<std::unique_ptr<Element>> elements;
+  std::unordered_map<long, Element*> by_id;
+  long next_id = 1;     // 0 means "no element" to game code
+  long next_order = 0;
+  std::vector<std::unique_ptr<Element>> dying;  // scratch of remove_destroyed()
+
+  std::unordered_map<std::string, std::function<void(Engine&)>> screens;
+  std::optional<std::string> pending_screen;
+
+  // Definitions stay at one address while their id lives, as the backends keep pointers.
+  std::vector<std::unique_ptr<PictureDef>> pictures;
+  std::unordered_map<std::string, PictureId> picture_ids;
+  PictureId disc = kNoPicture;  // the soft white disc drawn for unregistered particle shapes
+  std::unordered_set<std::string> sounds;
+
+  ParticleWorld particles;
+
+  std::vector<InputEvent> queue;
+  bool pointer_known = false;     // no enter or leave before the pointer has been anywhere
+  bool right_pressed_in_frame = false;
+
+  bool drawing = false;
+  DrawList list;
+  // Scratch of the drawing phase and of hit-testing, kept to avoid allocation each frame.
+  struct DrawItem {
+    int depth;
+    int kind;  // 0 element, 1 particle system: elements first at equal depth
+    long order;
+    Element* element;
+    SystemId system;
+  };
+  std::vector<DrawItem> draw_items;
+  std::vector<SystemId> system_ids;
+  std::vector<Element*> hits;
+};
+
+}  // namespace eng

@@ -1,0 +1,181 @@
+#include "engine/sdl/list_renderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/sdl/ttf_fonts.h"
+
+namespace eng {
+namespace {
+
+Uint8 alpha_byte(double a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
+
+SDL_Texture* texture_of(SDL_Renderer* r, const Image& img) {
+  if (img.width <= 0 || img.height <= 0 ||
+      img.rgba.size() < static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4)
+    return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+// Copies `t` into the rectangle from (x, y) of size (w, h) in pixels, mirrored
+// as `flip` says, turned clockwise by `angle` degrees around `centre` (measured
+// from the rectangle's top-left).
+void copy_texture(SDL_Renderer* r, SDL_Texture* t, double x, double y, double w, double h, int flip, double angle,
+                  SDL_FPoint centre) {
+  const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyExF(r, t, nullptr, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+int flip_of(double sx, double sy) {
+  return (sx < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+}  // namespace
+
+ListRenderer::ListRenderer(SDL_Renderer* renderer, PictureLookup pictures, std::size_t text_cache_limit)
+    : renderer_(renderer), pictures_(std::move(pictures)), text_limit_(std::max<std::size_t>(1, text_cache_limit)) {}
+
+ListRenderer::~ListRenderer() {
+  for (auto& [id, f] : frames_)
+    for (SDL_Texture* t : f.textures)
+      if (t) SDL_DestroyTexture(t);
+  for (auto& c : texts_) SDL_DestroyTexture(c.texture);
+}
+
+void ListRenderer::forget(PictureId id) {
+  auto it = frames_.find(id);
+  if (it == frames_.end()) return;
+  for (SDL_Texture* t : it->second.textures)
+    if (t) SDL_DestroyTexture(t);
+  frames_.erase(it);
+}
+
+void ListRenderer::upload(PictureId id) {
+  forget(id);
+  frames_of(id);
+}
+
+const ListRenderer::Frames* ListRenderer::frames_of(PictureId id) {
+  if (auto it = frames_.find(id); it != frames_.end()) return &it->second;
+  const PictureDef* def = pictures_ ? pictures_(id) : nullptr;
+  if (!def) return nullptr;
+  Frames f;
+  f.def = def;
+  for (const Image& img : def->frames) f.textures.push_back(texture_of(renderer_, img));
+  return &frames_.emplace(id, std::move(f)).first->second;
+}
+
+SDL_Texture* ListRenderer::text_texture(const TextCmd& t) {
+  std::string key;
+  key.reserve(t.text.size() + 16);
+  key += std::to_string(static_cast<int>(t.font));
+  key += ':';
+  key += std::to_string(t.colour);
+  key += ':';
+  key += t.text;
+  if (auto it = text_index_.find(key); it != text_index_.end()) {
+    texts_.splice(texts_.begin(), texts_, it->second);
+    return it->second->texture;
+  }
+  TTF_Font* font = ttf_font(t.font);
+  if (!font) return nullptr;
+  const SDL_Color fg{static_cast<Uint8>(colour_red(t.colour)), static_cast<Uint8>(colour_green(t.colour)),
+                     static_cast<Uint8>(colour_blue(t.colour)), 255};
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, t.text.c_str(), fg);
+  if (!s) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  while (texts_.size() >= text_limit_) {
+    SDL_DestroyTexture(texts_.back().texture);
+    text_index_.erase(texts_.back().key);
+    texts_.pop_back();
+  }
+  texts_.push_front({key, tex});
+  text_index_.emplace(std::move(key), texts_.begin());
+  return tex;
+}
+
+void ListRenderer::draw_sprite(const SpriteCmd& c, double scale) {
+  const Frames* f = frames_of(c.picture);
+  if (!f || f->textures.empty()) return;
+  const int n = static_cast<int>(f->textures.size());
+  const int index = ((c.frame % n) + n) % n;
+  SDL_Texture* tex = f->textures[static_cast<std::size_t>(index)];
+  if (!tex) return;
+  const Image& img = f->def->frames[static_cast<std::size_t>(index)];
+  const double ox = f->def->origin_x < 0 ? img.width / 2.0 : f->def->origin_x;
+  const double oy = f->def->origin_y < 0 ? img.height / 2.0 : f->def->origin_y;
+  const double sx = c.xscale * scale, sy = c.yscale * scale;
+  // The origin's place inside the drawn rectangle; a mirrored side counts from the other end.
+  const double cx = sx >= 0 ? ox * sx : (img.width - ox) * -sx;
+  const double cy = sy >= 0 ? oy * sy : (img.height - oy) * -sy;
+  const double left = c.x * scale - cx, top = c.y * scale - cy;
+  const double w = img.width * std::abs(sx), h = img.height * std::abs(sy);
+
+  SDL_SetTextureColorMod(tex, static_cast<Uint8>(colour_red(c.blend)), static_cast<Uint8>(colour_green(c.blend)),
+                         static_cast<Uint8>(colour_blue(c.blend)));
+  SDL_SetTextureAlphaMod(tex, alpha_byte(c.alpha));
+  SDL_SetTextureBlendMode(tex, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  // The engine turns counter-clockwise, SDL clockwise.
+  copy_texture(renderer_, tex, left, top, w, h, flip_of(sx, sy), -c.angle,
+               SDL_FPoint{static_cast<float>(cx), static_cast<float>(cy)});
+}
+
+void ListRenderer::draw_rect(const RectCmd& c, double scale) {
+  const double x1 = std::min(c.x1, c.x2) * scale, x2 = std::max(c.x1, c.x2) * scale;
+  const double y1 = std::min(c.y1, c.y2) * scale, y2 = std::max(c.y1, c.y2) * scale;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(c.colour)), static_cast<Uint8>(colour_green(c.colour)),
+                         static_cast<Uint8>(colour_blue(c.colour)), alpha_byte(c.alpha));
+  const SDL_FRect r{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
+                    static_cast<float>(y2 - y1)};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void ListRenderer::draw_text(const TextCmd& c, double scale) {
+  if (c.text.empty() || c.width == 0 || c.height == 0) return;
+  SDL_Texture* tex = text_texture(c);
+  if (!tex) return;
+  SDL_SetTextureAlphaMod(tex, alpha_byte(c.alpha));
+  // A negative size mirrors the line within the rectangle it covers.
+  const double w = c.width * scale, h = c.height * scale;
+  const double left = w < 0 ? c.x * scale + w : c.x * scale, top = h < 0 ? c.y * scale + h : c.y * scale;
+  copy_texture(renderer_, tex, left, top, std::abs(w), std::abs(h), flip_of(w, h), 0, SDL_FPoint{0, 0});
+}
+
+void ListRenderer::draw(const DrawList& list) {
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  const double scale = list.view_width > 0 ? out_w / list.view_width : 1;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(list.background)),
+                         static_cast<Uint8>(colour_green(list.background)),
+                         static_cast<Uint8>(colour_blue(list.background)), 255);
+  SDL_RenderClear(renderer_);
+  for (const DrawCmd& cmd : list.order) {
+    switch (cmd.kind) {
+      case DrawCmd::Kind::Sprite:
+        if (cmd.index < list.sprites.size()) draw_sprite(list.sprites[cmd.index], scale);
+        break;
+      case DrawCmd::Kind::Rect:
+        if (cmd.index < list.rects.size()) draw_rect(list.rects[cmd.index], scale);
+        break;
+      case DrawCmd::Kind::Text:
+        if (cmd.index < list.texts.size()) draw_text(list.texts[cmd.index], scale);
+        break;
+    }
+  }
+}
+
+}  // namespace eng

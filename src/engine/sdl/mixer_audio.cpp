@@ -1,0 +1,115 @@
+#include "engine/sdl/mixer_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+int mixer_volume(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+constexpr int kSoundGroup = 1;
+}  // namespace
+
+std::vector<std::uint8_t> convert_clip(const SoundClip& clip, Uint16 format, int channels, int freq) {
+  std::vector<std::uint8_t> out;
+  if (clip.samples.empty() || clip.sample_rate <= 0) return out;
+  std::vector<float> mono(clip.samples.size());
+  std::transform(clip.samples.begin(), clip.samples.end(), mono.begin(),
+                 [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
+  SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sample_rate, format,
+                                               static_cast<Uint8>(channels), freq);
+  if (!stream) return out;
+  if (SDL_AudioStreamPut(stream, mono.data(), static_cast<int>(mono.size() * sizeof(float))) == 0 &&
+      SDL_AudioStreamFlush(stream) == 0) {
+    out.resize(static_cast<std::size_t>(std::max(0, SDL_AudioStreamAvailable(stream))));
+    const int got = out.empty() ? 0 : SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
+    out.resize(static_cast<std::size_t>(std::max(0, got)));
+  }
+  SDL_FreeAudioStream(stream);
+  return out;
+}
+
+MixerAudio::MixerAudio() {
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    opened_subsystem_ = true;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
+  int channels = 0;
+  if (Mix_QuerySpec(&freq_, &format_, &channels) == 0) {
+    Mix_CloseAudio();
+    return;
+  }
+  channels_ = channels;
+  open_ = true;
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(1);  // the music's channel is never taken by a sound
+  Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kSoundGroup);
+}
+
+MixerAudio::~MixerAudio() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    for (auto& [name, s] : sounds_) Mix_FreeChunk(s.chunk);
+    Mix_CloseAudio();
+  }
+  if (opened_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunk_of(const std::string& name) const {
+  auto it = sounds_.find(name);
+  return it == sounds_.end() ? nullptr : it->second.chunk;
+}
+
+void MixerAudio::halt_chunk(const Mix_Chunk* chunk) {
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) Mix_HaltChannel(ch);
+}
+
+void MixerAudio::upload(const std::string& name, const SoundClip& clip) {
+  if (!open_) return;
+  if (auto it = sounds_.find(name); it != sounds_.end()) {
+    halt_chunk(it->second.chunk);  // nothing may go on playing freed samples
+    Mix_FreeChunk(it->second.chunk);
+    sounds_.erase(it);
+  }
+  Sound s;
+  s.pcm = convert_clip(clip, format_, channels_, freq_);
+  if (s.pcm.empty()) return;
+  s.chunk = Mix_QuickLoad_RAW(s.pcm.data(), static_cast<Uint32>(s.pcm.size()));
+  if (s.chunk) sounds_.emplace(name, std::move(s));  // moving the vector keeps its buffer
+}
+
+void MixerAudio::play(const std::string& name, double volume) {
+  Mix_Chunk* chunk = open_ ? chunk_of(name) : nullptr;
+  if (!chunk) return;
+  int ch = Mix_GroupAvailable(kSoundGroup);
+  if (ch < 0) ch = Mix_GroupOldest(kSoundGroup);  // all busy: the oldest sound gives way
+  if (ch < 0) return;
+  Mix_HaltChannel(ch);
+  Mix_Volume(ch, mixer_volume(volume));  // set before it starts, so it never sounds at the old volume
+  Mix_PlayChannel(ch, chunk, 0);
+}
+
+void MixerAudio::pause(const std::string& name) {
+  if (Mix_Chunk* chunk = open_ ? chunk_of(name) : nullptr) halt_chunk(chunk);
+}
+
+void MixerAudio::loop_music(const std::string& name) {
+  Mix_Chunk* chunk = open_ ? chunk_of(name) : nullptr;
+  if (!chunk) return;
+  if (Mix_Playing(kMusicChannel) && Mix_GetChunk(kMusicChannel) == chunk) return;  // already looping
+  Mix_Volume(kMusicChannel, MIX_MAX_VOLUME);
+  Mix_PlayChannel(kMusicChannel, chunk, -1);
+}
+
+void MixerAudio::stop_music() {
+  if (open_) Mix_HaltChannel(kMusicChannel);
+}
+
+void MixerAudio::set_master_volume(double v) {
+  if (open_) Mix_MasterVolume(mixer_volume(v));  // scales every channel, the music's too, at once
+}
+
+}  // namespace eng

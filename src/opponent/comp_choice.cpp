@@ -1,0 +1,172 @@
+#include "opponent/comp_choice.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "scoring/comp_final_score.h"
+#include "startup/game_state.h"
+
+namespace {
+
+bool same_real(double a, double b) { return std::abs(a - b) < kTolerance; }
+
+double largest(const Grid<double>& g) {
+  const auto& cells = g.cells();
+  double best = cells.empty() ? 0 : cells.front();
+  for (double v : cells)
+    if (v > best) best = v;
+  return best;
+}
+
+}  // namespace
+
+void apply_move_adjustments(GameState& s) {
+  AiState& ai = s.ai;
+  Match& m = s.match;
+  const Settings& set = s.settings;
+  const bool varies = s.tables.varydif == 1 && set.set_defense >= 1;
+  ai.varydif_counter += 1;
+  // Every third move of a varying level is made at full strength, blocking hard.
+  if (varies && ai.varydif_counter == 3) {
+    m.difficulty = 10;
+    m.defense = 500;
+  }
+  // The move after a strong one returns to the chosen level with a weight of 1.
+  if (varies && ai.varydif_counter == 4) {
+    m.difficulty = set.difficulty_set;
+    m.defense = 1;
+    ai.varydif_counter = 1;
+  }
+  // The last two replies to a player who went first only try to score.
+  if (m.tl < 2 && set.go_first == 1) {
+    m.difficulty = set.difficulty_set;
+    m.defense = 0;
+  }
+}
+
+bool all_ratings_zero(GameState& s) {
+  AiState& ai = s.ai;
+  ai.letter1max = largest(s.board.total_AI_board_1);
+  ai.letter2max = largest(s.board.total_AI_board_2);
+  return same_real(ai.letter1max, 0) && same_real(ai.letter2max, 0);
+}
+
+void rank_placements(GameState& s) {
+  Grid<double>& g = s.board.double_AI_board;
+  AiState& ai = s.ai;
+  const int ns = s.board.ns;
+  const int rows = g.rows();
+  // Columns ns and above never hold a rating. Both searches run column by
+  // column, each column top to bottom, so the largest value and the entry
+  // taken for it are found in one and the same order.
+  const int count = ns * rows;
+  for (std::size_t i = 0; i < ai.ranked_score.size(); ++i) {
+    const auto& cells = g.cells();
+    double best = cells[0];
+    for (int k = 1; k < count; ++k)
+      if (cells[static_cast<std::size_t>(k)] > best) best = cells[static_cast<std::size_t>(k)];
+    int found = 0;
+    for (int k = 0; k < count; ++k) {
+      if (same_real(cells[static_cast<std::size_t>(k)], best)) {
+        found = k;
+        break;
+      }
+    }
+    const int c = found / rows, r = found % rows;
+    ai.ranked_score[i] = best;
+    ai.ranked_xpos[i] = c;
+    ai.ranked_ypos[i] = r;
+    g(c, r) = 0;
+  }
+}
+
+std::optional<RankRange> rank_range(int difficulty) {
+  static constexpr RankRange kRanges[9] = {
+      {10, 18},  // level 1
+      {6, 12}, {3, 11}, {1, 10}, {0, 6}, {0, 4}, {0, 2},
+      {0, 1},  // level 8
+      {0, 0},  // unused: levels 9 and 10 take rank 0
+  };
+  if (difficulty >= 9) return std::nullopt;
+  return kRanges[difficulty < 1 ? 0 : difficulty - 1];
+}
+
+void choose_rank(GameState& s) {
+  AiState& ai = s.ai;
+  const auto range = rank_range(s.match.difficulty);
+  if (!range) {
+    ai.ai_choice = 0;
+    return;
+  }
+  const int r = s.rng.irandom_range(range->lo, range->hi);
+  if (r == 0) {
+    ai.ai_choice = 0;
+    return;
+  }
+  // Rows exactly ns apart are the two faces of one cell (columns are not
+  // compared): skip to the next rank so the pick is a different placement.
+  const auto ur = static_cast<std::size_t>(r);
+  const bool same_row = std::abs(ai.ranked_ypos[ur] - ai.ranked_ypos[ur - 1]) == s.board.ns;
+  ai.ai_choice = same_row ? r + 1 : r;
+}
+
+void place_comp_tile(GameState& s, int c, int r, char face) {
+  s.ai.final_comp_letter = face;
+  place_computer_tile(s.board, c, r, face);
+  Final_Score_Comp_Letters(s, c, r);
+  s.callouts->comp_tile_placed(c, r);
+}
+
+void comp_random(GameState& s) {
+  AiState& ai = s.ai;
+  const Board& b = s.board;
+  const int ns = b.ns;
+  int c, r;
+  if (ai.firstplay == 1) {
+    // The centre; halves round up, so an even board takes the lower right of
+    // its middle four cells. If the player holds it, a cell to its right.
+    c = static_cast<int>(std::lround((ns - 1) / 2.0));
+    r = c;
+    if (b.board(c, r) != kEmptyCell) c = static_cast<int>(std::lround(ns / 2.0)) + 1;
+  } else {
+    c = s.rng.irandom_range(0, ns - 1);
+    r = s.rng.irandom_range(0, ns - 1);
+  }
+  if (!on_board(b, c, r) || b.board(c, r) != kEmptyCell) {
+    ai.firstplay += 1;
+    // The move only started because an empty cell exists.
+    bool found = false;
+    for (int x = 0; x < ns && !found; ++x)
+      for (int y = 0; y < ns && !found; ++y)
+        if (b.board(x, y) == kEmptyCell) {
+          c = x;
+          r = y;
+          found = true;
+        }
+    if (!found) return;
+  }
+  place_comp_tile(s, c, r, ai.completter[1]);
+}
+
+void choose_and_place(GameState& s) {
+  AiState& ai = s.ai;
+  if (all_ratings_zero(s)) {
+    ai.firstplay += 1;
+    comp_random(s);
+    return;
+  }
+  rank_placements(s);
+  choose_rank(s);
+  const auto choice = static_cast<std::size_t>(ai.ai_choice);
+  if (same_real(ai.ranked_score[choice], 0)) {
+    comp_random(s);
+    return;
+  }
+  const int ns = s.board.ns;
+  const int c = ai.ranked_xpos[choice];
+  const int row = ai.ranked_ypos[choice];
+  if (row < ns)
+    place_comp_tile(s, c, row, ai.completter[1]);
+  else
+    place_comp_tile(s, c, row - ns, ai.completter[2]);
+}

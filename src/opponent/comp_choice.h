@@ -1,0 +1,41 @@
+#pragma once
+// The computer's choice of move: its strength for the move, the ranking of the
+// twenty best cell-and-face ratings, the pick within the level's window of
+// ranks, the fallback placement, and putting the tile down.
+#include <optional>
+
+struct GameState;
+
+// The first step of a move: counts it and sets difficulty and defense
+// (periodic strong moves at the varying levels, no blocking in the last two
+// moves when the player went first).
+void apply_move_adjustments(GameState& s);
+
+// Sets letter1max and letter2max; true when both are 0, i.e. no cell and face
+// rates above zero.
+bool all_ratings_zero(GameState& s);
+
+// Fills ranked_score / ranked_xpos / ranked_ypos with the twenty largest
+// entries of double_AI_board, zeroing each as it is taken.
+void rank_placements(GameState& s);
+
+// The range of ranks r is drawn from at a level; none at levels 9 and 10,
+// which always take rank 0.
+struct RankRange {
+  int lo = 0, hi = 0;
+};
+std::optional<RankRange> rank_range(int difficulty);
+
+// Sets ai_choice for the level in force, drawing from state.rng.
+void choose_rank(GameState& s);
+
+// Writes the face to the board, scores the computer's words and calls out for
+// the arriving tile.
+void place_comp_tile(GameState& s, int c, int r, char face);
+
+// The fallback placement of face 1: the centre on the first fallback of the
+// match, a random cell later, the first empty cell when the target is taken.
+void comp_random(GameState& s);
+
+// Everything after the evaluation: zero test, ranking, choice and placement.
+void choose_and_place(GameState& s);

@@ -1,0 +1,31 @@
+#pragma once
+// The computer's rating of every empty cell with both faces of its tile: the
+// points of the words a face finishes, the weight of its own unfinished words
+// it builds or spoils, and the weight of the player's unfinished words it
+// blocks.
+struct GameState;
+struct AiState;
+
+// Examines every window through (x, y) on comp_check_board / case_board and
+// adds to the accumulators of state.ai.
+void Score_Comp_Letters(GameState& s, int x, int y);
+
+// Examine one window whose cells are given in reading order.
+void Comp_Checkword2(GameState& s, int x1, int y1, int x2, int y2);
+void Comp_Checkword3(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3);
+void Comp_Checkword4(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+void Comp_Checkword5(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int x5,
+                     int y5);
+
+// The weight of an unfinished word of length L with threat value v.
+double computer_pattern_weight(int L, double v);
+double player_pattern_weight(int L, double v);
+
+// The rating of one face from the accumulators after its pass: sets
+// total_threat_score and total_AI and returns total_AI.
+double rate_face(AiState& ai, double defense);
+
+// Copies board into comp_check_board and rates every empty cell in three
+// passes (empty cell, face 1, face 2), filling the rating grids. Occupied
+// cells are left as they are (0 after the player's placement).
+void evaluate_board(GameState& s);

@@ -1,0 +1,47 @@
+#include "scoring/boardcheck.h"
+
+#include "scoring/window_words.h"
+#include "scoring/windows.h"
+#include "startup/game_state.h"
+
+namespace {
+// The player's tiles are the upper-case letters of board.
+void check_cells(GameState& s, const WindowCell* cells, int length) {
+  score_window_words(s.board.board, Side::Player, cells, length, s.lexicon, s.board, s.display,
+                     WordTarget{s.player, s.match.score});
+}
+}  // namespace
+
+void Boardcheck(GameState& s, int px, int py) {
+  PlayerCheck& check = s.check;
+  check.p_direction = 0;
+  check.p_direction_check = 0;
+  walk_windows(
+      px, py, s.settings.score_2_letter_words == 1,
+      [&](const Window& w) { check_cells(s, w.cells.data(), w.length); },
+      [&](int) {
+        // A line counts when its three- to five-letter windows raised the move's points.
+        if (s.player.playscore > check.p_direction_check) {
+          ++check.p_direction;
+          check.p_direction_check = s.player.playscore;
+        }
+      });
+  s.callouts->Celebration_Routine();
+}
+
+void Checkword2(GameState& s, int x1, int y1, int x2, int y2) {
+  const WindowCell cells[] = {{x1, y1}, {x2, y2}};
+  check_cells(s, cells, 2);
+}
+void Checkword3(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3) {
+  const WindowCell cells[] = {{x1, y1}, {x2, y2}, {x3, y3}};
+  check_cells(s, cells, 3);
+}
+void Checkword4(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  const WindowCell cells[] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
+  check_cells(s, cells, 4);
+}
+void Checkword5(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int x5, int y5) {
+  const WindowCell cells[] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, {x5, y5}};
+  check_cells(s, cells, 5);
+}

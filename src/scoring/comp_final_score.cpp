@@ -1,0 +1,36 @@
+#include "scoring/comp_final_score.h"
+
+#include "scoring/window_words.h"
+#include "scoring/windows.h"
+#include "startup/game_state.h"
+
+namespace {
+// The computer's tiles are the lower-case letters of its working copy.
+void check_cells(GameState& s, const WindowCell* cells, int length) {
+  score_window_words(s.board.comp_check_board, Side::Computer, cells, length, s.lexicon, s.board, s.display,
+                     WordTarget{s.computer, s.match.comp_score});
+}
+}  // namespace
+
+void Final_Score_Comp_Letters(GameState& s, int x, int y) {
+  walk_windows(x, y, s.settings.score_2_letter_words == 1,
+               [&](const Window& w) { check_cells(s, w.cells.data(), w.length); });
+}
+
+void Final_Comp_Checkword2(GameState& s, int x1, int y1, int x2, int y2) {
+  const WindowCell cells[] = {{x1, y1}, {x2, y2}};
+  check_cells(s, cells, 2);
+}
+void Final_Comp_Checkword3(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3) {
+  const WindowCell cells[] = {{x1, y1}, {x2, y2}, {x3, y3}};
+  check_cells(s, cells, 3);
+}
+void Final_Comp_Checkword4(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  const WindowCell cells[] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
+  check_cells(s, cells, 4);
+}
+void Final_Comp_Checkword5(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int x5,
+                           int y5) {
+  const WindowCell cells[] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, {x5, y5}};
+  check_cells(s, cells, 5);
+}

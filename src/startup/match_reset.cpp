@@ -1,0 +1,53 @@
+#include "startup/match_reset.h"
+
+#include "startup/game_state.h"
+
+void reset_match_values(GameState& s) {
+  Match& m = s.match;
+  m.difficulty = s.settings.difficulty_set;
+  m.defense = s.settings.set_defense;
+  m.tl = s.settings.tl_set;
+  s.deck.deckcount = 0;
+
+  m.score = 0;
+  m.printscore = 0;
+  m.comp_score = 0;
+
+  // Every input lock is cleared, so a match left while a hint or panel was up
+  // starts with the tile free.
+  m.flipcount = 0;
+  m.lateflipper = 0;
+  m.rulesup = 0;
+  m.hint_up = 0;
+  m.computer_thinking = 0;
+  m.flying = 0;
+  m.undo_clicked = 0;
+  m.reloaded = 0;
+  m.already_ended = 0;
+  m.go_first_play = 0;
+  // The tile in hand of an earlier match is gone with its screen.
+  m.flipping = 0;
+  m.dragging = 0;
+  m.tile_cross_left = 0;
+  m.letterangle = 1;
+  m.letterxoffset = 0;
+  m.destroyed_comp_tile = 0;
+
+  // Both sides' latest move: points, words and their positions.
+  s.player.reset();
+  s.computer.reset();
+
+  AiState& ai = s.ai;
+  ai.firstplay = 0;
+  ai.varydif_counter = 0;
+  ai.comp_check_score = 0;
+  ai.comp_threat = 0;
+  ai.player_threat = 0;
+  ai.total_AI = 0;
+  ai.letter1max = 0;
+  ai.letter2max = 0;
+  ai.total_threat_score = 0;
+  ai.empty_value = 0;
+  ai.threat_direction.fill(0);
+  ai.threat_direction_counter = 0;
+}

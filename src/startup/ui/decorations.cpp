@@ -1,0 +1,56 @@
+#include "startup/ui/decorations.h"
+
+#include "startup/ui/depths.h"
+#include "startup/ui/game.h"
+
+Cloud::Cloud(Game& g, bool first) : g_(g), first_(first) { kind = "cloud"; }
+
+void Cloud::on_create() {
+  picture = engine().picture("cloud");
+  depth = depth::kCloud;
+  xscale = yscale = g_.state.display.theratio;
+}
+
+void Cloud::step() {
+  // The drift speeds are kept from match to match, so the clouds go on the way they went.
+  Match& m = g_.state.match;
+  const double h = g_.state.display.h;
+  double& speed = first_ ? m.inc : m.l_inc;
+  y += speed;
+  if (y < 0.2 * h) speed = 0.1;
+  if (y > 0.7 * h) speed = -0.1;
+}
+
+Greeting::Greeting(Game& g) : g_(g) {
+  kind = "greeting";
+  depth = depth::kPanelText;
+}
+
+void Greeting::step() {
+  if (g_.state.deck.deckcount >= 2) destroy();
+}
+
+void Greeting::draw() {
+  const Display& d = g_.state.display;
+  eng::TextStyle style;
+  style.font = eng::Font::Cartoon65;
+  style.halign = eng::HAlign::Center;
+  style.valign = eng::VAlign::Middle;
+  style.xscale = style.yscale = 0.6 * d.theratio;
+  style.wrap_width = 2 * d.Hoffset;  // 0: every word on a line of its own
+  style.line_sep = d.h / 14;
+  // A soft dark shadow keeps the yellow readable on the light background.
+  style.colour = eng::bgr(70, 45, 25);
+  style.alpha = 0.5;
+  engine().draw_text(x + 3, y + 3, kGreetingText, style);
+  style.colour = eng::kYellow;
+  style.alpha = 1;
+  engine().draw_text(x, y, kGreetingText, style);
+}
+
+void create_clouds_and_greeting(Game& g) {
+  const Display& d = g.state.display;
+  g.engine.create<Cloud>(0.2 * d.w, 0.2 * d.h, g, true);
+  g.engine.create<Cloud>(0.8 * d.w, 0.69 * d.h, g, false);
+  g.engine.create<Greeting>(0.15 * d.w, d.bottomedge + 100, g);
+}

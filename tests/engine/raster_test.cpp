@@ -1,0 +1,155 @@
+// Screenshots drawn in software: pictures, rectangles and text land where the
+// draw list puts them, at the size asked for.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/font_metrics.h"
+#include "engine/fonts.h"
+#include "engine/sdl/software_raster.h"
+
+namespace {
+
+using eng::bgr;
+
+struct Rgb {
+  int r, g, b;
+};
+
+// A PNG read back, freed with the test.
+struct Png {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s{nullptr, SDL_FreeSurface};
+  explicit Png(const std::string& path) {
+    if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+      s.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+      SDL_FreeSurface(raw);
+    }
+  }
+  Rgb at(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+};
+
+std::string temp_png(const char* name) {
+  return (std::filesystem::temp_directory_path() / (std::string("flipword_raster_") + name + ".png")).string();
+}
+
+// A solid white picture of w x h, origin as given (negative: centre).
+eng::PictureDef white_picture(int w, int h, double ox, double oy) {
+  eng::PictureDef def;
+  def.name = "white";
+  eng::Image img(w, h);
+  std::fill(img.rgba.begin(), img.rgba.end(), 255);
+  def.frames.push_back(img);
+  def.origin_x = ox;
+  def.origin_y = oy;
+  return def;
+}
+
+void expect_near(Rgb got, Rgb want, const std::string& where) {
+  EXPECT_NEAR(got.r, want.r, 12) << where;
+  EXPECT_NEAR(got.g, want.g, 12) << where;
+  EXPECT_NEAR(got.b, want.b, 12) << where;
+}
+
+TEST(SoftwareRaster, ShapesAndPicturesLandWhereTheListPutsThem) {
+  const eng::PictureDef centred = white_picture(10, 10, -1, -1);
+  const eng::PictureDef bar = white_picture(20, 10, 0, 5);  // origin at its left end's middle
+  const eng::PictureLookup lookup = [&](eng::PictureId id) -> const eng::PictureDef* {
+    return id == 1 ? &centred : id == 2 ? &bar : nullptr;
+  };
+
+  eng::DrawList list;  // 1080 x 1920 design units onto 108 x 192 pixels: a tenth
+  list.background = eng::kWhite;
+  list.add(eng::RectCmd{100, 100, 400, 300, bgr(255, 0, 0), 1});
+  list.add(eng::RectCmd{600, 100, 900, 300, bgr(255, 0, 0), 0.5});
+  eng::SpriteCmd green;  // 100 design units square around (300, 700), tinted green
+  green.picture = 1;
+  green.x = 300;
+  green.y = 700;
+  green.xscale = green.yscale = 10;
+  green.blend = bgr(0, 255, 0);
+  list.add(green);
+  eng::SpriteCmd up;  // a bar from (700, 1200), turned a quarter counter-clockwise: it points up
+  up.picture = 2;
+  up.x = 700;
+  up.y = 1200;
+  up.xscale = up.yscale = 10;
+  up.angle = 90;
+  up.blend = bgr(0, 0, 255);
+  list.add(up);
+  eng::SpriteCmd unknown;  // a picture never uploaded draws nothing
+  unknown.picture = 7;
+  unknown.x = 540;
+  unknown.y = 1700;
+  list.add(unknown);
+
+  const std::string path = temp_png("shapes");
+  ASSERT_TRUE(eng::write_png_of(list, lookup, 108, 192, path));
+  Png png(path);
+  ASSERT_TRUE(png.s);
+  EXPECT_EQ(png.s->w, 108);
+  EXPECT_EQ(png.s->h, 192);
+
+  struct Probe {
+    const char* what;
+    int x, y;
+    Rgb want;
+  } probes[] = {
+      {"red rectangle", 25, 20, {255, 0, 0}},
+      {"half-clear red rectangle", 75, 20, {255, 128, 128}},
+      {"green picture's centre", 30, 70, {0, 255, 0}},
+      {"green picture's corner", 26, 66, {0, 255, 0}},
+      {"beside the green picture", 37, 70, {255, 255, 255}},
+      {"turned bar above its origin", 70, 105, {0, 0, 255}},
+      {"below the turned bar's origin", 70, 135, {255, 255, 255}},
+      {"right of the turned bar's origin", 85, 120, {255, 255, 255}},
+      {"where the unknown picture would be", 54, 170, {255, 255, 255}},
+  };
+  for (const Probe& p : probes) expect_near(png.at(p.x, p.y), p.want, p.what);
+  std::filesystem::remove(path);
+}
+
+TEST(SoftwareRaster, TextDrawsInkInsideItsRectangleOnly) {
+  eng::FontMetricsCache metrics;
+  if (!metrics.has_font()) GTEST_SKIP() << "no font installed";
+  eng::TextCmd t;
+  t.text = "Tiles Left ";
+  t.font = eng::Font::Cartoon65;
+  t.x = 100;
+  t.y = 200;
+  t.width = metrics.text_width(t.font, t.text);
+  t.height = metrics.font_height(t.font);
+  t.colour = eng::kBlack;
+  eng::DrawList list;
+  list.add(t);
+
+  const std::string path = temp_png("text");
+  ASSERT_TRUE(eng::write_png_of(list, nullptr, 540, 960, path));  // half scale
+  Png png(path);
+  ASSERT_TRUE(png.s);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < png.s->h; ++y)
+    for (int x = 0; x < png.s->w; ++x) {
+      if (png.at(x, y).r > 128) continue;
+      const bool in = x >= 49 && x <= 51 + t.width / 2 && y >= 99 && y <= 101 + t.height / 2;
+      ++(in ? inside : outside);
+    }
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+  std::filesystem::remove(path);
+}
+
+TEST(SoftwareRaster, ReportsAFileItCannotWrite) {
+  eng::DrawList list;
+  EXPECT_FALSE(eng::write_png_of(list, nullptr, 10, 10, "/nonexistent-folder/x.png"));
+  EXPECT_FALSE(eng::write_png_of(list, nullptr, 0, 10, temp_png("empty")));
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The window backend's pieces: the fixed-step clock, the input mapping, and a
+// real backend on SDL's offscreen video driver with the dummy audio driver.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/sdl/frame_clock.h"
+#include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/sdl_input.h"
+
+namespace {
+
+using eng::InputKind;
+
+TEST(FrameClock, StepsSixtyTimesASecondAndSkipsALongStall) {
+  eng::FrameClock clock(6000);  // 100 ticks a frame
+  struct Step {
+    std::uint64_t now;
+    int due;
+  } steps[] = {
+      {1000, 1},   // the first call starts the clock
+      {1050, 0},   // half a frame later
+      {1100, 1},   // exactly the next frame
+      {1350, 2},   // two and a half frames later: two due
+      {1399, 0},   // the half frame left is not due yet
+      {1400, 1},   //
+      {9000, 4},   // a long stall: at most four, the backlog dropped
+      {9050, 0},   // and the step goes on from the stall's end
+      {9100, 1},
+  };
+  for (const Step& s : steps) EXPECT_EQ(clock.take_due(s.now), s.due) << "at " << s.now;
+  EXPECT_EQ(clock.ticks_until_next(9150), 50u);
+  EXPECT_EQ(clock.ticks_until_next(9300), 0u);
+}
+
+SDL_Event mouse_button(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
+  e.button.which = which;
+  return e;
+}
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID touch = 1) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = touch;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym;
+  e.key.repeat = repeat;
+  return e;
+}
+SDL_Event wheel(int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = y;
+  e.wheel.direction = direction;
+  return e;
+}
+SDL_Event motion(int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  e.motion.which = which;
+  return e;
+}
+
+TEST(InputTranslator, MapsMouseTouchWheelAndKeysIntoDesignUnits) {
+  eng::InputTranslator in;
+  in.set_window_size(540, 960);  // a 1080-unit view across 540 points: two units a point
+  in.set_view_width(1080);
+  struct Case {
+    const char* what;
+    SDL_Event e;
+    std::optional<InputKind> kind;
+    double x, y;
+  } cases[] = {
+      {"left press", mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200), InputKind::PointerDown, 200, 400},
+      {"mouse move", motion(110, 210), InputKind::PointerMove, 220, 420},
+      {"left release", mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 120, 220), InputKind::PointerUp, 240, 440},
+      {"right press", mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 20), InputKind::RightDown, 20, 40},
+      {"right release", mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 10, 20), InputKind::RightUp, 20, 40},
+      {"middle press is not taken", mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 1), std::nullopt, 0, 0},
+      {"wheel down at the pointer", wheel(-1), InputKind::WheelDown, 20, 40},
+      {"wheel up is not taken", wheel(1), std::nullopt, 0, 0},
+      {"flipped wheel up is down", wheel(1, SDL_MOUSEWHEEL_FLIPPED), InputKind::WheelDown, 20, 40},
+      {"finger down", finger(SDL_FINGERDOWN, 5, 0.5f, 0.25f), InputKind::PointerDown, 540, 480},
+      {"touch's made-up press", mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 270, 240, SDL_TOUCH_MOUSEID),
+       std::nullopt, 0, 0},
+      {"touch's made-up move", motion(3, 3, SDL_TOUCH_MOUSEID), std::nullopt, 0, 0},
+      {"second finger is not taken", finger(SDL_FINGERDOWN, 6, 0.1f, 0.1f), std::nullopt, 0, 0},
+      {"second finger's move", finger(SDL_FINGERMOTION, 6, 0.2f, 0.2f), std::nullopt, 0, 0},
+      {"first finger moves", finger(SDL_FINGERMOTION, 5, 0.25f, 0.5f), InputKind::PointerMove, 270, 960},
+      {"first finger lifts", finger(SDL_FINGERUP, 5, 0.25f, 0.5f), InputKind::PointerUp, 270, 960},
+      {"the mouse's made-up touch", finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), std::nullopt, 0, 0},
+      {"escape", key(SDLK_ESCAPE), InputKind::BackKey, 270, 960},
+      {"android back", key(SDLK_AC_BACK), InputKind::BackKey, 270, 960},
+      {"held escape repeating", key(SDLK_ESCAPE, 1), std::nullopt, 0, 0},
+      {"another key", key(SDLK_a), std::nullopt, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<eng::InputEvent> got = in.translate(c.e);
+    ASSERT_EQ(got.has_value(), c.kind.has_value()) << c.what;
+    if (!got) continue;
+    EXPECT_EQ(got->kind, *c.kind) << c.what;
+    EXPECT_DOUBLE_EQ(got->x, c.x) << c.what;
+    EXPECT_DOUBLE_EQ(got->y, c.y) << c.what;
+  }
+  // After the first finger lifted a new one steers the pointer.
+  EXPECT_TRUE(in.translate(finger(SDL_FINGERDOWN, 6, 0.1f, 0.1f)).has_value());
+}
+
+TEST(MixerAudio, ConvertsMonoToStereoSixteenBitAtTheDeviceRate) {
+  eng::SoundClip clip;
+  clip.sample_rate = 22050;
+  clip.samples = {0.f, 1.f, -1.f, 2.f, 0.5f, -0.5f, 0.25f, 0.f};  // 2 is clipped to full scale
+  const auto pcm = eng::convert_clip(clip, AUDIO_S16SYS, 2, 44100);
+  // Twice the rate, two channels of two bytes: about 2 * 2 * 2 bytes a sample.
+  EXPECT_NEAR(static_cast<double>(pcm.size()), clip.samples.size() * 8.0, 16.0);
+  const auto* s = reinterpret_cast<const Sint16*>(pcm.data());
+  const std::size_t n = pcm.size() / 2;
+  Sint16 peak = 0;
+  for (std::size_t i = 0; i + 1 < n; i += 2) {
+    EXPECT_EQ(s[i], s[i + 1]) << "both channels carry the same sample";
+    peak = std::max<Sint16>(peak, s[i]);
+  }
+  EXPECT_LE(peak, 32767);
+  EXPECT_GT(peak, 20000);
+  EXPECT_TRUE(eng::convert_clip(eng::SoundClip{}, AUDIO_S16SYS, 2, 44100).empty());
+}
+
+// A real window on the offscreen driver; skipped where SDL cannot make one.
+TEST(SdlBackend, OpensAWindowMapsItsInputAndDrawsItsFrames) {
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string error;
+  auto backend = eng::make_sdl_backend(540, 960, &error);
+  if (!backend) GTEST_SKIP() << "no offscreen window: " << error;
+  int w = 0, h = 0;
+  backend->display_size(w, h);
+  EXPECT_EQ(w, 540);
+  EXPECT_EQ(h, 960);
+  backend->set_view(1080, 1920);
+
+  SDL_Event press = mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 270, 480);
+  SDL_PushEvent(&press);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  std::vector<eng::InputEvent> got = backend->poll_events();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].kind, InputKind::PointerDown);
+  EXPECT_DOUBLE_EQ(got[0].x, 540);
+  EXPECT_DOUBLE_EQ(got[0].y, 960);
+  EXPECT_EQ(got[1].kind, InputKind::Quit);
+
+  const int due = backend->frames_due();
+  EXPECT_GE(due, 1);
+  EXPECT_LE(due, eng::FrameClock::kMaxFramesPerCall);
+
+  eng::PictureDef pic;
+  pic.frames.emplace_back(4, 4);
+  backend->upload_picture(0, pic);
+  eng::DrawList list;
+  eng::SpriteCmd s;
+  s.picture = 0;
+  list.add(s);
+  backend->present(list);
+  const std::string path = (std::filesystem::temp_directory_path() / "flipword_window_shot.png").string();
+  EXPECT_TRUE(backend->screenshot(path, list));
+  std::filesystem::remove(path);
+
+  // Sound runs, or runs silent, without failing.
+  eng::SoundClip clip;
+  clip.samples.assign(441, 0.25f);
+  backend->upload_sound("tick", clip);
+  backend->set_master_volume(0.5);
+  backend->play_sound("tick", 0.8);
+  backend->loop_music("tick");
+  backend->pause_sound("tick");
+  backend->stop_music();
+  backend->play_sound("never uploaded", 1);
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+// The procedural pictures and sounds: every name the game uses is registered
+// with its frames and size, the pictures are not blank and keep the two sides
+// apart, and the sounds are clean.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "art/load_art.h"
+#include "engine/backend.h"
+#include "engine/engine.h"
+#include "game_fixture.h"
+#include "sound/load_sounds.h"
+#include "startup/rng.h"
+
+namespace {
+
+struct PictureCase {
+  const char* name;
+  int frames, width, height;
+};
+
+const PictureCase kPictures[] = {
+    {"tile_body", 17, 600, 600},     {"player_letters", 26, 600, 600}, {"comp_tile", 1, 300, 300},
+    {"comp_letters", 26, 300, 300},  {"cell", 1, 120, 120},            {"logo", 1, 600, 160},
+    {"cloud", 1, 420, 220},          {"button", 1, 300, 110},          {"button_wide", 1, 560, 130},
+    {"score_popup", 4, 300, 200},    {"particle_star", 1, 64, 64},     {"particle_flare", 1, 64, 64},
+    {"particle_smoke", 1, 64, 64},   {"victory", 1, 900, 600},         {"medal", 3, 200, 200},
+    {"checkbox", 2, 90, 90},         {"music_toggle", 2, 120, 120},    {"sound_toggle", 2, 120, 120},
+    {"menu_tiles", 1, 700, 300},     {"panel", 1, 900, 700},           {"smoke_puff", 8, 200, 200},
+};
+
+const char* const kSounds[] = {"Tileput", "flip",   "button", "tom",    "big_firework", "victor",      "score1",
+                               "score2",  "score3", "score4", "score5", "comp_score1",  "comp_score2", "comp_score3",
+                               "music"};
+
+// The headless backend, noting the names of the sounds uploaded through it.
+class SoundNotingBackend : public eng::Backend {
+ public:
+  SoundNotingBackend() : inner_(eng::make_headless_backend(1080, 1920)) {}
+  std::set<std::string> uploaded;
+
+  void display_size(int& w, int& h) const override { inner_->display_size(w, h); }
+  void set_view(double w, double h) override { inner_->set_view(w, h); }
+  std::vector<eng::InputEvent> poll_events() override { return inner_->poll_events(); }
+  int frames_due() override { return inner_->frames_due(); }
+  void upload_picture(eng::PictureId id, const eng::PictureDef& def) override { inner_->upload_picture(id, def); }
+  void present(const eng::DrawList& list) override { inner_->present(list); }
+  bool screenshot(const std::string& path, const eng::DrawList& list) override { return inner_->screenshot(path, list); }
+  double text_width(eng::Font f, const std::string& line) const override { return inner_->text_width(f, line); }
+  double font_height(eng::Font f) const override { return inner_->font_height(f); }
+  double line_height(eng::Font f) const override { return inner_->line_height(f); }
+  void upload_sound(const std::string& name, const eng::SoundClip& clip) override {
+    uploaded.insert(name);
+    inner_->upload_sound(name, clip);
+  }
+  void play_sound(const std::string& name, double v) override { inner_->play_sound(name, v); }
+  void pause_sound(const std::string& name) override { inner_->pause_sound(name); }
+  void loop_music(const std::string& name) override { inner_->loop_music(name); }
+  void stop_music() override { inner_->stop_music(); }
+  void set_master_volume(double v) override { inner_->set_master_volume(v); }
+
+ private:
+  std::unique_ptr<eng::Backend> inner_;
+};
+
+struct LoadedEngine {
+  SoundNotingBackend backend;
+  Rng rng{1};
+  eng::Engine engine{backend, rng};
+  LoadedEngine() {
+    load_art(engine);
+    load_sounds(engine);
+  }
+  const eng::PictureDef& def(const std::string& name) const {
+    const eng::PictureDef* d = engine.picture_def(engine.picture(name));
+    if (!d) throw std::runtime_error("no picture " + name);
+    return *d;
+  }
+};
+
+LoadedEngine& loaded() {
+  static LoadedEngine e;
+  return e;
+}
+
+const std::uint8_t* pixel(const eng::Image& im, int x, int y) {
+  return &im.rgba[(static_cast<std::size_t>(y) * im.width + x) * 4];
+}
+
+double share_visible(const eng::Image& im) {
+  std::size_t n = 0;
+  for (std::size_t i = 3; i < im.rgba.size(); i += 4) n += im.rgba[i] > 8;
+  return static_cast<double>(n) / (static_cast<double>(im.width) * im.height);
+}
+
+// The width of the columns holding any visible pixel.
+int ink_width(const eng::Image& im) {
+  int x0 = im.width, x1 = -1;
+  for (int y = 0; y < im.height; ++y)
+    for (int x = 0; x < im.width; ++x)
+      if (pixel(im, x, y)[3] > 128) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+      }
+  return x1 < x0 ? 0 : x1 - x0 + 1;
+}
+
+struct Colour {
+  double r = 0, g = 0, b = 0;
+};
+// The average colour of the pixels that are nearly opaque.
+Colour solid_average(const eng::Image& im) {
+  Colour c;
+  double n = 0;
+  for (std::size_t i = 0; i < im.rgba.size(); i += 4)
+    if (im.rgba[i + 3] > 240) {
+      c.r += im.rgba[i];
+      c.g += im.rgba[i + 1];
+      c.b += im.rgba[i + 2];
+      n += 1;
+    }
+  if (n > 0) c = {c.r / n / 255, c.g / n / 255, c.b / n / 255};
+  return c;
+}
+Colour at_centre(const eng::Image& im, double fx, double fy) {
+  const std::uint8_t* p = pixel(im, static_cast<int>(im.width * fx), static_cast<int>(im.height * fy));
+  return {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0};
+}
+double luminance(Colour c) {
+  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double contrast(Colour a, Colour b) {
+  double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(Art, EveryPictureIsRegisteredWithItsFramesAndSizeAndNoFrameIsBlank) {
+  for (const PictureCase& pc : kPictures) {
+    SCOPED_TRACE(pc.name);
+    const eng::PictureDef& d = loaded().def(pc.name);
+    ASSERT_EQ(static_cast<int>(d.frames.size()), pc.frames);
+    for (const eng::Image& im : d.frames) {
+      EXPECT_EQ(im.width, pc.width);
+      EXPECT_EQ(im.height, pc.height);
+      EXPECT_EQ(im.rgba.size(), static_cast<std::size_t>(pc.width) * pc.height * 4);
+      EXPECT_GT(share_visible(im), 0.004);
+    }
+  }
+}
+
+TEST(Art, EveryFrameOfAnAnimationOrSetDiffersFromTheNext) {
+  for (const PictureCase& pc : kPictures) {
+    if (pc.frames < 2) continue;
+    SCOPED_TRACE(pc.name);
+    const auto& frames = loaded().def(pc.name).frames;
+    for (std::size_t i = 1; i < frames.size(); ++i)
+      EXPECT_NE(frames[i].rgba, frames[i - 1].rgba) << i;
+  }
+}
+
+TEST(Art, TheTileTurnsThroughEdgeOnAndComesBackToRest) {
+  const auto& frames = loaded().def("tile_body").frames;
+  EXPECT_EQ(frames[0].rgba, frames[16].rgba);
+  const int rest = ink_width(frames[0]);
+  EXPECT_GT(rest, 400);
+  EXPECT_LT(ink_width(frames[8]), rest / 6);  // edge-on: only the thickness shows
+  EXPECT_GT(ink_width(frames[8]), 10);
+  for (int k = 1; k <= 7; ++k) EXPECT_LE(ink_width(frames[k]), ink_width(frames[k - 1])) << k;
+  for (int k = 9; k <= 16; ++k) EXPECT_GE(ink_width(frames[k]), ink_width(frames[k - 1])) << k;
+}
+
+TEST(Art, TheTwoSidesLettersDifferClearlyAndReadOnTheirTiles) {
+  const eng::Image& player_tile = loaded().def("tile_body").frames[0];
+  const eng::Image& comp_tile = loaded().def("comp_tile").frames[0];
+  for (int letter : {0, 12, 22}) {  // A, M, W
+    SCOPED_TRACE(letter);
+    const Colour mine = solid_average(loaded().def("player_letters").frames[static_cast<std::size_t>(letter)]);
+    const Colour theirs = solid_average(loaded().def("comp_letters").frames[static_cast<std::size_t>(letter)]);
+    EXPECT_GT(std::fabs(luminance(mine) - luminance(theirs)), 0.4);
+    // Read on the face of their own tile (the face's middle, a little above the picture's centre).
+    EXPECT_GT(contrast(mine, at_centre(player_tile, 0.5, 0.3)), 4.5);
+    EXPECT_GT(contrast(theirs, at_centre(comp_tile, 0.5, 0.3)), 4.5);
+  }
+  // The tiles themselves differ in lightness, not only in hue.
+  EXPECT_GT(contrast(at_centre(player_tile, 0.5, 0.5), at_centre(comp_tile, 0.5, 0.5)), 2.5);
+}
+
+TEST(Sound, EverySoundIsRegisteredAndClean) {
+  EXPECT_EQ(loaded().backend.uploaded, std::set<std::string>(std::begin(kSounds), std::end(kSounds)));
+  for (const auto& [name, clip] : game_sounds()) {
+    SCOPED_TRACE(name);
+    const auto& s = clip.samples;
+    ASSERT_GT(clip.sample_rate, 0);
+    ASSERT_GT(s.size(), static_cast<std::size_t>(clip.sample_rate / 50));
+    float peak = 0;
+    for (float v : s) {
+      ASSERT_TRUE(std::isfinite(v));
+      peak = std::max(peak, std::fabs(v));
+    }
+    EXPECT_LE(peak, 0.7f);
+    EXPECT_GE(peak, 0.3f);
+    if (name == "music") continue;
+    // One-shots start and end in silence, so that they never click.
+    EXPECT_LT(std::fabs(s.front()), 0.01f);
+    EXPECT_LT(std::fabs(s.back()), 0.01f);
+    const std::size_t edge = static_cast<std::size_t>(clip.sample_rate / 1000);
+    for (std::size_t i = 0; i < edge; ++i) EXPECT_LT(std::fabs(s[s.size() - 1 - i]), 0.05f) << i;
+  }
+}
+
+TEST(Sound, TheMusicLoopsWithoutASeam) {
+  const auto& sounds = game_sounds();
+  auto it = std::find_if(sounds.begin(), sounds.end(), [](const NamedSound& n) { return n.first == "music"; });
+  ASSERT_NE(it, sounds.end());
+  const auto& s = it->second.samples;
+  const double seconds = static_cast<double>(s.size()) / it->second.sample_rate;
+  EXPECT_GE(seconds, 16);
+  EXPECT_LE(seconds, 30);
+  // The step across the seam is no bigger than the steps within the music.
+  float biggest_step = 0;
+  for (std::size_t i = 1; i < s.size(); ++i) biggest_step = std::max(biggest_step, std::fabs(s[i] - s[i - 1]));
+  EXPECT_LE(std::fabs(s.front() - s.back()), biggest_step);
+  // And the music does not fall silent at its end or start, as a loop with a gap would.
+  auto rms = [&](std::size_t from, std::size_t n) {
+    double sum = 0;
+    for (std::size_t i = from; i < from + n; ++i) sum += static_cast<double>(s[i]) * s[i];
+    return std::sqrt(sum / static_cast<double>(n));
+  };
+  const std::size_t tenth = static_cast<std::size_t>(it->second.sample_rate / 10);
+  EXPECT_GT(rms(0, tenth), 0.02);
+  EXPECT_GT(rms(s.size() - tenth, tenth), 0.02);
+}
+
+// Writes a contact sheet of every picture to the build folder, for looking at the art:
+// FLIPWORD_CONTACT_SHEET=1 test_game --gtest_filter=Art.ContactSheet
+TEST(Art, ContactSheet) {
+  if (!std::getenv("FLIPWORD_CONTACT_SHEET")) GTEST_SKIP() << "set FLIPWORD_CONTACT_SHEET to write the sheet";
+  const double scale = 0.5;
+  const int per_row = 9, gap = 8;
+  int width = 0, height = gap;
+  for (const PictureCase& pc : kPictures) {
+    const int cols = std::min(pc.frames, per_row), rows = (pc.frames + per_row - 1) / per_row;
+    width = std::max(width, gap + cols * (static_cast<int>(pc.width * scale) + gap));
+    height += rows * (static_cast<int>(pc.height * scale) + gap) + gap;
+  }
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(sheet, nullptr);
+  auto* out = static_cast<std::uint8_t*>(sheet->pixels);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* o = out + y * sheet->pitch + x * 4;
+      const bool light = ((x / 16) + (y / 16)) % 2 == 0;
+      o[0] = light ? 250 : 240, o[1] = light ? 244 : 234, o[2] = light ? 232 : 220, o[3] = 255;
+    }
+  int top = gap;
+  for (const PictureCase& pc : kPictures) {
+    const auto& frames = loaded().def(pc.name).frames;
+    const int fw = static_cast<int>(pc.width * scale), fh = static_cast<int>(pc.height * scale);
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+      const int ox = gap + static_cast<int>(f % per_row) * (fw + gap), oy = top + static_cast<int>(f / per_row) * (fh + gap);
+      for (int y = 0; y < fh; ++y)
+        for (int x = 0; x < fw; ++x) {
+          const std::uint8_t* p = pixel(frames[f], static_cast<int>(x / scale), static_cast<int>(y / scale));
+          std::uint8_t* o = out + (oy + y) * sheet->pitch + (ox + x) * 4;
+          const int a = p[3];
+          for (int k = 0; k < 3; ++k) o[k] = static_cast<std::uint8_t>((p[k] * a + o[k] * (255 - a)) / 255);
+        }
+    }
+    top += ((pc.frames + per_row - 1) / per_row) * (fh + gap) + gap;
+  }
+  const std::string path = std::string(FLIPWORD_BINARY_DIR) + "/contact_sheet.png";
+  EXPECT_EQ(IMG_SavePNG(sheet, path.c_str()), 0);
+  SDL_FreeSurface(sheet);
+}
+
+// Writes screenshots of the menu and of a match in play, to see the art in place:
+// FLIPWORD_CONTACT_SHEET=1 test_game --gtest_filter=Art.Screens
+TEST(Art, Screens) {
+  if (!std::getenv("FLIPWORD_CONTACT_SHEET")) GTEST_SKIP() << "set FLIPWORD_CONTACT_SHEET to write the screenshots";
+  GameFixture f;
+  f.frames(2);
+  EXPECT_TRUE(f.engine.screenshot(std::string(FLIPWORD_BINARY_DIR) + "/screen_menu.png"));
+  f.new_match();
+  f.frames(30);
+  f.tap(f.cell_x(4), f.cell_y(4));
+  f.frames(12);
+  EXPECT_TRUE(f.engine.screenshot(std::string(FLIPWORD_BINARY_DIR) + "/screen_game.png"));
+  f.frames(60);
+  EXPECT_TRUE(f.engine.screenshot(std::string(FLIPWORD_BINARY_DIR) + "/screen_game_later.png"));
+}
+
+}  // namespace

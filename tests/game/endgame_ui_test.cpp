@@ -1,0 +1,280 @@
+// The end of a match and the medals on the game screen: the guard against a
+// second end in the same frame, the end message and Play Again, the victory
+// spiral and picture, and the medal flights.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "endgame/ui/clear_effects.h"
+#include "endgame/ui/medals.h"
+#include "endgame/ui/victory.h"
+#include "game_fixture.h"
+
+namespace {
+
+class EndGameScreen : public ::testing::Test {
+ protected:
+  explicit EndGameScreen(FixtureOptions o = {}) : f(o) {}
+  void SetUp() override { f.new_match(); }
+
+  GameState& s() { return f.state; }
+  // Ends the match with these scores, as the computer's turn or the deal does.
+  void end_with(double score, double comp_score) {
+    s().match.score = score;
+    s().match.comp_score = comp_score;
+    f.game.End_Game();
+  }
+  std::size_t count(const char* kind) const { return f.engine.count_kind(kind); }
+  eng::Element* element(const char* kind) const {
+    for (eng::Element* e : f.engine.elements())
+      if (e->kind == kind) return e;
+    return nullptr;
+  }
+  std::vector<eng::Element*> elements(const char* kind) const {
+    std::vector<eng::Element*> out;
+    for (eng::Element* e : f.engine.elements())
+      if (e->kind == kind) out.push_back(e);
+    return out;
+  }
+  const eng::DrawnText* text(const std::string& t) const {
+    for (const eng::DrawnText& d : f.engine.texts())
+      if (d.text == t) return &d;
+    return nullptr;
+  }
+  int victor_sounds() {
+    int n = 0;
+    for (const eng::StartedSound& snd : f.engine.take_sounds())
+      if (snd.name == "victor") {
+        EXPECT_DOUBLE_EQ(snd.volume, 0.7);
+        ++n;
+      }
+    return n;
+  }
+
+  GameFixture f;
+};
+
+TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothTimes) {
+  s().settings.tl_set = 20;
+  const int deckcount = s().deck.deckcount;
+  f.engine.take_sounds();
+  end_with(30, 10);
+  const std::string end_text = s().endgame.end_text;
+
+  // The second caller of the same frame: only the trails' sparks are stopped.
+  const eng::SystemId trail = f.engine.create_particle_system(0);
+  f.game.refs.Sname[3] = trail;
+  f.game.End_Game();
+  EXPECT_FALSE(f.engine.particle_system_exists(trail));
+
+  EXPECT_EQ(s().deck.deckcount, deckcount + 1);
+  EXPECT_EQ(s().endgame.end_text, end_text);
+  EXPECT_EQ(s().records.high_scores[0], 30);
+  EXPECT_EQ(s().records.high_scores[1], 0);
+  EXPECT_EQ(count("victory spiral"), 1u);
+  EXPECT_EQ(count("end message"), 1u);
+  EXPECT_EQ(count("play again button"), 1u);
+  EXPECT_EQ(count("medal timer"), 3u);  // the computer held to 10: all three hold medals
+  EXPECT_EQ(victor_sounds(), 1);
+
+  f.frames(1);
+  const eng::DrawnText* message = text(end_text);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->colour, eng::kYellow);
+  EXPECT_DOUBLE_EQ(message->xscale, 0.6 * s().display.theratio);
+  EXPECT_TRUE(f.drawn("Play Again"));
+  const eng::Element* button = element("play again button");
+  ASSERT_NE(button, nullptr);
+  EXPECT_DOUBLE_EQ(button->x, s().display.w / 2);
+  EXPECT_DOUBLE_EQ(button->y, 0.75 * s().display.adjustedh);
+}
+
+TEST_F(EndGameScreen, OnlyAVictoryStartsTheSpiral) {
+  struct Case {
+    double score, comp_score;
+    std::size_t spirals;
+  };
+  for (const Case c : {Case{40, 30, 1}, Case{30, 40, 0}, Case{25, 25, 0}}) {
+    SCOPED_TRACE(std::to_string(c.score) + "-" + std::to_string(c.comp_score));
+    f.new_match();
+    s().match.already_ended = 0;
+    f.engine.take_sounds();
+    end_with(c.score, c.comp_score);
+    EXPECT_EQ(count("victory spiral"), c.spirals);
+    EXPECT_EQ(victor_sounds(), static_cast<int>(c.spirals));
+    EXPECT_EQ(count("end message"), 1u);
+    EXPECT_EQ(count("play again button"), 1u);
+  }
+}
+
+TEST_F(EndGameScreen, TheClearEffectsFlagRemovesTheEndOnlyIfItRoseAfterwards) {
+  end_with(40, 30);
+  f.frames(1);
+  // Undo: the flag rises and the spiral with its sparks goes at once.
+  raise_clear_effects(f.game);
+  remove_victory(f.game);
+  f.frames(1);
+  EXPECT_EQ(count("end message"), 0u);
+  EXPECT_EQ(count("play again button"), 0u);
+  EXPECT_EQ(count("victory spiral"), 0u);
+  EXPECT_FALSE(f.engine.particle_system_exists(f.game.refs.victory));
+
+  // The match ends again within that second: its end stays on screen.
+  s().match.already_ended = 0;
+  end_with(50, 30);
+  f.frames(5);
+  EXPECT_EQ(count("end message"), 1u);
+  EXPECT_EQ(count("play again button"), 1u);
+  EXPECT_EQ(count("victory picture"), 0u);  // undone before its two seconds
+}
+
+TEST_F(EndGameScreen, PlayAgainStartsANewMatchAndTakesItsWholeLabel) {
+  end_with(40, 30);
+  f.frames(1);
+  const eng::Element* button = element("play again button");
+  ASSERT_NE(button, nullptr);
+  // Near the end of the label, outside the small button picture.
+  const double label_w = f.engine.measure_text("Play Again", {}).width * 0.65 * s().display.theratio;
+  ASSERT_GT(0.4 * label_w, button->picture_width() * button->xscale / 2);
+  f.tap(button->x + 0.4 * label_w, button->y);
+  f.frames(1);
+  EXPECT_EQ(f.engine.screen(), "game");
+  EXPECT_EQ(count("end message"), 0u);
+  EXPECT_EQ(count("play again button"), 0u);
+  EXPECT_EQ(count("victory spiral"), 0u);
+  EXPECT_EQ(s().match.already_ended, 0);
+  EXPECT_EQ(s().match.score, 0);
+}
+
+class VictoryOnATallDisplay : public EndGameScreen {
+ protected:
+  static FixtureOptions tall() {
+    FixtureOptions o;
+    o.display_h = 2160;  // layout height 2160, design height still 1920
+    return o;
+  }
+  VictoryOnATallDisplay() : EndGameScreen(tall()) {}
+};
+
+TEST_F(VictoryOnATallDisplay, SpiralPictureAndSparksKeepTheirTimes) {
+  const Display& d = s().display;
+  ASSERT_NE(d.adjustedh, d.h);
+  end_with(40, 30);
+  const eng::Element* spiral = element("victory spiral");
+  ASSERT_NE(spiral, nullptr);
+  f.frames(1);  // its first update: out to angle 1, radius 30 around the design centre
+  EXPECT_NEAR(spiral->x, d.w / 2 + 30 * std::cos(1.0), 1e-9);
+  EXPECT_NEAR(spiral->y, d.h / 2 + 30 * std::sin(1.0), 1e-9);
+  EXPECT_GT(f.engine.particle_count(f.game.refs.victory), 0u);
+
+  f.frames(118);  // 119 frames: the picture comes at 120
+  EXPECT_EQ(count("victory picture"), 0u);
+  f.frames(1);
+  const eng::Element* picture = element("victory picture");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_DOUBLE_EQ(picture->x, d.w / 2);
+  EXPECT_DOUBLE_EQ(picture->y, d.adjustedh / 2);
+  EXPECT_LT(picture->xscale, 0.1);
+  f.frames(20);
+  EXPECT_NEAR(picture->xscale, 1.0, 1e-9);
+
+  f.frames(194 - 140);  // the spiral's 194th update
+  EXPECT_EQ(count("victory spiral"), 1u);
+  f.frames(1);  // its 195th: past radius 1000 it ends
+  EXPECT_EQ(count("victory spiral"), 0u);
+  const eng::SystemId sparks = f.game.refs.victory;
+
+  // The picture: opaque for 6 seconds, then fading.
+  f.frames(479 - 195);
+  EXPECT_DOUBLE_EQ(picture->alpha, 1);
+  f.frames(1);
+  EXPECT_LT(picture->alpha, 1);
+
+  // The sparks: cleared 360 frames after the spiral.
+  f.frames(554 - 480);
+  EXPECT_TRUE(f.engine.particle_system_exists(sparks));
+  f.frames(1);
+  EXPECT_FALSE(f.engine.particle_system_exists(sparks));
+
+  // The picture is gone at 10 seconds.
+  f.frames(719 - 555);
+  EXPECT_EQ(count("victory picture"), 1u);
+  f.frames(1);
+  EXPECT_EQ(count("victory picture"), 0u);
+}
+
+TEST_F(EndGameScreen, TouchingTheVictoryPictureRemovesOnlyThePicture) {
+  end_with(40, 30);
+  f.frames(121);
+  const eng::Element* picture = element("victory picture");
+  ASSERT_NE(picture, nullptr);
+  f.tap(picture->x, picture->y);
+  EXPECT_EQ(count("victory picture"), 0u);
+  EXPECT_EQ(count("victory spiral"), 1u);
+  EXPECT_GT(f.engine.particle_count(f.game.refs.victory), 0u);
+}
+
+TEST_F(EndGameScreen, TheDirectionMedalFlies50FramesAfterTheMoveAndThePlayMedal100Later) {
+  s().player.playscore = 25;
+  s().check.p_direction = 2;
+  award_move_medals(f.game);
+
+  f.frames(49);
+  EXPECT_EQ(count("bronze medal"), 0u);
+  f.frames(1);
+  ASSERT_EQ(count("bronze medal"), 1u);
+  EXPECT_EQ(count("direction medal caption"), 1u);
+  EXPECT_EQ(count("play medal caption"), 0u);
+  const eng::Element* medal = element("bronze medal");
+  EXPECT_EQ(medal->frame, 0);
+  EXPECT_DOUBLE_EQ(medal->xscale, 0.8);
+  EXPECT_DOUBLE_EQ(medal->xstart, -100);
+  EXPECT_DOUBLE_EQ(medal->ystart, 0.8 * s().display.adjustedh);
+  // Thrown up and to the right.
+  const eng::DrawnText* bottom = text("Score!");
+  const eng::DrawnText* middle = text("Way");
+  const eng::DrawnText* top = text("2");
+  ASSERT_TRUE(bottom && middle && top);
+  const double line = s().display.fmtg * s().display.adjustedh;
+  EXPECT_NEAR(bottom->y - middle->y, line, 1e-9);
+  EXPECT_NEAR(middle->y - top->y, line, 1e-9);
+  EXPECT_EQ(bottom->colour, eng::kBlack);
+  EXPECT_GT(medal->x, -100);
+  EXPECT_LT(medal->y, 0.8 * s().display.adjustedh);
+
+  f.frames(99);
+  EXPECT_EQ(count("bronze medal"), 1u);
+  f.frames(1);
+  EXPECT_EQ(count("bronze medal"), 2u);
+  EXPECT_EQ(count("play medal caption"), 1u);
+  EXPECT_TRUE(f.drawn("25") && f.drawn("Point") && f.drawn("Play!"));
+
+  // Both fall away past the bottom of the screen about 490 frames after they appeared.
+  f.frames(520);
+  EXPECT_EQ(count("bronze medal"), 0u);
+  EXPECT_EQ(count("direction medal caption"), 0u);
+  EXPECT_EQ(count("play medal caption"), 0u);
+}
+
+TEST_F(EndGameScreen, WhileAPanelIsUpTheMedalStaysAtItsStart) {
+  s().match.rulesup = 1;
+  end_with(30, 10);  // all three hold medals, 250 frames later
+  f.frames(250 + 300);
+  const auto medals = elements("gold medal");
+  ASSERT_EQ(medals.size(), 1u);
+  EXPECT_DOUBLE_EQ(medals[0]->x, -100);
+  EXPECT_DOUBLE_EQ(medals[0]->y, 0.8 * s().display.adjustedh);
+  EXPECT_DOUBLE_EQ(medals[0]->xscale, 0.4);
+  EXPECT_EQ(medals[0]->frame, 2);
+  EXPECT_EQ(count("silver medal"), 1u);
+  EXPECT_EQ(count("hold medal caption"), 3u);
+  const eng::DrawnText* caption = text("to 10");  // the last hold award's caption for all three
+  ASSERT_NE(caption, nullptr);
+  EXPECT_DOUBLE_EQ(caption->x, -100);
+  const std::vector<std::string> drawn = f.texts();
+  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "to 10"), 3);
+}
+
+}  // namespace

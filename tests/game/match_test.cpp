@@ -1,0 +1,188 @@
+// Matches on the game screen: the set-up, the start of play for either side,
+// and whole matches played by taps to the end.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "startup/ui/decorations.h"
+#include "startup/ui/top_bar.h"
+#include "tile_play.h"
+
+using namespace tile_play;
+
+namespace {
+
+// Plays the player's tiles by taps on the first empty cell until the match
+// ends or no tile comes; returns the player's tiles placed.
+int play_to_the_end(GameFixture& f) {
+  int placed = 0;
+  while (wait_until(f, [&] { return can_tap(f) || f.state.match.already_ended == 1; }, 600) &&
+         f.state.match.already_ended == 0) {
+    const auto [c, r] = first_empty(f);
+    f.tap(f.cell_x(c), f.cell_y(r));
+    ++placed;
+    if (placed > 40) break;
+  }
+  f.frames(60);  // the last reply lands and is celebrated
+  return placed;
+}
+
+TEST(MatchTest, WholeMatchByTapsToTheEnd) {
+  // Twenty tiles each on 9 x 9; on 5 x 5 the board fills first, with tiles left.
+  const struct {
+    int go_first, ns, player, computer;
+  } cases[] = {{1, 9, 20, 20}, {0, 9, 20, 20}, {1, 5, 13, 12}, {0, 5, 12, 13}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << (k.go_first ? "player" : "computer") << " first on " << k.ns);
+    GameFixture f;
+    f.state.settings.go_first = k.go_first;
+    f.state.settings.tl_set = 20;
+    f.state.board.ns = k.ns;
+    f.new_match();
+    EXPECT_EQ(play_to_the_end(f), k.player);
+    EXPECT_EQ(player_tiles(f), k.player);
+    EXPECT_EQ(computer_tiles(f), k.computer);
+    EXPECT_EQ(f.state.match.tl, 20 - k.player);
+    EXPECT_EQ(f.state.match.already_ended, 1);
+    EXPECT_EQ(hand(f), nullptr);
+    // Taps after the end place nothing.
+    const auto [c, r] = first_empty(f);
+    if (c >= 0) {
+      f.tap(f.cell_x(c), f.cell_y(r));
+      f.frames(30);
+      EXPECT_EQ(f.state.board.board.at(c, r), kEmptyCell);
+    }
+    EXPECT_EQ(player_tiles(f), k.player);
+  }
+}
+
+TEST(MatchTest, ComputerFirstDealsThePlayersTileOnlyWhenItsTileHasLanded) {
+  GameFixture f;
+  f.state.settings.go_first = 0;
+  f.new_match();
+  EXPECT_EQ(f.state.match.go_first_play, 1);
+  EXPECT_EQ(computer_tiles(f), 1);
+  EXPECT_EQ(hand(f), nullptr);
+  EXPECT_EQ(f.state.deck.deckcount, 0);
+  // The computer's opening tile comes from position 0 of its deck.
+  const int opening = f.state.deck.comp_evenjob[0];
+  const std::set<char> faces{f.state.deck.Letter_Array[opening], f.state.deck.Letter_Array[opening + 1]};
+  EXPECT_EQ(faces.count(f.state.ai.final_comp_letter), 1u);
+
+  // A tap while the opening tile arrives is ignored: there is no tile in hand.
+  f.tap(f.cell_x(0), f.cell_y(8));
+  EXPECT_EQ(player_tiles(f), 0);
+  EXPECT_EQ(f.engine.count_kind("flying tile"), 0u);
+
+  ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("landed computer tile") == 1; }, 40));
+  ASSERT_NE(hand(f), nullptr);  // dealt in the frame of the landing
+  EXPECT_EQ(f.state.match.go_first_play, 0);
+  EXPECT_EQ(f.state.deck.deckcount, 1);
+  EXPECT_EQ(f.state.deck.current_evenjob, f.state.deck.evenjob[1]);
+  EXPECT_EQ(f.state.match.computer_thinking, 0);  // no celebration after the opening move
+}
+
+TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
+  GameFixture f;
+  Settings& set = f.state.settings;
+  set.difficulty_set = 3;
+  set.set_defense = 2;
+  set.tl_set = 25;
+  set.go_first = 1;
+  // Left over from an earlier match: locks, flags and counters.
+  Match& m = f.state.match;
+  m.hint_up = m.rulesup = m.computer_thinking = m.flying = m.undo_clicked = 1;
+  m.flipcount = 7;
+  m.lateflipper = 1;
+  m.already_ended = 1;
+  m.score = m.printscore = m.comp_score = 40;
+  f.state.player.playscore = 9;
+  f.state.board.ns = 7;
+  f.new_match();
+
+  EXPECT_EQ(f.engine.screen(), kGameScreen);
+  EXPECT_EQ(m.difficulty, 3);
+  EXPECT_DOUBLE_EQ(m.defense, 2);
+  EXPECT_EQ(m.tl, 25);
+  for (int v : {m.hint_up, m.rulesup, m.computer_thinking, m.flying, m.undo_clicked, m.flipcount, m.lateflipper,
+                m.already_ended})
+    EXPECT_EQ(v, 0);
+  EXPECT_EQ(m.score + m.printscore + m.comp_score + f.state.player.playscore, 0);
+  EXPECT_EQ(m.playedgame, 1);
+  EXPECT_DOUBLE_EQ(f.state.board.squaresize, 1080.0 / 7);
+  EXPECT_EQ(f.state.board.board.columns(), 7);
+  EXPECT_EQ(f.engine.count_kind("cell"), 49u);
+  EXPECT_EQ(f.state.snapshots.gs_board.size(), 226u);
+  EXPECT_EQ(f.engine.count_kind("flip supervisor"), 1u);
+  EXPECT_EQ(f.engine.count_kind("cloud"), 2u);
+  // The player's first tile, from position 1 of the deck, free to drag and tap.
+  EXPECT_EQ(f.state.deck.deckcount, 1);
+  EXPECT_NE(hand(f), nullptr);
+  EXPECT_TRUE(can_tap(f));
+  f.frames(1);
+  for (const char* label : {"Menu", "Rules", "Undo", "Save"}) {
+    EXPECT_TRUE(f.drawn(label)) << label;
+    EXPECT_NE(top_bar_button(f.game, label), nullptr) << label;
+  }
+  EXPECT_TRUE(f.drawn(kGreetingText));
+}
+
+TEST(MatchTest, EverySetUpDealsAnew) {
+  GameFixture f;
+  std::set<std::array<int, 50>> decks;
+  for (int i = 0; i < 3; ++i) {
+    f.new_match();
+    decks.insert(f.state.deck.evenjob);
+    EXPECT_NE(f.state.deck.evenjob, f.state.deck.comp_evenjob);
+  }
+  EXPECT_EQ(decks.size(), 3u);
+}
+
+TEST(MatchTest, GreetingStaysUntilTheSecondTile) {
+  GameFixture f;
+  f.new_match();
+  const auto [c, r] = first_empty(f);
+  ASSERT_TRUE(tap_cell_when_open(f, c, r));
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.deck.deckcount == 2; }, 40));
+  f.frames(1);
+  EXPECT_FALSE(f.drawn(kGreetingText));
+  EXPECT_EQ(f.engine.count_kind("greeting"), 0u);
+}
+
+TEST(MatchTest, CloudsDriftBetweenTheirHeightsAndKeepTheirWayAcrossMatches) {
+  GameFixture f;
+  f.new_match();
+  std::vector<eng::Element*> clouds;
+  for (eng::Element* e : f.engine.elements())
+    if (e->kind == "cloud") clouds.push_back(e);
+  ASSERT_EQ(clouds.size(), 2u);
+  const double h = f.state.display.h;
+  Match& m = f.state.match;
+  f.frames(10);
+  EXPECT_NEAR(clouds[0]->y, 0.2 * h + 1.0, 1e-9);   // down by inc
+  EXPECT_NEAR(clouds[1]->y, 0.69 * h - 1.0, 1e-9);  // up by l_inc
+  // Past 0.7 h a cloud turns upward, above 0.2 h downward.
+  m.l_inc = 0.1;
+  clouds[1]->y = 0.7 * h;
+  clouds[0]->y = 0.2 * h - 0.05;
+  m.inc = -0.1;
+  f.frames(1);
+  EXPECT_DOUBLE_EQ(m.l_inc, -0.1);
+  EXPECT_DOUBLE_EQ(m.inc, 0.1);
+  // A new match keeps the drift where it was.
+  m.inc = -0.1;
+  clouds[0]->y = 0.5 * h;
+  f.new_match();
+  EXPECT_DOUBLE_EQ(m.inc, -0.1);
+  EXPECT_DOUBLE_EQ(m.l_inc, -0.1);
+}
+
+TEST(MatchTest, BackKeyGoesStraightToTheMenu) {
+  GameFixture f;
+  f.new_match();
+  f.push(eng::InputKind::BackKey);
+  f.frames(1);
+  EXPECT_EQ(f.engine.screen(), kMenuScreen);
+}
+
+}  // namespace

@@ -1,0 +1,363 @@
+// The player's tile on the game screen: turning it over, dragging and dropping
+// it, tapping it into place with its locks, the landing and what follows it,
+// and the flip supervisor's demonstration.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board/ui/flip_supervisor.h"
+#include "board/ui/landed_tile.h"
+#include "tile_play.h"
+
+using namespace tile_play;
+
+namespace {
+
+constexpr int kTurnFrames = 17;
+
+class TileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.state.settings.go_first = 1;
+    f.new_match();
+    ASSERT_NE(hand(f), nullptr);
+    front = f.state.deck.frontletter;
+    back = f.state.deck.backletter;
+  }
+  char showing() const { return f.state.deck.currentletter; }
+  GameFixture f;
+  char front = 0, back = 0;
+};
+
+// ---- turning the tile over ----
+
+TEST_F(TileTest, TapLeftShowsTheBackAndTapRightTheFrontAgain) {
+  const double hx = home_x(f), hy = home_y(f);
+  f.tap(hx - 60, hy);
+  EXPECT_EQ(f.state.match.flipping, 1);
+  f.frames(kTurnFrames);
+  EXPECT_EQ(f.state.match.flipping, 0);
+  EXPECT_EQ(showing(), back);
+  EXPECT_EQ(f.state.deck.showframe, back - 'A');
+  EXPECT_DOUBLE_EQ(f.state.match.letterangle, 1);
+
+  f.tap(hx + 60, hy);
+  f.frames(kTurnFrames);
+  EXPECT_EQ(showing(), front);
+  EXPECT_EQ(f.state.match.flipping, 0);
+  EXPECT_EQ(hand(f)->x, hx);
+}
+
+TEST_F(TileTest, TurnPlaysTheFramesWithTheLetterSqueezedAndChangesFaceEdgeOn) {
+  f.tap(home_x(f) - 60, home_y(f));  // the turn's first frame ran in the release frame
+  TileBody* body = hand(f);
+  TileLetter* letter = body->letter();
+  ASSERT_NE(letter, nullptr);
+  const double theratio = f.state.display.theratio;
+  // Frames 1 to 7 still show the front, narrowing; frame 8 is edge-on and turns the face.
+  for (int shown = 1; shown <= 8; ++shown) {
+    f.frames(1);
+    EXPECT_EQ(body->frame, shown);
+    EXPECT_EQ(showing(), shown < 8 ? front : back) << "frame " << shown;
+  }
+  EXPECT_DOUBLE_EQ(f.state.match.letterangle, 0);
+  f.frames(1);  // frame 9: the back, widening again, shifted the other way
+  EXPECT_DOUBLE_EQ(f.state.match.letterangle, 0.05);
+  EXPECT_DOUBLE_EQ(f.state.match.letterxoffset, -10);
+  EXPECT_DOUBLE_EQ(letter->x, home_x(f) + 1000 * 10 / f.state.display.w);
+  EXPECT_DOUBLE_EQ(letter->xscale, 0.75 * 0.05 * theratio);
+  EXPECT_DOUBLE_EQ(letter->yscale, 0.75 * theratio);
+}
+
+TEST_F(TileTest, ReleaseAnywhereBelowTheBoardTurnsTheTile) {
+  f.tap(40, f.state.display.bottomedge + 500);  // far from the tile
+  f.frames(kTurnFrames);
+  EXPECT_EQ(showing(), back);
+}
+
+TEST_F(TileTest, HeldRightButtonTurnsTheTileAgainAndAgain) {
+  f.push(eng::InputKind::RightDown);
+  int changes = 0;
+  char last = showing();
+  for (int i = 0; i < 4 * kTurnFrames; ++i) {
+    f.frames(1);
+    if (showing() != last) ++changes;
+    last = showing();
+  }
+  f.push(eng::InputKind::RightUp);
+  EXPECT_EQ(changes, 4);
+  EXPECT_GE(f.state.match.flipcount, 3);
+}
+
+TEST_F(TileTest, WheelDownTurnsForwardAndReversesABackwardTurn) {
+  f.push(eng::InputKind::WheelDown);
+  f.frames(kTurnFrames);
+  EXPECT_EQ(showing(), back);
+  // A backward turn reversed before it reaches edge-on never changes the face.
+  f.tap(home_x(f) + 60, home_y(f));
+  f.frames(2);
+  f.push(eng::InputKind::WheelDown);
+  f.frames(kTurnFrames);
+  EXPECT_EQ(f.state.match.flipping, 0);
+  EXPECT_EQ(showing(), back);
+}
+
+// ---- dragging and dropping ----
+
+TEST_F(TileTest, DragFollowsThePointerOverTheBoardAndFlipsWhenBroughtBackBelow) {
+  f.press(home_x(f), home_y(f));
+  f.frames(1);
+  f.move(f.cell_x(3), f.cell_y(3));
+  f.frames(1);
+  EXPECT_EQ(f.state.match.tile_cross_left, 1);
+  EXPECT_DOUBLE_EQ(hand(f)->x, f.cell_x(3));
+  EXPECT_DOUBLE_EQ(hand(f)->xscale, tile_rest_scale(f.game));
+  const double below = f.state.display.bottomedge + 300;
+  f.move(home_x(f) - 200, below);
+  f.frames(1);
+  EXPECT_EQ(f.state.match.tile_cross_left, 0);
+  EXPECT_DOUBLE_EQ(hand(f)->y, home_y(f));
+  f.release(home_x(f) - 200, below);
+  f.frames(kTurnFrames + 1);
+  EXPECT_EQ(f.state.match.dragging, 0);
+  EXPECT_EQ(showing(), back);
+  EXPECT_DOUBLE_EQ(hand(f)->x, home_x(f));
+  EXPECT_EQ(f.state.match.tl, 20);
+}
+
+TEST_F(TileTest, RefusedDropsReturnTheTileHomeUnchanged) {
+  f.state.board.board.at(2, 2) = 'q';
+  f.state.board.case_board.at(2, 2) = kOwnerComputer;
+  const struct {
+    const char* where;
+    double x, y;
+  } drops[] = {{"above the board", 540, f.state.display.topedge - 40},
+               {"a taken cell", f.cell_x(2), f.cell_y(2)}};
+  for (const auto& d : drops) {
+    drag_to(f, d.x, d.y);
+    ASSERT_NE(hand(f), nullptr) << d.where;
+    EXPECT_DOUBLE_EQ(hand(f)->x, home_x(f)) << d.where;
+    EXPECT_DOUBLE_EQ(hand(f)->y, home_y(f)) << d.where;
+    EXPECT_EQ(f.state.match.dragging, 0) << d.where;
+    f.frames(kTurnFrames);
+    EXPECT_EQ(showing(), front) << d.where;
+    EXPECT_EQ(f.state.match.flipping, 0) << d.where;
+    EXPECT_EQ(f.state.match.tl, 20) << d.where;
+  }
+  EXPECT_EQ(player_tiles(f), 0);
+}
+
+TEST_F(TileTest, DropOnAnEmptyCellLandsTheLetterShowing) {
+  f.push(eng::InputKind::WheelDown);
+  f.frames(kTurnFrames);
+  drag_to(f, f.cell_x(5), f.cell_y(6) + 10);
+  EXPECT_EQ(hand(f), nullptr);
+  EXPECT_EQ(f.state.board.board.at(5, 6), back);
+  EXPECT_EQ(f.state.board.case_board.at(5, 6), kOwnerPlayer);
+  EXPECT_EQ(f.state.match.tl, 19);
+  const auto* landed = f.engine.first<LandedTile>();
+  ASSERT_NE(landed, nullptr);
+  EXPECT_DOUBLE_EQ(landed->x, f.cell_x(5));
+  EXPECT_DOUBLE_EQ(landed->xscale, f.state.board.squaresize / 600);
+  EXPECT_EQ(f.game.refs.gs_p_tile_inst[1], landed->id());
+}
+
+// ---- tapping a cell ----
+
+TEST_F(TileTest, TapSendsTheTileFlyingAndItLandsOnTheCellShrunkToFit) {
+  f.press(f.cell_x(8), f.cell_y(0));  // the far corner
+  f.frames(1);
+  const long pressed = f.engine.frame();
+  EXPECT_EQ(hand(f), nullptr);
+  EXPECT_EQ(f.state.match.flying, 1);
+  ASSERT_EQ(f.engine.count_kind("flying tile"), 1u);
+  const eng::Element* flyer = nullptr;
+  for (eng::Element* e : f.engine.elements())
+    if (e->kind == "flying tile") flyer = e;
+  const double sx = 0.5 * f.state.display.w, sy = f.state.display.bottomedge + 100;
+  const double dist = std::hypot(f.cell_x(8) - sx, f.cell_y(0) - sy);
+  // Its first frame's move: 75 units toward the cell, shrinking one step.
+  EXPECT_NEAR(std::hypot(flyer->x - sx, flyer->y - sy), 75, 1e-9);
+  const double step = (0.6 * f.state.display.theratio - f.state.board.squaresize / 600) / (dist / 75);
+  EXPECT_NEAR(flyer->xscale, 0.6 * f.state.display.theratio - step, 1e-9);
+  f.release(f.cell_x(8), f.cell_y(0));
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.board.board.at(8, 0) != kEmptyCell; }, 40));
+  EXPECT_EQ(f.state.board.board.at(8, 0), front);
+  EXPECT_EQ(f.state.match.flying, 0);
+  EXPECT_EQ(f.engine.count_kind("flying tile") + f.engine.count_kind("flying letter"), 0u);
+  // The flight takes the frames its distance needs at 75 units a frame.
+  EXPECT_EQ(f.engine.frame() - pressed + 1, static_cast<long>(std::ceil(dist / 75)));
+}
+
+TEST_F(TileTest, TapDuringATurnPlacesTheLetterShowingThen) {
+  f.tap(home_x(f) - 60, home_y(f));
+  f.frames(10);  // past edge-on: the back shows
+  f.tap(f.cell_x(4), f.cell_y(4));
+  EXPECT_EQ(f.state.match.flipping, 0);
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.board.board.at(4, 4) != kEmptyCell; }, 40));
+  EXPECT_EQ(f.state.board.board.at(4, 4), back);
+}
+
+TEST_F(TileTest, TapOnATakenCellDoesNothing) {
+  f.state.board.board.at(1, 1) = 'q';
+  f.tap(f.cell_x(1), f.cell_y(1));
+  EXPECT_NE(hand(f), nullptr);
+  EXPECT_EQ(f.state.match.flying, 0);
+}
+
+// Which locks stop a tap on a cell and which also stop a drag.
+TEST_F(TileTest, LocksBlockTappingAndOnlyTheHintBlocksDragging) {
+  const struct {
+    const char* name;
+    int Match::*flag;
+    bool drag_allowed;
+  } locks[] = {{"computer_thinking", &Match::computer_thinking, true},
+               {"rulesup", &Match::rulesup, true},
+               {"hint_up", &Match::hint_up, false}};
+  for (const auto& lock : locks) {
+    GameFixture g;
+    g.new_match();
+    g.state.match.*lock.flag = 1;
+    g.tap(g.cell_x(4), g.cell_y(4));
+    EXPECT_NE(hand(g), nullptr) << lock.name;
+    EXPECT_EQ(g.state.board.board.at(4, 4), kEmptyCell) << lock.name;
+    drag_to(g, g.cell_x(4), g.cell_y(4));
+    EXPECT_EQ(g.state.board.board.at(4, 4) != kEmptyCell, lock.drag_allowed) << lock.name;
+    if (!lock.drag_allowed) {
+      // The tile can still be turned over.
+      const char before = g.state.deck.currentletter;
+      g.tap(home_x(g) - 60, home_y(g));
+      g.frames(kTurnFrames);
+      EXPECT_NE(g.state.deck.currentletter, before) << lock.name;
+    }
+  }
+}
+
+// ---- the cells ----
+
+TEST_F(TileTest, CellsAreHalfTransparentUnderThePointer) {
+  EXPECT_EQ(f.engine.count_kind("cell"), 81u);
+  f.move(f.cell_x(2), f.cell_y(7));
+  f.frames(1);
+  BoardCell* hovered = nullptr;
+  for (BoardCell* c : f.engine.all<BoardCell>())
+    if (c->column() == 2 && c->row() == 7) hovered = c;
+  ASSERT_NE(hovered, nullptr);
+  EXPECT_DOUBLE_EQ(hovered->alpha, 0.5);
+  EXPECT_DOUBLE_EQ(hovered->xscale, f.state.board.squaresize / 120);
+  f.move(f.cell_x(3), f.cell_y(7));
+  f.frames(1);
+  EXPECT_DOUBLE_EQ(hovered->alpha, 1);
+}
+
+// ---- the landing and the three frames after it ----
+
+TEST_F(TileTest, LandingThenBoardCheckComputerMoveAndDealThreeFramesLater) {
+  f.tap(f.cell_x(4), f.cell_y(4));
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.board.board.at(4, 4) != kEmptyCell; }, 40));
+  // Frame 0: the tile is on the board; the computer has not moved; no tile in hand.
+  const long landing = f.engine.frame();
+  EXPECT_EQ(f.state.match.computer_thinking, 1);
+  EXPECT_EQ(f.state.match.tl, 19);
+  EXPECT_EQ(f.state.deck.deckcount, 1);
+  f.frames(2);
+  EXPECT_EQ(computer_tiles(f), 0);
+  EXPECT_EQ(hand(f), nullptr);
+  // Frame 3: the computer's tile is on the board and arriving, the next tile is in hand.
+  f.frames(1);
+  EXPECT_EQ(computer_tiles(f), 1);
+  EXPECT_EQ(f.engine.count_kind("arriving tile"), 1u);
+  EXPECT_EQ(f.engine.count_kind("arriving letter"), 1u);
+  EXPECT_EQ(f.state.deck.deckcount, 2);
+  EXPECT_NE(hand(f), nullptr);
+  EXPECT_EQ(f.state.match.computer_thinking, 0);
+  // About sixteen frames later the computer's tile lands, its letter two frames after.
+  ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("landed computer tile") == 1; }, 40));
+  const long tile_landed = f.engine.frame() - landing;
+  EXPECT_TRUE(tile_landed == 20 || tile_landed == 21) << tile_landed;
+  EXPECT_EQ(f.engine.count_kind("landed computer letter"), 0u);
+  f.frames(2);
+  EXPECT_EQ(f.engine.count_kind("landed computer letter"), 1u);
+  EXPECT_EQ(f.engine.count_kind("arriving tile") + f.engine.count_kind("arriving letter"), 0u);
+}
+
+// ---- the flip supervisor ----
+
+TEST(FlipSupervisorTest, AFlipIsSoundedAndCountedOnce) {
+  GameFixture f;
+  f.new_match();
+  f.engine.take_sounds();
+  f.tap(home_x(f) - 60, home_y(f));
+  f.frames(kTurnFrames + 5);
+  EXPECT_EQ(f.state.match.flipcount, 1);
+  int flips = 0;
+  for (const auto& s : f.engine.take_sounds())
+    if (s.name == "flip") {
+      ++flips;
+      EXPECT_DOUBLE_EQ(s.volume, 0.3 * f.state.settings.vol);
+    }
+  EXPECT_EQ(flips, 1);
+}
+
+// Plays tiles by taps until the fifth is dealt, turning the tile over the
+// given number of times during the first turn; then watches 200 frames.
+struct DemoWatch {
+  int automatic_turns = 0;
+  char start_front = 0, start_back = 0, end_showing = 0;
+  bool reminder = false;
+};
+DemoWatch play_to_fifth_tile(int own_flips) {
+  GameFixture f;
+  f.new_match();
+  for (int i = 0; i < own_flips; ++i) {
+    f.tap(home_x(f) - 60, home_y(f));
+    f.frames(kTurnFrames + 4);
+  }
+  for (int turn = 0; turn < 4; ++turn) {
+    const auto [c, r] = first_empty(f);
+    EXPECT_TRUE(tap_cell_when_open(f, c, r));
+    EXPECT_TRUE(wait_until(f, [&] { return hand(f) != nullptr; }, 40));
+  }
+  EXPECT_EQ(f.state.deck.deckcount, 5);
+  DemoWatch w;
+  w.start_front = f.state.deck.frontletter;
+  w.start_back = f.state.deck.backletter;
+  int was = 0;  // a turn already begun in the frame of the deal counts too
+  for (int i = 0; i < 200; ++i) {
+    if (f.state.match.flipping == 1 && was == 0) ++w.automatic_turns;
+    was = f.state.match.flipping;
+    f.frames(1);
+    w.reminder = w.reminder || f.drawn(kLateFlipText);
+  }
+  w.end_showing = f.state.deck.currentletter;
+  EXPECT_EQ(f.state.match.hint_text, w.reminder ? kLateFlipText : "");
+  return w;
+}
+
+TEST(FlipSupervisorTest, NeverFlippingBringsThreeAutomaticTurnsThenTheReminder) {
+  const DemoWatch w = play_to_fifth_tile(0);
+  EXPECT_EQ(w.automatic_turns, 3);
+  EXPECT_EQ(w.end_showing, w.start_back);
+  EXPECT_TRUE(w.reminder);
+}
+
+TEST(FlipSupervisorTest, ThreeFlipsEarlyMeanNoDemonstration) {
+  const DemoWatch w = play_to_fifth_tile(3);
+  EXPECT_EQ(w.automatic_turns, 0);
+  EXPECT_EQ(w.end_showing, w.start_front);
+  EXPECT_FALSE(w.reminder);
+}
+
+TEST(FlipSupervisorTest, TheReminderGoesAtTheNextTurn) {
+  GameFixture f;
+  f.new_match();
+  f.state.match.hint_text = kLateFlipText;
+  f.engine.create<LateFlipReminder>(100, 500, f.game);
+  f.frames(1);
+  EXPECT_TRUE(f.drawn(kLateFlipText));
+  f.tap(home_x(f) - 60, home_y(f));
+  EXPECT_FALSE(f.drawn(kLateFlipText));
+  EXPECT_EQ(f.engine.count_kind("late flip reminder"), 0u);
+}
+
+}  // namespace

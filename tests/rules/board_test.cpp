@@ -1,0 +1,144 @@
+// The board's grids, owner codes, cell geometry and placing of tiles.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "board/board.h"
+#include "rules_fixture.h"
+
+namespace {
+
+TEST(BoardGeometry, CellCentresSitHalfACellInsideTheEdges) {
+  struct Case { int ns, c, r; double x, dy; };  // dy: distance below the board's top edge
+  const Case cases[] = {
+      {9, 0, 0, 60, 60}, {9, 8, 8, 1080 - 60, 1080 - 60}, {15, 14, 14, 1080 - 36, 1080 - 36}, {5, 2, 1, 540, 324},
+  };
+  Display d;
+  for (const auto& k : cases) {
+    Board b;
+    reset_board(b, k.ns);
+    EXPECT_DOUBLE_EQ(cell_center_x(b, d, k.c), k.x) << k.ns << " " << k.c;
+    EXPECT_DOUBLE_EQ(cell_center_y(b, d, k.r), d.Voffset + k.dy) << k.ns << " " << k.r;
+  }
+}
+
+TEST(BoardGeometry, EveryPointInsideACellMapsBackToThatCellOnEveryBoardSize) {
+  Display d;
+  for (int ns = 5; ns <= 15; ++ns) {
+    Board b;
+    reset_board(b, ns);
+    EXPECT_DOUBLE_EQ(b.squaresize, 1080.0 / ns);
+    const double q = b.squaresize;
+    for (int i = 0; i < ns; ++i) {
+      for (double f : {0.001, 0.25, 0.5, 0.75, 0.999}) {
+        EXPECT_EQ(cell_column_at(b, d, d.old_Hoffset + (i + f) * q), i) << ns << " " << i << " " << f;
+        EXPECT_EQ(cell_row_at(b, d, d.Voffset + (i + f) * q), i) << ns << " " << i << " " << f;
+      }
+      EXPECT_EQ(cell_column_at(b, d, cell_center_x(b, d, i)), i);
+      EXPECT_EQ(cell_row_at(b, d, cell_center_y(b, d, i)), i);
+    }
+    // The outer edges: the top-left corner is on the board, the bottom edge itself is not.
+    EXPECT_EQ(cell_column_at(b, d, 0), 0);
+    EXPECT_EQ(cell_row_at(b, d, d.Voffset), 0);
+    EXPECT_EQ(cell_row_at(b, d, d.bottomedge - 0.01), ns - 1);
+    EXPECT_FALSE(on_board(b, 0, cell_row_at(b, d, d.bottomedge)));
+    EXPECT_FALSE(on_board(b, cell_column_at(b, d, -1), 0));
+  }
+}
+
+TEST(OwnerCodes, EverySumOfAWindowTellsItsMixOfOwners) {
+  const int codes[] = {kOwnerPlayer, kOwnerComputer, kOwnerEmpty, kOwnerOffBoard};
+  for (int length = 2; length <= 5; ++length) {
+    // Each mix as counts per code, keyed by its sum: no two mixes may share one.
+    std::vector<std::vector<int>> mixes;
+    std::vector<int> counts(4, 0);
+    auto fill = [&](auto&& self, int kind, int left) -> void {
+      if (kind == 3) {
+        counts[3] = left;
+        mixes.push_back(counts);
+        return;
+      }
+      for (int n = 0; n <= left; ++n) {
+        counts[static_cast<std::size_t>(kind)] = n;
+        self(self, kind + 1, left - n);
+      }
+    };
+    fill(fill, 0, length);
+    std::set<int> sums;
+    for (const auto& m : mixes) {
+      int sum = 0;
+      for (int k = 0; k < 4; ++k) sum += m[static_cast<std::size_t>(k)] * codes[k];
+      EXPECT_TRUE(sums.insert(sum).second) << "length " << length << " sum " << sum;
+    }
+  }
+  EXPECT_EQ(2 * kOwnerOffBoard + 3 * kOwnerEmpty, 120);
+  EXPECT_EQ(kOwnerPlayer + kOwnerComputer + 3 * kOwnerEmpty, 60);
+}
+
+TEST(BoardGrids, EachMatchBuildsFreshGridsAtItsOwnSize) {
+  Board b;
+  reset_board(b, 15);
+  place_player_tile(b, 14, 14, 'q');
+  b.total_AI_board_1(3, 3) = 7;
+  reset_board(b, 5);
+  EXPECT_EQ(b.ns, 5);
+  EXPECT_DOUBLE_EQ(b.squaresize, 216);
+  for (const Grid<char>* g : {&b.board, &b.comp_check_board}) {
+    EXPECT_EQ(g->columns(), 5);
+    EXPECT_EQ(*g, Grid<char>(5, 5, '*'));
+  }
+  EXPECT_EQ(b.case_board, Grid<int>(5, 5, kOwnerEmpty));
+  for (const Grid<double>* g : {&b.total_AI_board_1, &b.total_AI_board_2, &b.comp_score_board_1,
+                                &b.comp_score_board_2, &b.comp_threat_board1, &b.comp_threat_board2,
+                                &b.player_threat_board, &b.empty_value_board})
+    EXPECT_EQ(*g, Grid<double>(5, 5, 0.0));
+  EXPECT_EQ(b.double_AI_board, Grid<double>(10, 10, 0.0));
+
+  b.double_AI_board(9, 9) = 1.5;
+  b.empty_value_board(4, 0) = -2;
+  b.total_AI_board_2(1, 1) = 3;
+  clear_rating_grids(b);
+  EXPECT_EQ(b.double_AI_board, Grid<double>(10, 10, 0.0));
+  EXPECT_EQ(b.empty_value_board, Grid<double>(5, 5, 0.0));
+  EXPECT_EQ(b.total_AI_board_2, Grid<double>(5, 5, 0.0));
+}
+
+TEST(Placing, EachSideWritesItsCaseAndCodeAndTheComputerRefreshesItsCopy) {
+  Board b;
+  reset_board(b, 5);
+  place_player_tile(b, 1, 2, 'c');
+  EXPECT_EQ(b.board(1, 2), 'C');
+  EXPECT_EQ(b.comp_check_board(1, 2), 'C');
+  EXPECT_EQ(b.case_board(1, 2), kOwnerPlayer);
+
+  b.comp_check_board(4, 4) = 'z';  // a trial letter left in the working copy
+  place_computer_tile(b, 3, 0, 'T');
+  EXPECT_EQ(b.board(3, 0), 't');
+  EXPECT_EQ(b.case_board(3, 0), kOwnerComputer);
+  EXPECT_EQ(b.comp_check_board, b.board);
+}
+
+TEST(Placing, TheBoardIsFullOnlyWhenNoCellIsEmpty) {
+  RulesState t;
+  t.set_board({"ABCDE", "abcde", "FGHIJ", "fghij", "KLMN*"});
+  EXPECT_FALSE(board_full(t.s.board));
+  place_computer_tile(t.s.board, 4, 4, 'o');
+  EXPECT_TRUE(board_full(t.s.board));
+  reset_board(t.s.board, 5);
+  EXPECT_FALSE(board_full(t.s.board));
+}
+
+TEST(Fixture, DrawsTheBoardWithOwnersFromTheLetterCase) {
+  RulesState t;
+  t.set_board({"C**", "*a*", "**T"});
+  EXPECT_EQ(t.s.board.ns, 3);
+  EXPECT_EQ(t.s.board.case_board(0, 0), kOwnerPlayer);
+  EXPECT_EQ(t.s.board.case_board(1, 1), kOwnerComputer);
+  EXPECT_EQ(t.s.board.case_board(2, 1), kOwnerEmpty);
+  EXPECT_EQ(t.s.board.board(2, 2), 'T');
+  EXPECT_EQ(t.s.board.comp_check_board, t.s.board.board);
+  EXPECT_EQ(t.rows(), (std::vector<std::string>{"C**", "*a*", "**T"}));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The game's rating against the plain string-keyed one of the benchmark:
+// identical numbers in every grid, on random boards over a small alphabet
+// where nearly every window is a word or a pattern.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../bench/baseline_rating.h"
+#include "opponent/comp_rating.h"
+#include "rules_fixture.h"
+
+namespace {
+
+const std::string kAlphabet = "aest";
+const char* const kValues[] = {"5", "12.5", "40", "100", "250", "0.3"};
+
+// Every string of 2 to 5 letters of the alphabet, each a word with chance 3 in 10.
+void random_lexicon(Rng& rng, Lexicon& lex, baseline::Tables& base) {
+  WordSet* full[] = {&lex.dictionary2, &lex.dictionary3, &lex.dictionary4, &lex.dictionary5};
+  WordSet* common[] = {&lex.common_dictionary2, &lex.common_dictionary3, &lex.common_dictionary4};
+  ThreatTable* threats[] = {&lex.two_threats, &lex.three_threats, &lex.four_threats, &lex.five_threats};
+  ThreatTable* common_threats[] = {&lex.common_two_threats, &lex.common_three_threats, &lex.common_four_threats,
+                                   &lex.common_five_threats};
+  for (std::size_t L = 2; L <= 5; ++L) {
+    std::string w(L, 'a');
+    for (;;) {
+      if (rng.irandom_range(0, 9) < 3) {
+        const bool is_common = L < 5 && rng.irandom_range(0, 1) == 0;
+        full[L - 2]->insert(w);
+        base.add_word(w, false);
+        if (is_common) {
+          common[L - 2]->insert(w);
+          base.add_word(w, true);
+        }
+        for (std::size_t gap = 0; gap < L; ++gap) {
+          std::string key = w;
+          key[gap] = '*';
+          const char* v = kValues[rng.irandom_range(0, 5)];
+          threats[L - 2]->insert(key, v);
+          base.add_threat(key, v, false);
+          if (rng.irandom_range(0, 1) == 0) {
+            common_threats[L - 2]->insert(key, v);
+            base.add_threat(key, v, true);
+          }
+        }
+      }
+      // Next string in order; stop after the last.
+      std::size_t i = L;
+      while (i > 0 && w[i - 1] == kAlphabet.back()) w[--i] = kAlphabet.front();
+      if (i == 0) break;
+      w[i - 1] = kAlphabet[kAlphabet.find(w[i - 1]) + 1];
+    }
+  }
+}
+
+char random_letter(Rng& rng) { return kAlphabet[static_cast<std::size_t>(rng.irandom_range(0, 3))]; }
+
+void random_board(Rng& rng, Board& b, int ns, bool missing_owners) {
+  reset_board(b, ns);
+  for (int c = 0; c < ns; ++c)
+    for (int r = 0; r < ns; ++r) {
+      const int roll = rng.irandom_range(0, 9);
+      if (roll < 3) place_computer_tile(b, c, r, random_letter(rng));
+      else if (roll < 6) place_player_tile(b, c, r, static_cast<char>(random_letter(rng) - 'a' + 'A'));
+      else if (missing_owners && roll == 6) b.case_board(c, r) = kOwnerUnknown;  // as a resumed match may hold
+    }
+}
+
+std::vector<Grid<double>> rating_grids(const Board& b) {
+  return {b.total_AI_board_1,  b.total_AI_board_2,  b.double_AI_board,     b.comp_score_board_1, b.comp_score_board_2,
+          b.comp_threat_board1, b.comp_threat_board2, b.player_threat_board, b.empty_value_board};
+}
+
+TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
+  RulesState t;
+  Rng rng(2024);
+  baseline::Tables base;
+  random_lexicon(rng, t.s.lexicon, base);
+  struct Case {
+    int ns, level;
+    bool two_letter, missing_owners;
+    double defense;
+  };
+  const Case cases[] = {{5, 10, true, false, 1},  {9, 10, false, false, 500}, {9, 8, true, false, 0.2},
+                        {15, 7, true, false, 1},  {15, 3, false, false, 4},   {9, 10, true, true, 1},
+                        {15, 10, true, false, 100}};
+  int positive = 0;
+  for (const Case& k : cases) {
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(std::to_string(k.ns) + " level " + std::to_string(k.level) + " round " + std::to_string(round));
+      random_board(rng, t.s.board, k.ns, k.missing_owners);
+      const Board start = t.s.board;
+      t.select_level(k.level);
+      t.two_letter_words(k.two_letter);
+      t.s.match.defense = k.defense;
+      t.s.ai.completter[1] = random_letter(rng);
+      t.s.ai.completter[2] = random_letter(rng);
+
+      evaluate_board(t.s);
+      const auto ours = rating_grids(t.s.board);
+      const Board after_ours = t.s.board;
+
+      t.s.board = start;
+      baseline::evaluate(t.s, base, baseline::select(base, k.level));
+      const auto theirs = rating_grids(t.s.board);
+      for (std::size_t g = 0; g < ours.size(); ++g) EXPECT_TRUE(ours[g] == theirs[g]) << "grid " << g;
+      EXPECT_TRUE(after_ours.case_board == t.s.board.case_board);
+      EXPECT_TRUE(after_ours.comp_check_board == t.s.board.board);
+      for (double v : ours[0].cells()) positive += v > 0;
+    }
+  }
+  EXPECT_GT(positive, 100);  // the boards do exercise the rating
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The computer's choice: per-move strength, ranking, rank windows, the
+// fallback placement and the whole move.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "opponent/comp_choice.h"
+#include "opponent/pick.h"
+#include "rules_fixture.h"
+
+namespace {
+
+struct MoveStrength {
+  int move;
+  int difficulty;
+  double defense;
+};
+
+struct AdjustCase {
+  const char* name;
+  int level, difficulty_set;
+  double set_defense;
+  int go_first, tl_set;
+  std::vector<MoveStrength> checks;
+};
+
+TEST(CompChoice, PerMoveAdjustmentsOverAMatch) {
+  const AdjustCase cases[] = {
+      {"level 6 with -3: every third move strong, then weight 1", 6, 6, 100, 1, 35,
+       {{1, 6, 100}, {2, 6, 100}, {3, 10, 500}, {4, 6, 1}, {5, 6, 1}, {6, 10, 500}, {7, 6, 1}, {8, 6, 1}, {9, 10, 500}}},
+      {"an offensive strategy never varies", 6, 6, 0.5, 1, 35, {{1, 6, 0.5}, {3, 6, 0.5}, {4, 6, 0.5}, {6, 6, 0.5}}},
+      {"the player went first: the last two moves only score", 6, 6, 100, 1, 25,
+       {{21, 10, 500}, {22, 6, 1}, {23, 6, 1}, {24, 6, 0}, {25, 6, 0}}},
+      {"the computer went first: its last moves are ordinary", 6, 6, 100, 0, 25, {{24, 10, 500}, {25, 6, 1}}},
+      {"a resumed level returns to the menu level", 6, 3, 1, 1, 35, {{2, 6, 1}, {3, 10, 500}, {4, 3, 1}, {6, 10, 500}}},
+      {"level 10 with 20 tiles", 10, 10, 4, 1, 20, {{18, 10, 4}, {19, 10, 0}, {20, 10, 0}}},
+  };
+  for (const AdjustCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    RulesState t;
+    t.select_level(k.level);
+    t.s.settings.difficulty_set = k.difficulty_set;
+    t.s.settings.set_defense = k.set_defense;
+    t.s.settings.go_first = k.go_first;
+    t.s.match.defense = k.set_defense;
+    std::vector<std::pair<int, double>> seen;
+    for (int move = 1; move <= k.checks.back().move; ++move) {
+      // The player's tiles left when the computer makes this move.
+      t.s.match.tl = k.tl_set - (k.go_first == 1 ? move : move - 1);
+      apply_move_adjustments(t.s);
+      seen.emplace_back(t.s.match.difficulty, t.s.match.defense);
+    }
+    for (const MoveStrength& m : k.checks) {
+      const auto& [difficulty, defense] = seen[static_cast<std::size_t>(m.move - 1)];
+      EXPECT_EQ(difficulty, m.difficulty) << "move " << m.move;
+      EXPECT_EQ(defense, m.defense) << "move " << m.move;
+    }
+  }
+}
+
+TEST(CompChoice, RankingTakesTheFirstOfEqualEntriesInOneSearchOrder) {
+  RulesState t;
+  t.set_board({"*****", "*****", "*****", "*****", "*****"});
+  Grid<double>& g = t.s.board.double_AI_board;
+  g(3, 1) = 5;
+  g(2, 7) = 5;          // face 2 of (2, 2): an earlier column
+  g(4, 0) = 4;
+  g(4, 5) = 4;          // face 2 of the same cell ranks after face 1
+  g(0, 4) = 3;
+  g(1, 2) = 3.000005;   // within the tolerance of 3: the earlier entry is taken first
+  g(4, 9) = -2;         // below every zero: never ranked
+  rank_placements(t.s);
+  const AiState& ai = t.s.ai;
+  struct Rank {
+    double score;
+    int x, y;
+  };
+  const Rank expected[] = {{5, 2, 7}, {5, 3, 1}, {4, 4, 0}, {4, 4, 5}, {3.000005, 0, 4}, {3.000005, 1, 2}};
+  for (std::size_t i = 0; i < 20; ++i) {
+    const Rank want = i < std::size(expected) ? expected[i] : Rank{0, 0, 0};
+    EXPECT_EQ(ai.ranked_score[i], want.score) << i;
+    EXPECT_EQ(ai.ranked_xpos[i], want.x) << i;
+    EXPECT_EQ(ai.ranked_ypos[i], want.y) << i;
+  }
+  EXPECT_EQ(g(4, 9), -2);
+  EXPECT_EQ(g(1, 2), 0);
+}
+
+std::set<int> choices(RulesState& t, int draws) {
+  std::set<int> seen;
+  for (int i = 0; i < draws; ++i) {
+    choose_rank(t.s);
+    seen.insert(t.s.ai.ai_choice);
+  }
+  return seen;
+}
+
+std::set<int> range_set(int lo, int hi) {
+  std::set<int> s;
+  for (int i = lo; i <= hi; ++i) s.insert(i);
+  return s;
+}
+
+TEST(CompChoice, RankWindowOfEveryLevel) {
+  const std::pair<int, int> windows[11] = {{0, 0},  {10, 18}, {6, 12}, {3, 11}, {1, 10}, {0, 6},
+                                           {0, 4},  {0, 2},   {0, 1},  {0, 0},  {0, 0}};
+  for (int level = 1; level <= 10; ++level) {
+    RulesState t;
+    t.set_board({"*********", "*********", "*********", "*********", "*********", "*********", "*********",
+                 "*********", "*********"});
+    for (std::size_t i = 0; i < 20; ++i) t.s.ai.ranked_ypos[i] = static_cast<int>(i % 3);  // never ns apart
+    t.s.match.difficulty = level;
+    Rng untouched = t.s.rng;
+    EXPECT_EQ(choices(t, 2000), range_set(windows[level].first, windows[level].second)) << level;
+    if (level >= 9) {
+      EXPECT_EQ(t.s.rng.irandom_range(0, 1000000), untouched.irandom_range(0, 1000000));
+    }
+  }
+}
+
+TEST(CompChoice, TwoFacesInOneRowSkipToTheNextRank) {
+  struct Case {
+    int level;
+    int at;          // ranks at - 1 and at get the rows below
+    int row_before, row_at;
+    std::set<int> expected;
+  };
+  const int ns = 9;
+  const Case cases[] = {
+      {8, 1, 3, 3 + ns, {0, 2}},        // the two faces of a row: a draw of 1 gives rank 2
+      {8, 1, 3 + ns, 3, {0, 2}},        // in either order
+      {8, 1, 3, 3, {0, 1}},             // the same row and face: no skip
+      {8, 1, 3, 4 + ns, {0, 1}},        // rows differing by other than ns: no skip
+      {4, 5, 2, 2 + ns, {1, 2, 3, 4, 6, 7, 8, 9, 10}},
+  };
+  for (const Case& k : cases) {
+    RulesState t;
+    t.set_board({"*********", "*********", "*********", "*********", "*********", "*********", "*********",
+                 "*********", "*********"});
+    AiState& ai = t.s.ai;
+    for (std::size_t i = 0; i < 20; ++i) {
+      ai.ranked_ypos[i] = static_cast<int>(i % 2) * 5;
+      ai.ranked_xpos[i] = static_cast<int>(i % 7);  // columns never matter
+    }
+    ai.ranked_ypos[static_cast<std::size_t>(k.at - 1)] = k.row_before;
+    ai.ranked_ypos[static_cast<std::size_t>(k.at)] = k.row_at;
+    t.s.match.difficulty = k.level;
+    EXPECT_EQ(choices(t, 2000), k.expected) << k.level << " " << k.row_before << " " << k.row_at;
+  }
+}
+
+const std::vector<std::string_view> kEmpty9 = {"*********", "*********", "*********", "*********", "*********",
+                                                "*********", "*********", "*********", "*********"};
+
+void set_rows(RulesState& t, const std::vector<std::string_view>& rows) {
+  const int ns = static_cast<int>(rows.size());
+  reset_board(t.s.board, ns);
+  for (int r = 0; r < ns; ++r)
+    for (int c = 0; c < ns; ++c) {
+      const char ch = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      if (ch != '*') place_player_tile(t.s.board, c, r, ch);
+    }
+}
+
+TEST(CompChoice, FirstFallbackTakesTheCentreOrACellToItsRight) {
+  // Nothing rates above zero (no words, no patterns), so every move falls back.
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> rows;
+    int c, r, firstplay;
+  };
+  const Case cases[] = {
+      {"odd board: the centre", kEmpty9, 4, 4, 1},
+      {"even board: halves round up", std::vector<std::string_view>(10, "**********"), 5, 5, 1},
+      {"odd board, centre taken", {"*********", "*********", "*********", "*********", "****A****", "*********",
+                                   "*********", "*********", "*********"}, 6, 4, 1},
+      {"even board, centre taken", {"**********", "**********", "**********", "**********", "**********",
+                                    "*****A****", "**********", "**********", "**********", "**********"}, 6, 5, 1},
+      {"both taken: the first empty cell", {"*********", "*********", "*********", "*********", "****A*B**",
+                                            "*********", "*********", "*********", "*********"}, 0, 0, 2},
+      {"column by column", {"C********", "*********", "*********", "*********", "****A*B**", "*********",
+                            "*********", "*********", "*********"}, 0, 1, 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    RulesState t;
+    set_rows(t, k.rows);
+    t.select_level(10);
+    Place_Comp_Letters(t.s, 'q', 'z');
+    const Board& b = t.s.board;
+    EXPECT_EQ(b.board(k.c, k.r), 'q');
+    EXPECT_EQ(b.case_board(k.c, k.r), kOwnerComputer);
+    EXPECT_EQ(t.s.ai.firstplay, k.firstplay);
+    EXPECT_EQ(t.s.ai.final_comp_letter, 'q');
+    EXPECT_EQ(t.calls.comp_tiles, (std::vector<std::pair<int, int>>{{k.c, k.r}}));
+  }
+}
+
+TEST(CompChoice, LaterFallbacksTakeARandomCellOrTheFirstEmptyOne) {
+  for (bool crowded : {false, true}) {
+    RulesState t;
+    set_rows(t, kEmpty9);
+    if (crowded)  // all but the last cell held by the player
+      for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r)
+          if (c != 8 || r != 8) place_player_tile(t.s.board, c, r, 'E');
+    t.select_level(10);
+    t.s.ai.firstplay = 1;
+    Rng expect = t.s.rng;
+    int c = expect.irandom_range(0, 8);
+    int r = expect.irandom_range(0, 8);
+    int firstplay = 2;
+    if (crowded && (c != 8 || r != 8)) {
+      c = r = 8;
+      firstplay = 3;
+    }
+    Place_Comp_Letters(t.s, 'q', 'z');
+    EXPECT_EQ(t.s.board.board(c, r), 'q') << crowded;
+    EXPECT_EQ(t.s.ai.firstplay, firstplay) << crowded;
+  }
+}
+
+TEST(CompChoice, RankedChoiceOrFallbackWhenTheDrawnRankIsEmpty) {
+  // Five positive face-1 ratings in row 0 and the best rating of all on face 2
+  // of (2, 3). Level 10 takes face 2 there; level 1 draws a rank of 10 or more,
+  // finds it empty and falls back to a random cell without counting it.
+  for (int level : {10, 1}) {
+    RulesState t;
+    set_rows(t, kEmpty9);
+    t.select_level(level);
+    Board& b = t.s.board;
+    for (int c = 0; c < 5; ++c) b.total_AI_board_1(c, 0) = b.double_AI_board(c, 0) = c + 1;
+    b.total_AI_board_2(2, 3) = b.double_AI_board(2, 3 + 9) = 10;
+    t.s.ai.completter[1] = 'q';
+    t.s.ai.completter[2] = 'z';
+    Rng expect = t.s.rng;
+    choose_and_place(t.s);
+    if (level == 10) {
+      EXPECT_EQ(b.board(2, 3), 'z');
+      EXPECT_EQ(t.s.ai.ai_choice, 0);
+    } else {
+      const int rank = expect.irandom_range(10, 18);
+      const int c = expect.irandom_range(0, 8);
+      const int r = expect.irandom_range(0, 8);
+      EXPECT_EQ(t.s.ai.ai_choice, rank);
+      EXPECT_EQ(b.board(c, r), 'q');
+      EXPECT_EQ(t.s.ai.firstplay, 0);
+    }
+  }
+}
+
+TEST(CompMove, StartsOnlyWithATileLeftAndAnEmptyCell) {
+  struct Case {
+    int tl, go_first;
+    bool full, ends;
+  };
+  const Case cases[] = {{0, 0, false, true}, {0, 1, false, false}, {3, 1, true, true}, {3, 0, false, false}};
+  for (const Case& k : cases) {
+    RulesState t;
+    t.set_board({"AB***", "*****", "*****", "*****", "*****"});
+    if (k.full)
+      for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 5; ++r) place_player_tile(t.s.board, c, r, 'E');
+    t.s.match.tl = k.tl;
+    t.s.settings.go_first = k.go_first;
+    Pick_Comp_Letters(t.s);
+    EXPECT_EQ(t.calls.end_games, k.ends ? 1 : 0) << k.tl << " " << k.go_first << " " << k.full;
+    EXPECT_EQ(t.calls.comp_tiles.size(), k.ends ? 0u : 1u) << k.tl << " " << k.go_first << " " << k.full;
+  }
+}
+
+// Records what the board and the computer's score hold when the tile is called out.
+struct PlacementWatch : RecordingCallouts {
+  GameState* s = nullptr;
+  double comp_score = -1;
+  char letter = 0;
+  void comp_tile_placed(int c, int r) override {
+    RecordingCallouts::comp_tile_placed(c, r);
+    comp_score = s->match.comp_score;
+    letter = s->board.board(c, r);
+  }
+};
+
+TEST(CompMove, DrawsAtTheTurnCounterPlacesScoresThenCallsOut) {
+  // The computer holds "ca" before (2, 2); its tile at deckcount 3 shows x and t.
+  // At level 10 face 2 makes "cat": 3 points, scored before the tile is shown.
+  RulesState t;
+  PlacementWatch watch;
+  watch.s = &t.s;
+  t.s.callouts = &watch;
+  t.set_board({"*****", "*****", "ca***", "*****", "*****"});
+  t.add_words({"cat"});
+  t.add_threats({{"ca*", "50"}});
+  t.select_level(10);
+  t.s.deck.deckcount = 3;
+  t.s.deck.comp_evenjob[3] = 10;
+  t.s.deck.Letter_Array[10] = 'x';
+  t.s.deck.Letter_Array[11] = 't';
+  t.s.match.tl = 5;
+  Pick_Comp_Letters(t.s);
+  EXPECT_EQ(t.s.ai.completter[1], 'x');
+  EXPECT_EQ(t.s.ai.completter[2], 't');
+  EXPECT_EQ(t.s.ai.final_comp_letter, 't');
+  EXPECT_EQ(watch.comp_tiles, (std::vector<std::pair<int, int>>{{2, 2}}));
+  EXPECT_EQ(watch.letter, 't');
+  EXPECT_EQ(watch.comp_score, 3);
+  EXPECT_EQ(t.s.board.case_board(2, 2), kOwnerComputer);
+  EXPECT_EQ(t.s.board.comp_check_board, t.s.board.board);
+  EXPECT_EQ(t.s.deck.deckcount, 3);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#pragma once
+// A game state for rules tests: a board drawn as rows of text, a tiny lexicon
+// built in the test, tables selected by level and call-outs that only count.
+//
+//   RulesState t;                        // or TEST_F(RulesTest, ...) with the same members
+//   t.set_board({"CA*",
+//                "*b*",
+//                "***"});                // '*' empty, upper case the player's, lower case the computer's
+//   t.add_words({"cat", "tac"});         // into the full and the common word sets
+//   t.add_threats({{"ca*", "12.5"}});    // into the full and the common threat tables
+//   t.select_level(3);
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "board/board.h"
+#include "board/deck.h"
+#include "startup/game_state.h"
+
+// Call-outs that record what the rules asked of the screen layer.
+struct RecordingCallouts : Callouts {
+  int celebrations = 0, end_games = 0, tiles_dealt = 0;
+  std::vector<std::pair<int, int>> comp_tiles;  // cells handed to comp_tile_placed
+  void Celebration_Routine() override { ++celebrations; }
+  void End_Game() override { ++end_games; }
+  void comp_tile_placed(int c, int r) override { comp_tiles.emplace_back(c, r); }
+  void tile_dealt() override { ++tiles_dealt; }
+};
+
+// Which of the two kinds of table a word or threat goes into.
+enum class Tables { Full, Common, Both };
+
+class RulesState {
+ public:
+  RulesState() {
+    s.rng.seed_with(12345);
+    s.callouts = &calls;
+    reset_board(s.board, 9);
+    reset_snapshots(s.snapshots);
+    s.player.reset();
+    s.computer.reset();
+    select_level(s.settings.difficulty_set);
+  }
+  RulesState(const RulesState&) = delete;
+  RulesState& operator=(const RulesState&) = delete;
+
+  // Fresh grids of rows.size() cells a side, filled from the rows (row 0 at the
+  // top, column 0 at the left); comp_check_board becomes a copy of board.
+  void set_board(std::initializer_list<std::string_view> rows) { set_board(std::vector<std::string_view>(rows)); }
+  void set_board(const std::vector<std::string_view>& rows) {
+    const int ns = static_cast<int>(rows.size());
+    reset_board(s.board, ns);
+    int r = 0;
+    for (std::string_view row : rows) {
+      if (static_cast<int>(row.size()) != ns) ADD_FAILURE() << "row " << r << " is not " << ns << " cells: " << row;
+      for (int c = 0; c < ns && c < static_cast<int>(row.size()); ++c) {
+        const char ch = row[static_cast<std::size_t>(c)];
+        if (std::isupper(static_cast<unsigned char>(ch))) place_player_tile(s.board, c, r, ch);
+        else if (std::islower(static_cast<unsigned char>(ch))) place_computer_tile(s.board, c, r, ch);
+      }
+      ++r;
+    }
+    s.board.comp_check_board = s.board.board;
+  }
+
+  // The board as rows of text, in the form set_board takes.
+  std::vector<std::string> rows() const {
+    std::vector<std::string> out;
+    for (int r = 0; r < s.board.ns; ++r) {
+      std::string row;
+      for (int c = 0; c < s.board.ns; ++c) row += s.board.board(c, r);
+      out.push_back(row);
+    }
+    return out;
+  }
+
+  // Words of two to five letters, by length; the common sets hold two to four.
+  void add_words(std::initializer_list<std::string_view> words, Tables into = Tables::Both) {
+    Lexicon& x = s.lexicon;
+    for (std::string_view w : words) {
+      const auto L = w.size();
+      if (into != Tables::Common) {
+        WordSet* full[] = {&x.dictionary2, &x.dictionary3, &x.dictionary4, &x.dictionary5};
+        if (L >= 2 && L <= 5) full[L - 2]->insert(w);
+        else ADD_FAILURE() << "no word set for " << w;
+      }
+      if (into != Tables::Full) {
+        WordSet* common[] = {&x.common_dictionary2, &x.common_dictionary3, &x.common_dictionary4};
+        if (L >= 2 && L <= 4) common[L - 2]->insert(w);
+        else if (into == Tables::Common) ADD_FAILURE() << "no common word set for " << w;
+      }
+    }
+  }
+
+  // Threat patterns (one letter replaced by '*') of two to five cells with their value text.
+  void add_threats(std::initializer_list<std::pair<std::string_view, std::string_view>> threats,
+                   Tables into = Tables::Both) {
+    Lexicon& x = s.lexicon;
+    ThreatTable* full[] = {&x.two_threats, &x.three_threats, &x.four_threats, &x.five_threats};
+    ThreatTable* common[] = {&x.common_two_threats, &x.common_three_threats, &x.common_four_threats,
+                             &x.common_five_threats};
+    for (const auto& [key, value] : threats) {
+      const auto L = key.size();
+      if (L < 2 || L > 5) {
+        ADD_FAILURE() << "no threat table for " << key;
+        continue;
+      }
+      if (into != Tables::Common) full[L - 2]->insert(key, value);
+      if (into != Tables::Full) common[L - 2]->insert(key, value);
+    }
+  }
+
+  // The level in force and in the menu, with its tables.
+  void select_level(int level) {
+    s.settings.difficulty_set = level;
+    s.match.difficulty = level;
+    select_tables(s.lexicon, level, s.tables);
+  }
+
+  void two_letter_words(bool on) { s.settings.score_2_letter_words = on ? 1 : 0; }
+
+  // A move record's words in the order found.
+  static std::vector<std::string> words_of(const MoveRecord& m) {
+    return {m.scoreword.begin() + 1, m.scoreword.begin() + 1 + m.scorewordcounter};
+  }
+
+  // The k-th word of length L in the record runs from the centre of cell (c1, r1) to that of (c2, r2).
+  void expect_span(const MoveRecord& m, int L, int k, int c1, int r1, int c2, int r2) const {
+    const WordPositions& p = m.positions[static_cast<std::size_t>(L)];
+    const Board& b = s.board;
+    EXPECT_DOUBLE_EQ(p.start_x(k), cell_center_x(b, s.display, c1)) << "length " << L << " word " << k;
+    EXPECT_DOUBLE_EQ(p.start_y(k), cell_center_y(b, s.display, r1)) << "length " << L << " word " << k;
+    EXPECT_DOUBLE_EQ(p.end_x(k), cell_center_x(b, s.display, c2)) << "length " << L << " word " << k;
+    EXPECT_DOUBLE_EQ(p.end_y(k), cell_center_y(b, s.display, r2)) << "length " << L << " word " << k;
+  }
+
+  RecordingCallouts calls;
+  GameState state;
+  GameState& s = state;
+};
+
+// The same helpers as a GoogleTest fixture: TEST_F(RulesTest, ...).
+class RulesTest : public ::testing::Test, public RulesState {};
