@@ -78,41 +78,44 @@ eng::PictureDef particle_smoke_picture() {
   return make_picture("particle_smoke", {c.to_image()});
 }
 
-// A fair-weather cloud: overlapping soft discs on a flattened base, white on top with a gentle blue-grey belly.
+// A fair-weather cloud: round puffs overlapping on a flattened base, each white on top with a gentle
+// blue-grey shade beneath, so that the puffs stay apart where they overlap.
 eng::PictureDef cloud_picture() {
   const int w = 420, h = 220;
   Canvas c(w, h);
   struct Disc {
     float x, y, r;
   };
-  const Disc discs[] = {{95, 140, 58}, {160, 105, 72}, {240, 90, 84}, {310, 122, 62}, {355, 148, 44},
-                        {60, 160, 38}, {200, 150, 60}, {280, 155, 52}};
-  const float base = 182;
+  // Back to front: the high puffs first, the low front ones last.
+  const Disc discs[] = {{240, 88, 78}, {160, 104, 64}, {312, 118, 56}, {96, 138, 50},
+                        {356, 146, 40}, {58, 160, 32}, {200, 150, 54}, {282, 156, 46}};
+  const float base = 186;
+  auto puff = [&](const Disc& k, float px, float py) {
+    return intersect(circle(px, py, k.x, k.y, k.r), py - base);
+  };
   auto body = [&](float px, float py) {
     float d = 1e9f;
-    for (const Disc& k : discs) d = smooth_unite(d, circle(px, py, k.x, k.y, k.r), 16);
-    return intersect(d, py - base - 8 * std::sin(px / 40));
+    for (const Disc& k : discs) d = unite(d, puff(k, px, py));
+    return d;
   };
-  soft(c, c.all(), [&](float px, float py) { return body(px - 4, py - 8); }, rgb(80, 100, 130, 0.14f), 14);
-  fill(c, c.all(), body, [&](float px, float py, float d) {
-    // Shade by height, and lighten each puff toward its upper left so the discs stay readable.
-    float t = clamp01((py - 20) / (base - 20));
-    Rgba col = mix(rgb(255, 255, 255), rgb(206, 220, 238), smoothstep(0.45f, 1, t));
-    float lit_edge = 0;
-    for (const Disc& k : discs) {
-      float dd = circle(px, py, k.x, k.y, k.r);
-      if (dd < 0 && dd > -14) {
-        float up = -((px - k.x) * 0.5f + (py - k.y) * 0.85f) / k.r;
-        lit_edge = std::max(lit_edge, clamp01(up) * (1 + dd / 14));
-      }
-    }
-    col = mix(col, rgb(255, 255, 255), 0.5f * lit_edge);
-    (void)d;
-    return col;
-  });
-  rim(c, c.all(), body, 2.5f, [&](float, float py, float) {
-    return with_alpha(rgb(150, 170, 200), 0.15f + 0.25f * clamp01((py - 60) / 120));
-  });
+  const Box all = box_around(w * 0.5f, h * 0.5f, w * 0.5f, h * 0.5f);
+  soft(c, all, [&](float px, float py) { return body(px - 3, py - 7); }, rgb(70, 90, 130, 0.16f), 12);
+  // The outline of the whole cloud, drawn under the puffs so that only its outer edge shows.
+  fill_flat(c, all, [&](float px, float py) { return body(px, py) - 2; }, rgb(176, 194, 222));
+  for (const Disc& k : discs) {
+    const Box b = box_around(k.x, k.y, k.r + 2, k.r + 2);
+    fill(c, b, [&](float px, float py) { return puff(k, px, py); }, [&](float px, float py, float d) {
+      // Lit from the top left; a soft shade gathers toward the puff's lower right edge.
+      float t = clamp01((py - (k.y - k.r)) / (2 * k.r));
+      Rgba col = mix(rgb(255, 255, 255), rgb(226, 234, 247), smoothstep(0.35f, 1, t));
+      float lower = clamp01(((px - k.x) * 0.45f + (py - k.y) * 0.9f) / k.r);
+      float edge = 1 - smoothstep(0, 14, -d);
+      col = mix(col, rgb(196, 210, 234), 0.8f * edge * lower);
+      // The whole cloud darkens a little toward its flat belly.
+      col = mix(col, rgb(214, 224, 242), 0.5f * smoothstep(base - 60, base, py));
+      return col;
+    });
+  }
   return make_picture("cloud", {c.to_image()});
 }
 

@@ -89,7 +89,7 @@ eng::Image popup_image(int points) {
   st.shadow_dx = 3;
   st.shadow_dy = 6;
   st.shadow_blur = 4;
-  draw_label(c, text, points >= 27 ? 138 : 150, w * 0.5f, h * 0.5f, st);
+  draw_label(c, text, points >= 27 ? 150 : 168, w * 0.5f, h * 0.5f, st);
   return c.to_image();
 }
 
@@ -162,8 +162,10 @@ eng::PictureDef victory_picture() {
     const auto pts = star_points(sx[i], sy[i], sr[i], sr[i] * 0.42f, 4, -kPi / 2);
     const Box b = box_around(sx[i], sy[i], sr[i] * 1.4f, sr[i] * 1.4f);
     soft(c, b, [&](float px, float py) { return circle(px, py, sx[i], sy[i], sr[i] * 0.4f); },
-         rgb(255, 236, 150, 0.6f), sr[i] * 0.9f);
-    fill_flat(c, b, [&](float px, float py) { return polygon(px, py, pts); }, rgb(255, 252, 230));
+         rgb(255, 214, 90, 0.55f), sr[i] * 0.9f);
+    fill_flat(c, b, [&](float px, float py) { return polygon(px, py, pts) - 1.5f; }, kGoldDark);
+    fill(c, b, [&](float px, float py) { return polygon(px, py, pts); },
+         [&](float, float py, float) { return mix(rgb(255, 250, 210), kGold, clamp01((py - sy[i] + sr[i]) / (2 * sr[i]))); });
   }
 
   // The ribbon: folded tails behind, the band in front, the caption on it.

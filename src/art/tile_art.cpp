@@ -157,7 +157,9 @@ eng::Image tile_turn_frame(const TileFace& face, const TilePalette& pal, int fra
 
   // The face squashed to width f, each pixel averaging the texels it covers; it darkens as it turns away.
   if (f > 0) {
-    const float light = 0.72f + 0.28f * f;
+    // Turned away from the light the face darkens toward the warm tone of its own edge, not toward grey.
+    const float light = 0.86f + 0.14f * f, tint = 0.45f * (1 - f);
+    const Rgba warm = shade(pal.lip_top, 0.9f);
     const int n = std::max(1, static_cast<int>(std::ceil(1 / f)));
     const float left = fc - face.face_x * f, top = cy - g.lip * 0.5f - face.face_y;
     Box b = c.clip({static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
@@ -171,8 +173,9 @@ eng::Image tile_turn_frame(const TileFace& face, const TilePalette& pal, int fra
           face.tex.sample((px - left) / f, y + 0.5f - top, one);
           for (int i = 0; i < 4; ++i) acc[i] += one[i];
         }
-        for (int i = 0; i < 3; ++i) acc[i] *= light / n;
         acc[3] /= n;
+        const float tc[3] = {warm.r, warm.g, warm.b};
+        for (int i = 0; i < 3; ++i) acc[i] = (acc[i] / n * (1 - tint) + tc[i] * acc[3] * tint) * light;
         c.blend_premul(x, y, acc);
       }
   }

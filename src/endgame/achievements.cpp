@@ -8,72 +8,80 @@
 
 namespace {
 
-struct Threshold {
-  int value;
+struct Medal {
+  int value;  // the threshold, or the number of lines
   int Records::*flag;
   MedalTier tier;
 };
+using Medals = std::array<Medal, 3>;
 
-constexpr std::array<Threshold, 3> kPlay{{
+constexpr Medals kPlay{{
     {25, &Records::highplay25, MedalTier::bronze},
     {50, &Records::highplay50, MedalTier::silver},
     {75, &Records::highplay75, MedalTier::gold},
 }};
-constexpr std::array<Threshold, 3> kDirection{{
+constexpr Medals kDirection{{
     {2, &Records::a_direction2, MedalTier::bronze},
     {3, &Records::a_direction3, MedalTier::silver},
     {4, &Records::a_direction4, MedalTier::gold},
 }};
-constexpr std::array<Threshold, 3> kHold{{
+constexpr Medals kHold{{
     {20, &Records::good_d_20, MedalTier::bronze},
     {15, &Records::good_d_15, MedalTier::silver},
     {10, &Records::good_d_10, MedalTier::gold},
 }};
 
+// Awards, in the table's order, every medal that `earned` admits: its flag
+// becomes 1 in memory and in the store, and `caption` sets the caption lines
+// of its kind, so that these show the last medal awarded.
+template <class Earned, class Caption>
+MedalAwards award(GameState& s, MedalKind kind, const Medals& medals, Earned earned, Caption caption) {
+  MedalAwards awards{kind};
+  for (const Medal& m : medals) {
+    if (!earned(m)) continue;
+    earn_flag(s, m.flag);
+    caption(s.endgame, m.value);
+    awards.add(m.tier);
+  }
+  return awards;
+}
+
 }  // namespace
 
 MedalAwards achieve_playscore(GameState& s) {
-  MedalAwards awards{MedalKind::play};
+  // Every threshold reached for the first time.
   const double playscore = s.player.playscore;
-  // 1. below 25: nothing.  2.-4. each threshold reached and not yet earned.
-  for (const auto& t : kPlay) {
-    if (playscore < t.value || s.records.*(t.flag) != 0) continue;
-    earn_flag(s, t.flag);
-    EndState& e = s.endgame;
-    e.medal_message_1_score = std::to_string(t.value);
-    e.medal_message_2_score = "Point";
-    e.medal_message_3_score = "Play!";
-    awards.add(t.tier);
-  }
-  return awards;
+  return award(
+      s, MedalKind::play, kPlay,
+      [&](const Medal& m) { return playscore >= m.value && s.records.*(m.flag) == 0; },
+      [](EndState& e, int value) {
+        e.medal_message_1_score = std::to_string(value);
+        e.medal_message_2_score = "Point";
+        e.medal_message_3_score = "Play!";
+      });
 }
 
 MedalAwards achieve_direction(GameState& s) {
-  MedalAwards awards{MedalKind::direction};
-  // 1. fewer than two lines: nothing.  2.-4. only the medal for the exact count.
-  for (const auto& t : kDirection) {
-    if (s.check.p_direction != t.value || s.records.*(t.flag) != 0) continue;
-    earn_flag(s, t.flag);
-    EndState& e = s.endgame;
-    e.medal_message_1_dir = std::to_string(t.value);
-    e.medal_message_2_dir = "Way";
-    e.medal_message_3_dir = "Score!";
-    awards.add(t.tier);
-  }
-  return awards;
+  // Only the medal for the exact number of lines, the first time.
+  const int lines = s.check.p_direction;
+  return award(
+      s, MedalKind::direction, kDirection,
+      [&](const Medal& m) { return lines == m.value && s.records.*(m.flag) == 0; },
+      [](EndState& e, int value) {
+        e.medal_message_1_dir = std::to_string(value);
+        e.medal_message_2_dir = "Way";
+        e.medal_message_3_dir = "Score!";
+      });
 }
 
 MedalAwards award_hold_medals(GameState& s) {
-  MedalAwards awards{MedalKind::hold};
-  // 1.-3. in this order, whether the match was won or lost and whether earned before.
-  for (const auto& t : kHold) {
-    if (s.match.comp_score > t.value) continue;
-    earn_flag(s, t.flag);
-    EndState& e = s.endgame;
-    e.medal_message_1 = "Hold";
-    e.medal_message_2 = "to " + std::to_string(t.value);
-    e.medal_message_3 = "Points";
-    awards.add(t.tier);
-  }
-  return awards;
+  // Whether the match was won or lost and whether earned before.
+  const double comp_score = s.match.comp_score;
+  return award(
+      s, MedalKind::hold, kHold, [&](const Medal& m) { return comp_score <= m.value; },
+      [](EndState& e, int value) {
+        e.medal_message_1 = "Hold";
+        e.medal_message_2 = "to " + std::to_string(value);
+        e.medal_message_3 = "Points";
+      });
 }

@@ -2,6 +2,8 @@
 // bell-like melody. Everything is mixed into a buffer that wraps round, so the
 // tails of the last bar sound over the start and the loop joins without a seam.
 #include <cmath>
+#include <future>
+#include <vector>
 
 #include "sound/sound_makers.h"
 #include "sound/synth.h"
@@ -54,17 +56,12 @@ void lead_note(Mix& m, float start, float dur, float pitch, float amp) {
 
 eng::SoundClip music_loop() {
   const float bar = kBeat * kBeatsPerBar;
-  Mix m(bar * kBars, /*wrap=*/true);
+  const float length = bar * kBars;
   // C, A minor, F, G, C, A minor, D minor, G: pad chords and the bass root of each bar.
-  const float chords[kBars][3] = {{60, 64, 67}, {57, 60, 64}, {57, 60, 65}, {55, 59, 62},
-                                  {60, 64, 67}, {57, 60, 64}, {57, 62, 65}, {55, 59, 62}};
-  const float roots[kBars] = {48, 45, 41, 43, 48, 45, 38, 43};
-  for (int b = 0; b < kBars; ++b) {
-    for (float p : chords[b]) pad_note(m, b * bar, bar, p, 0.09f);
-    bass_note(m, b * bar, roots[b], 0.30f);
-    bass_note(m, b * bar + 2 * kBeat, roots[b] + 7, 0.2f);
-  }
-  const std::vector<Note> melody[kBars] = {
+  static const float chords[kBars][3] = {{60, 64, 67}, {57, 60, 64}, {57, 60, 65}, {55, 59, 62},
+                                         {60, 64, 67}, {57, 60, 64}, {57, 62, 65}, {55, 59, 62}};
+  static const float roots[kBars] = {48, 45, 41, 43, 48, 45, 38, 43};
+  static const std::vector<Note> melody[kBars] = {
       {{0, 1, 76}, {1, 1, 79}, {2, 1.5f, 84}, {3.5f, 0.5f, 83}},
       {{0, 1, 81}, {1, 1, 79}, {2, 2, 76}},
       {{0, 1, 77}, {1, 1, 81}, {2, 1, 84}, {3, 1, 81}},
@@ -74,8 +71,21 @@ eng::SoundClip music_loop() {
       {{0, 1, 77}, {1, 1, 76}, {2, 1, 74}, {3, 1, 77}},
       {{0, 1.5f, 74}, {1.5f, 0.5f, 76}, {2, 2, 74}},
   };
-  for (int b = 0; b < kBars; ++b)
+  // Each voice of the pad, and the bass with the melody, are mixed on their own threads, then summed.
+  auto pad_voice = [&](int v) {
+    Mix m(length, /*wrap=*/true);
+    for (int b = 0; b < kBars; ++b) pad_note(m, b * bar, bar, chords[b][v], 0.09f);
+    return m;
+  };
+  std::vector<std::future<Mix>> voices;
+  for (int v = 0; v < 3; ++v) voices.push_back(std::async(std::launch::async, pad_voice, v));
+  Mix m(length, /*wrap=*/true);
+  for (int b = 0; b < kBars; ++b) {
+    bass_note(m, b * bar, roots[b], 0.30f);
+    bass_note(m, b * bar + 2 * kBeat, roots[b] + 7, 0.2f);
     for (const Note& n : melody[b]) lead_note(m, b * bar + n.beat * kBeat, n.length * kBeat, n.pitch, 0.16f);
+  }
+  for (auto& v : voices) m.add_mix(v.get());
   return m.finish(0.5f);
 }
 

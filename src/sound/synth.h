@@ -118,6 +118,10 @@ class Mix {
     for (long k = 0; k < n; ++k) add(i0 + k, f(static_cast<float>(k) / kRate));
   }
   std::vector<float>& samples() { return s_; }
+  // Adds another buffer of the same length, sample by sample.
+  void add_mix(const Mix& other) {
+    for (std::size_t i = 0; i < s_.size() && i < other.s_.size(); ++i) s_[i] += other.s_[i];
+  }
 
   // Scales the peak to `peak`, then (for one-shots) fades the very ends to silence.
   eng::SoundClip finish(float peak, float fade_in = 0.002f, float fade_out = 0.01f) {

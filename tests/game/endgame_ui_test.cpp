@@ -11,6 +11,7 @@
 #include "endgame/ui/medals.h"
 #include "endgame/ui/victory.h"
 #include "game_fixture.h"
+#include "scoring/ui/score_popup.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
   EXPECT_DOUBLE_EQ(button->y, 0.75 * s().display.adjustedh);
 }
 
-TEST_F(EndGameScreen, OnlyAVictoryStartsTheSpiral) {
+TEST_F(EndGameScreen, OnlyAVictoryStartsTheSpiralAndClearsThePopUps) {
   struct Case {
     double score, comp_score;
     std::size_t spirals;
@@ -100,8 +101,15 @@ TEST_F(EndGameScreen, OnlyAVictoryStartsTheSpiral) {
     SCOPED_TRACE(std::to_string(c.score) + "-" + std::to_string(c.comp_score));
     f.new_match();
     s().match.already_ended = 0;
+    for (const char* side : {"score pop-up", "comp score pop-up"}) {
+      PopupLook look;
+      look.kind = side;
+      f.engine.create<ScorePopup>(500, 500, f.game, look);
+    }
     f.engine.take_sounds();
     end_with(c.score, c.comp_score);
+    f.frames(1);
+    EXPECT_EQ(count("score pop-up") + count("comp score pop-up"), 2 * (1 - c.spirals));
     EXPECT_EQ(count("victory spiral"), c.spirals);
     EXPECT_EQ(victor_sounds(), static_cast<int>(c.spirals));
     EXPECT_EQ(count("end message"), 1u);
@@ -130,15 +138,12 @@ TEST_F(EndGameScreen, TheClearEffectsFlagRemovesTheEndOnlyIfItRoseAfterwards) {
   EXPECT_EQ(count("victory picture"), 0u);  // undone before its two seconds
 }
 
-TEST_F(EndGameScreen, PlayAgainStartsANewMatchAndTakesItsWholeLabel) {
+TEST_F(EndGameScreen, PlayAgainStartsANewMatch) {
   end_with(40, 30);
   f.frames(1);
   const eng::Element* button = element("play again button");
   ASSERT_NE(button, nullptr);
-  // Near the end of the label, outside the small button picture.
-  const double label_w = f.engine.measure_text("Play Again", {}).width * 0.65 * s().display.theratio;
-  ASSERT_GT(0.4 * label_w, button->picture_width() * button->xscale / 2);
-  f.tap(button->x + 0.4 * label_w, button->y);
+  f.tap(button->x, button->y);
   f.frames(1);
   EXPECT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(count("end message"), 0u);

@@ -281,6 +281,36 @@ TEST_F(TileTest, LandingThenBoardCheckComputerMoveAndDealThreeFramesLater) {
   EXPECT_EQ(f.engine.count_kind("arriving tile") + f.engine.count_kind("arriving letter"), 0u);
 }
 
+TEST_F(TileTest, FollowUpScoresCountsThenLetsTheComputerMoveThenDeals) {
+  // C A _ on row 4, the tile in hand showing T: the landing completes CAT,
+  // which read backwards is TAC, a word of the fixture too.
+  Board& b = f.state.board;
+  for (const auto& [c, letter] : {std::pair{2, 'C'}, std::pair{3, 'A'}}) {
+    b.board.at(c, 4) = b.comp_check_board.at(c, 4) = letter;
+    b.case_board.at(c, 4) = kOwnerPlayer;
+  }
+  f.state.deck.currentletter = 'T';
+  f.state.deck.showframe = 'T' - 'A';
+  f.tap(f.cell_x(4), f.cell_y(4));
+  ASSERT_TRUE(wait_until(f, [&] { return b.board.at(4, 4) != kEmptyCell; }, 40));
+  EXPECT_DOUBLE_EQ(f.state.match.score, 0);
+  f.frames(2);
+  f.engine.take_sounds();
+  f.frames(1);
+  // In this one frame: the word is scored, the count-up sound starts, the
+  // computer moves, and the deal's snapshot holds both the score and the reply.
+  EXPECT_DOUBLE_EQ(f.state.match.score, 6);
+  EXPECT_EQ(f.state.player.scorewordcounter, 2);
+  bool counting = false;
+  for (const auto& s : f.engine.take_sounds()) counting = counting || s.name == "tom";
+  EXPECT_TRUE(counting);
+  const int t = f.state.deck.deckcount;
+  ASSERT_EQ(t, 2);
+  EXPECT_DOUBLE_EQ(f.state.snapshots.gs_score[t], 6);
+  EXPECT_EQ(f.state.snapshots.gs_board[t], b.board);
+  EXPECT_EQ(computer_tiles(f), 1);
+}
+
 // ---- the flip supervisor ----
 
 TEST(FlipSupervisorTest, AFlipIsSoundedAndCountedOnce) {

@@ -10,6 +10,7 @@
 
 #include "board/board.h"
 #include "board/deck.h"
+#include "board/turn.h"
 #include "endgame/achievements.h"
 #include "endgame/end_messages.h"
 #include "endgame/match_end.h"
@@ -158,6 +159,8 @@ TEST_F(MatchEnd, HoldMedalsAreAwardedAgainAtEveryEndButNotAbove20) {
 
 TEST_F(MatchEnd, EndingTwiceDoesItsWorkOnce) {
   s.settings.tl_set = 20;
+  take_turn_snapshot(s);  // turn 5 as dealt: the position an undo after the end returns to
+  const Grid<char> before_last_turn = s.board.board;
   s.board.board(2, 3) = 'C';
   s.board.case_board(2, 3) = kOwnerPlayer;
   s.board.board(4, 4) = 'x';
@@ -187,6 +190,7 @@ TEST_F(MatchEnd, EndingTwiceDoesItsWorkOnce) {
   EXPECT_EQ(s.snapshots.gs_case_board[6], s.board.case_board);
   EXPECT_EQ(s.snapshots.gs_score[6], 33);
   EXPECT_EQ(s.snapshots.gs_comp_score[6], 12);
+  EXPECT_EQ(s.snapshots.gs_board[5], before_last_turn);
 }
 
 TEST_F(MatchEnd, AFirstMoveOf80GivesAllThreePlayMedalsCaptioned75) {

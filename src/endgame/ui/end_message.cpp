@@ -1,7 +1,5 @@
 #include "endgame/ui/end_message.h"
 
-#include <algorithm>
-
 #include "endgame/ui/clear_effects.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
@@ -62,13 +60,6 @@ eng::TextStyle PlayAgainButton::label_style(const Game& g) {
 
 void PlayAgainButton::on_create() {
   picture = g_.engine.picture("button_wide");  // the long label needs the wide button
-  // At its small scale the picture is narrower than its label: the whole
-  // label takes the touch too, so that the button is as large as it looks.
-  const eng::TextStyle style = label_style(g_);
-  const eng::TextSize label = g_.engine.measure_text(kLabel, style);
-  const double half_w = std::max(picture_width() / 2, label.width * style.xscale / xscale / 2);
-  const double half_h = std::max(picture_height() / 2, label.height * style.yscale / yscale / 2);
-  hit_box = Box{-half_w, -half_h, half_w, half_h};
 }
 
 void PlayAgainButton::step() {
