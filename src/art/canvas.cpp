@@ -21,7 +21,7 @@ void Canvas::draw_canvas(const Canvas& src, int x, int y, float opacity) {
 void Canvas::draw_canvas_turned(const Canvas& src, float cx, float cy, float scale, float angle, float opacity) {
   const float cs = std::cos(angle), sn = std::sin(angle);
   const float hw = 0.5f * src.width() * scale, hh = 0.5f * src.height() * scale;
-  const float r = std::hypot(hw, hh) + 2;
+  const float r = len2d(hw, hh) + 2;
   Box b = clip(box_around(cx, cy, r, r));
   float s[4];
   for (int y = b.y0; y < b.y1; ++y)

@@ -27,6 +27,9 @@ inline Rgba shade(Rgba c, float f) {
   return {std::min(1.f, c.r * f), std::min(1.f, c.g * f), std::min(1.f, c.b * f), c.a};
 }
 
+// The length of (x, y); std::hypot guards against overflow that pixel distances never reach, and is slow.
+inline float len2d(float x, float y) { return std::sqrt(x * x + y * y); }
+
 inline float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 inline float smoothstep(float e0, float e1, float x) {
   float t = clamp01((x - e0) / (e1 - e0));

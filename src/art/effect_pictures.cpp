@@ -56,7 +56,7 @@ eng::PictureDef particle_flare_picture() {
   paint(c, c.all(), [&](float px, float py) {
     float dx = (px - m) / 30, dy = (py - m) / 7.5f;
     float streak = std::exp(-(dx * dx * 2 + dy * dy * 2.2f));
-    float rr = std::hypot(px - m, py - m);
+    float rr = len2d(px - m, py - m);
     float core = std::exp(-rr * rr / 40);
     float halo = std::exp(-rr * rr / 300) * 0.35f;
     float edge = 1 - smoothstep(m - 6, m, std::max(std::fabs(px - m), std::fabs(py - m)));
@@ -70,7 +70,7 @@ eng::PictureDef particle_smoke_picture() {
   Canvas c(kParticle, kParticle);
   const float m = kParticle * 0.5f;
   paint(c, c.all(), [&](float px, float py) {
-    float rr = std::hypot(px - m, py - m) / (m - 2);
+    float rr = len2d(px - m, py - m) / (m - 2);
     float a = std::pow(clamp01(1 - rr * rr), 1.6f);
     float n = fbm(px / 10, py / 10, 5, 3);
     return with_alpha(kWhite, a * (0.75f + 0.25f * n));

@@ -111,7 +111,7 @@ eng::PictureDef victory_picture() {
   // Rays: alternating soft wedges fading outward.
   paint(c, box_around(cx, cy, 300, 300), [&](float px, float py) {
     float dx = px - cx, dy = py - cy;
-    float rr = std::hypot(dx, dy);
+    float rr = len2d(dx, dy);
     if (rr >= 300) return Rgba{0, 0, 0, 0};
     float a = std::atan2(dy, dx);
     float band = 0.5f + 0.5f * std::cos(a * 14);

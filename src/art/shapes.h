@@ -5,12 +5,14 @@
 #include <cmath>
 #include <vector>
 
+#include "art/canvas.h"
+
 namespace art {
 
 inline constexpr float kPi = 3.14159265358979f;
 
 inline float circle(float px, float py, float cx, float cy, float r) {
-  return std::hypot(px - cx, py - cy) - r;
+  return len2d(px - cx, py - cy) - r;
 }
 
 // A box of half size (hw, hh) with corners rounded by r, centred on (cx, cy).
@@ -18,7 +20,7 @@ inline float rounded_box(float px, float py, float cx, float cy, float hw, float
   r = std::min({r, hw, hh});
   float qx = std::fabs(px - cx) - hw + r, qy = std::fabs(py - cy) - hh + r;
   float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
-  return std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.f) - r;
+  return len2d(ox, oy) + std::min(std::max(qx, qy), 0.f) - r;
 }
 
 // A segment from a to b, thickened by r on every side (a stroke with round caps).
@@ -26,14 +28,14 @@ inline float capsule(float px, float py, float ax, float ay, float bx, float by,
   float pax = px - ax, pay = py - ay, bax = bx - ax, bay = by - ay;
   float l2 = bax * bax + bay * bay;
   float h = l2 > 0 ? std::clamp((pax * bax + pay * bay) / l2, 0.f, 1.f) : 0.f;
-  return std::hypot(pax - bax * h, pay - bay * h) - r;
+  return len2d(pax - bax * h, pay - bay * h) - r;
 }
 
 // An ellipse; the distance is a first-order estimate, exact on the outline.
 inline float ellipse(float px, float py, float cx, float cy, float rx, float ry) {
   float x = (px - cx) / rx, y = (py - cy) / ry;
-  float k = std::hypot(x, y);
-  float g = std::hypot(x / rx, y / ry);
+  float k = len2d(x, y);
+  float g = len2d(x / rx, y / ry);
   if (g < 1e-6f) return -std::min(rx, ry);
   return (k - 1) * k / g;
 }
@@ -44,10 +46,10 @@ inline float arc(float px, float py, float cx, float cy, float r, float t, float
   float ang = std::atan2(py - cy, px - cx);
   float mid = 0.5f * (a0 + a1), half = 0.5f * (a1 - a0);
   float rel = std::remainder(ang - mid, 2 * kPi);
-  if (std::fabs(rel) <= half) return std::fabs(std::hypot(px - cx, py - cy) - r) - t;
+  if (std::fabs(rel) <= half) return std::fabs(len2d(px - cx, py - cy) - r) - t;
   float e0x = cx + r * std::cos(a0), e0y = cy + r * std::sin(a0);
   float e1x = cx + r * std::cos(a1), e1y = cy + r * std::sin(a1);
-  return std::min(std::hypot(px - e0x, py - e0y), std::hypot(px - e1x, py - e1y)) - t;
+  return std::min(len2d(px - e0x, py - e0y), len2d(px - e1x, py - e1y)) - t;
 }
 
 struct Pt {

@@ -61,7 +61,7 @@ void draw_mask_turned(Canvas& c, const Mask& m, float cx, float cy, float scale,
                       float opacity = 1) {
   float cs = std::cos(angle), sn = std::sin(angle);
   float hw = 0.5f * m.w * scale, hh = 0.5f * m.h * scale;
-  float r = std::hypot(hw, hh) + 2;
+  float r = len2d(hw, hh) + 2;
   Box b = c.clip(box_around(cx, cy, r, r));
   for (int y = b.y0; y < b.y1; ++y)
     for (int x = b.x0; x < b.x1; ++x) {

@@ -25,7 +25,7 @@ template <class Sdf>
 void normal_at(Sdf&& sdf, float px, float py, float& nx, float& ny) {
   nx = sdf(px + 1, py) - sdf(px - 1, py);
   ny = sdf(px, py + 1) - sdf(px, py - 1);
-  float l = std::hypot(nx, ny);
+  float l = len2d(nx, ny);
   if (l > 1e-6f) {
     nx /= l;
     ny /= l;

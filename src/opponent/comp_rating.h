@@ -17,10 +17,6 @@ void Comp_Checkword4(GameState& s, int x1, int y1, int x2, int y2, int x3, int y
 void Comp_Checkword5(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int x5,
                      int y5);
 
-// The weight of an unfinished word of length L with threat value v.
-double computer_pattern_weight(int L, double v);
-double player_pattern_weight(int L, double v);
-
 // The rating of one face from the accumulators after its pass: sets
 // total_threat_score and total_AI and returns total_AI.
 double rate_face(AiState& ai, double defense);

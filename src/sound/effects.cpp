@@ -76,11 +76,12 @@ eng::SoundClip big_firework() {
   for (int i = 0; i < 70; ++i) {
     float u = 0.5f * (pick.next() + 1);
     float start = 0.18f + 1.45f * u * u;
-    float amp = 0.45f * (1 - start / len) * (0.5f + 0.25f * (pick.next() + 1));
-    float freq = 2500 + 1800 * (pick.next() + 1);
-    BandPass pop(3);
+    float amp = 0.5f * (1 - start / len) * (0.5f + 0.25f * (pick.next() + 1));
+    float freq = 1400 + 1100 * (pick.next() + 1);
+    BandPass pop(2);
+    LowPass soften(6000);
     Noise pn(static_cast<std::uint32_t>(100 + i));
-    m.add_span(start, 0.03f, [&](float t) { return amp * pop(pn.next(), freq) * pluck_env(t, 0.0005f, 0.004f) * 3; });
+    m.add_span(start, 0.03f, [&](float t) { return amp * soften(pop(pn.next(), freq)) * pluck_env(t, 0.001f, 0.005f); });
   }
   return m.finish(kPeak, 0.002f, 0.05f);
 }

@@ -129,7 +129,11 @@ TEST_F(ProgramTest, HeadlessScreenshotShowsTheMatch) {
 TEST_F(ProgramTest, TheRealWindowRunsUnderAVirtualDisplay) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   write("window.txt", "frames 2\nnewgame\nframes 60\nscreenshot " + path("window.png") + "\n");
-  ASSERT_EQ(run("--script '" + path("window.txt") + "'", "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1200x24' "), 0)
+  // The display and audio drivers are loaded and unloaded at run time, so
+  // their own leaks have no module name to suppress them by.
+  const std::string prefix =
+      "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s '-screen 0 800x1200x24' ";
+  ASSERT_EQ(run("--script '" + path("window.txt") + "'", prefix), 0)
       << output();
   int w = 0, h = 0;
   EXPECT_GT(colours_in(path("window.png"), w, h), 8);

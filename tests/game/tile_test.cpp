@@ -248,6 +248,11 @@ TEST_F(TileTest, CellsAreHalfTransparentUnderThePointer) {
   f.move(f.cell_x(3), f.cell_y(7));
   f.frames(1);
   EXPECT_DOUBLE_EQ(hovered->alpha, 1);
+  // Tapped for placing, it stays opaque though the pointer is over it.
+  f.press(f.cell_x(2), f.cell_y(7));
+  f.frames(1);
+  EXPECT_EQ(f.state.match.flying, 1);
+  EXPECT_DOUBLE_EQ(hovered->alpha, 1);
 }
 
 // ---- the landing and the three frames after it ----

@@ -17,6 +17,14 @@ void BoardCell::on_create() {
   xscale = yscale = g_.state.board.squaresize / 120;
 }
 
+void BoardCell::on_pointer_enter() {
+  // A tap that sends the tile here leaves the cell opaque, though the pointer
+  // arrives over it in the same frame.
+  const Match& m = g_.state.match;
+  if (m.flying == 1 && m.cellx == c_ && m.celly == r_) return;
+  alpha = 0.5;
+}
+
 bool tap_to_place_open(Game& g) {
   const Match& m = g.state.match;
   return tile_in_hand(g) != nullptr && m.tl >= 1 && m.rulesup == 0 && m.flying == 0 &&

@@ -10,7 +10,7 @@ class BoardCell : public eng::Element {
   BoardCell(Game& g, int c, int r);
   void on_create() override;
   void on_press() override;
-  void on_pointer_enter() override { alpha = 0.5; }
+  void on_pointer_enter() override;
   void on_pointer_leave() override { alpha = 1; }
 
   int column() const { return c_; }

@@ -4,6 +4,7 @@
 #include "board/ui/tile_in_hand.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/outlined_text.h"
 
 FlipSupervisor::FlipSupervisor(Game& g) : g_(g) {
   kind = "flip supervisor";
@@ -58,11 +59,6 @@ void LateFlipReminder::draw() {
   style.valign = eng::VAlign::Top;
   // Across the screen from the left, with the same margin on the right.
   style.wrap_width = (d.w - 2 * d.left_center) / d.theratio;
-  // A soft dark shadow keeps the yellow readable over the light board.
-  style.colour = eng::bgr(70, 45, 25);
-  style.alpha = 0.55;
-  engine().draw_text(x + 4, y + 4, g_.state.match.hint_text, style);
   style.colour = eng::kYellow;
-  style.alpha = 1;
-  engine().draw_text(x, y, g_.state.match.hint_text, style);
+  draw_outlined_text(engine(), x, y, g_.state.match.hint_text, style);
 }

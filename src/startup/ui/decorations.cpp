@@ -2,6 +2,7 @@
 
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/outlined_text.h"
 
 Cloud::Cloud(Game& g, bool first) : g_(g), first_(first) { kind = "cloud"; }
 
@@ -39,13 +40,8 @@ void Greeting::draw() {
   style.xscale = style.yscale = 0.6 * d.theratio;
   style.wrap_width = 2 * d.Hoffset;  // 0: every word on a line of its own
   style.line_sep = d.h / 14;
-  // A soft dark shadow keeps the yellow readable on the light background.
-  style.colour = eng::bgr(70, 45, 25);
-  style.alpha = 0.5;
-  engine().draw_text(x + 3, y + 3, kGreetingText, style);
   style.colour = eng::kYellow;
-  style.alpha = 1;
-  engine().draw_text(x, y, kGreetingText, style);
+  draw_outlined_text(engine(), x, y, kGreetingText, style);
 }
 
 void create_clouds_and_greeting(Game& g) {

@@ -47,6 +47,7 @@ void build_game_screen(Game& g) {
   // 4. The match values, both sides' records and the undo records.
   reset_match_values(s);
   g.refs.clear_undo_records();
+  g.refs.smoke = eng::kNoSystem;  // the last screen's effects went with it
   // 5. Fresh, empty word lists for both sides.
   replace_word_lists(g);
   // 6. No tile of an earlier match stays in hand.
