@@ -112,27 +112,57 @@ void Comp_Checkword5(GameState& s, int x1, int y1, int x2, int y2, int x3, int y
   examine_cells(s, {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, {x5, y5}});
 }
 
-void evaluate_board(GameState& s) {
+namespace {
+
+// Where a cell's three passes get their additions from: the trial board
+// itself, pass by pass, or the one walk over the padded board.
+struct TrialPasses {
+  GameState& s;
+  void empty_pass(int x, int y) { Score_Comp_Letters(s, x, y); }
+  void face_pass(int x, int y, int face) {
+    s.board.comp_check_board(x, y) = s.ai.completter[face];
+    s.board.case_board(x, y) = kOwnerComputer;
+    Score_Comp_Letters(s, x, y);
+  }
+  void done(int x, int y) {
+    s.board.comp_check_board(x, y) = kEmptyCell;
+    s.board.case_board(x, y) = kOwnerEmpty;
+  }
+};
+
+struct FoundPasses {
+  GameState& s;
+  PaddedBoard& padded;
+  const RatingView& view;
+  CellFindings found;
+  void empty_pass(int x, int y) {
+    find_cell_events(view, padded, x, y, s.ai.completter[1], s.ai.completter[2], found);
+    replay_pass(s.ai, found, CellFindings::kEmptyPass);
+  }
+  void face_pass(int, int, int face) {
+    replay_pass(s.ai, found, face == 1 ? CellFindings::kFace1Pass : CellFindings::kFace2Pass);
+  }
+  void done(int x, int y) {
+    s.board.case_board(x, y) = kOwnerEmpty;
+    padded.set_owner(x, y, kOwnerEmpty);
+  }
+};
+
+// Rates every empty cell: the empty pass, face 1, face 2, with the
+// accumulators cleared exactly between them as the rating needs.
+template <class Passes>
+void rate_empty_cells(GameState& s, Passes& passes) {
   Board& b = s.board;
   AiState& ai = s.ai;
   const int ns = b.ns;
   const double defense = s.match.defense;
-  b.comp_check_board = b.board;
-  clear_all_accumulators(ai);
-  const RatingView view = make_rating_view(s);  // after the copy: it points into comp_check_board
-  CellFindings found;
-
   for (int x = 0; x < ns; ++x) {
     for (int y = 0; y < ns; ++y) {
       if (b.board(x, y) != kEmptyCell) continue;
-      // The three passes' windows are read in one walk; their additions go
-      // to the accumulators pass by pass below, as if each pass read the
-      // trial board itself.
-      find_cell_events(view, x, y, ai.completter[1], ai.completter[2], found);
 
       // The cell left empty: the unfinished words whose missing letter it is.
       ai.empty_value_check = 1;
-      replay_pass(ai, found, CellFindings::kEmptyPass);
+      passes.empty_pass(x, y);
       ai.empty_value_check = 0;
       b.player_threat_board(x, y) = ai.player_threat * defense;
       b.empty_value_board(x, y) = ai.empty_value;
@@ -140,7 +170,7 @@ void evaluate_board(GameState& s) {
       // Face 1 on the cell as the computer's. comp_threat and the line
       // tallies still hold the empty pass's weights, so this face is
       // credited with them; face 2 is not.
-      replay_pass(ai, found, CellFindings::kFace1Pass);
+      passes.face_pass(x, y, 1);
       b.comp_score_board_1(x, y) = ai.comp_check_score;
       b.comp_threat_board1(x, y) = ai.comp_threat;
       const double rating1 = rate_face(ai, defense);
@@ -149,7 +179,7 @@ void evaluate_board(GameState& s) {
       clear_face_accumulators(ai);
 
       // Face 2.
-      replay_pass(ai, found, CellFindings::kFace2Pass);
+      passes.face_pass(x, y, 2);
       b.comp_score_board_2(x, y) = ai.comp_check_score;
       b.comp_threat_board2(x, y) = ai.comp_threat;
       const double rating2 = rate_face(ai, defense);
@@ -158,8 +188,34 @@ void evaluate_board(GameState& s) {
 
       // The cell is empty again; an owner left unrecorded by a resumed match
       // becomes 20 here, before the cells after it are rated.
-      b.case_board(x, y) = kOwnerEmpty;
+      passes.done(x, y);
       clear_all_accumulators(ai);
     }
   }
+}
+
+}  // namespace
+
+void evaluate_board_by_passes(GameState& s) {
+  s.board.comp_check_board = s.board.board;
+  clear_all_accumulators(s.ai);
+  TrialPasses passes{s};
+  rate_empty_cells(s, passes);
+}
+
+void evaluate_board(GameState& s) {
+  s.board.comp_check_board = s.board.board;
+  clear_all_accumulators(s.ai);
+  const RatingView view = make_rating_view(s);  // after the copy: it points into comp_check_board
+  PaddedBoard padded;
+  if (!padded.fill(view)) {
+    TrialPasses passes{s};
+    rate_empty_cells(s, passes);
+    return;
+  }
+  // The three passes' windows are read in one walk per cell; their
+  // additions go to the accumulators pass by pass, as if each pass had read
+  // the trial board itself.
+  FoundPasses passes{s, padded, view, {}};
+  rate_empty_cells(s, passes);
 }

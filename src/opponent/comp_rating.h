@@ -25,3 +25,8 @@ double rate_face(AiState& ai, double defense);
 // passes (empty cell, face 1, face 2), filling the rating grids. Occupied
 // cells are left as they are (0 after the player's placement).
 void evaluate_board(GameState& s);
+
+// The same evaluation with each pass reading the trial board itself
+// (Score_Comp_Letters on comp_check_board / case_board): the reference the
+// one-walk evaluation is held to, and the way for boards of other sizes.
+void evaluate_board_by_passes(GameState& s);

@@ -2,6 +2,7 @@
 // and whole matches played by taps to the end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "startup/ui/decorations.h"
@@ -175,6 +176,27 @@ TEST(MatchTest, CloudsDriftBetweenTheirHeightsAndKeepTheirWayAcrossMatches) {
   f.new_match();
   EXPECT_DOUBLE_EQ(m.inc, -0.1);
   EXPECT_DOUBLE_EQ(m.l_inc, -0.1);
+}
+
+// A picture of a match a few turns in, the computer's reply still landing,
+// kept in the test output for people to look at.
+TEST(MatchTest, ScreenshotOfAMatchInProgress) {
+  GameFixture f;
+  f.new_match();
+  const int cells[][2] = {{4, 4}, {3, 5}, {5, 3}, {2, 6}, {6, 2}};
+  for (const auto& cell : cells) {
+    if (f.state.board.board.at(cell[0], cell[1]) != kEmptyCell) continue;
+    ASSERT_TRUE(tap_cell_when_open(f, cell[0], cell[1]));
+  }
+  ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("arriving tile") == 1; }, 40));
+  f.frames(6);
+  f.tap(home_x(f) - 60, home_y(f));
+  f.frames(6);  // the tile in hand halfway through its turn
+  std::error_code ec;
+  std::filesystem::create_directories(FLIPWORD_BINARY_DIR "/test-output", ec);
+  const std::string png = FLIPWORD_BINARY_DIR "/test-output/match_in_progress.png";
+  ASSERT_TRUE(f.engine.screenshot(png));
+  EXPECT_GT(std::filesystem::file_size(png), 10000u);
 }
 
 TEST(MatchTest, BackKeyGoesStraightToTheMenu) {

@@ -1,5 +1,6 @@
-// The game's rating against the plain string-keyed one of the benchmark:
-// identical numbers in every grid, on random boards over a small alphabet
+// The game's rating (the one-walk evaluation and the pass-by-pass one)
+// against the plain string-keyed one of the benchmark: identical numbers in
+// every grid, on random boards over a small alphabet
 // where nearly every window is a word or a pattern.
 #include <gtest/gtest.h>
 
@@ -102,9 +103,16 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
       const Board after_ours = t.s.board;
 
       t.s.board = start;
+      evaluate_board_by_passes(t.s);
+      const auto by_passes = rating_grids(t.s.board);
+
+      t.s.board = start;
       baseline::evaluate(t.s, base, baseline::select(base, k.level));
       const auto theirs = rating_grids(t.s.board);
-      for (std::size_t g = 0; g < ours.size(); ++g) EXPECT_TRUE(ours[g] == theirs[g]) << "grid " << g;
+      for (std::size_t g = 0; g < ours.size(); ++g) {
+        EXPECT_TRUE(ours[g] == theirs[g]) << "grid " << g;
+        EXPECT_TRUE(by_passes[g] == theirs[g]) << "grid " << g;
+      }
       EXPECT_TRUE(after_ours.case_board == t.s.board.case_board);
       EXPECT_TRUE(after_ours.comp_check_board == t.s.board.board);
       for (double v : ours[0].cells()) positive += v > 0;
