@@ -43,6 +43,18 @@ struct TextStyle {
   double line_sep = -1;
 };
 
+// A style centred horizontally on its x, at one scale both ways: the usual
+// form of the game's labels.
+inline TextStyle centred_style(Font font, Colour colour, double scale, VAlign valign = VAlign::Middle) {
+  TextStyle s;
+  s.font = font;
+  s.colour = colour;
+  s.halign = HAlign::Center;
+  s.valign = valign;
+  s.xscale = s.yscale = scale;
+  return s;
+}
+
 // An RGBA picture frame, 4 bytes a pixel in the order R, G, B, A, rows top first.
 struct Image {
   int width = 0, height = 0;

@@ -23,14 +23,18 @@ using rating_detail::kSymbols;
 // with the cell itself (index 4) counted as code 0 and symbol 0: each pass
 // puts in its own.
 struct LineCells {
-  std::array<int, 10> prefix{};  // prefix[k]: sum of the codes of cells 0..k-1
-  std::array<std::uint32_t, 9> raw{}, low{};
-  std::array<char, 9> letters{};
-  unsigned uncoded = 0;  // bit k: cell k holds a letter no code can hold
+  std::array<int, 10> prefix;  // prefix[k]: sum of the codes of cells 0..k-1
+  std::array<std::uint32_t, 9> raw, low;
+  std::array<char, 9> letters;
+  // Bit k: cell k's letter has no code as read / lower-cased (the player's
+  // upper-case letters have codes only lower-cased).
+  unsigned uncoded_raw, uncoded_low;
 };
 
-LineCells gather_line(const PaddedBoard& b, int centre, int line) {
-  LineCells out;
+void gather_line(const PaddedBoard& b, int centre, int line, LineCells& out) {
+  out.uncoded_raw = out.uncoded_low = 0;
+  out.prefix[0] = 0;
+  out.raw[4] = out.low[4] = 0;
   const int dx = kLineSteps[static_cast<std::size_t>(line)][0];
   const int dy = kLineSteps[static_cast<std::size_t>(line)][1];
   const int step = dx * b.stride() + dy;
@@ -44,11 +48,36 @@ LineCells gather_line(const PaddedBoard& b, int centre, int line) {
       sum += b.owner_at(at);
       out.raw[i] = kSymbols.raw[static_cast<unsigned char>(letter)];
       out.low[i] = kSymbols.lower[static_cast<unsigned char>(letter)];
-      if (out.raw[i] == kNoCode || out.low[i] == kNoCode) out.uncoded |= 1u << k;
+      if (out.raw[i] == kNoCode) out.uncoded_raw |= 1u << k;
+      if (out.low[i] == kNoCode) out.uncoded_low |= 1u << k;
     }
     out.prefix[i + 1] = sum;
   }
-  return out;
+}
+
+// The windows of a cell in the walk's order, as (line, length, offset): taken
+// once from the walk itself, so that the order stays the walk's, and then
+// run through without building each window's cells again.
+struct WalkStep {
+  std::uint8_t line, length;
+  std::int8_t offset;
+};
+struct WalkOrder {
+  std::array<WalkStep, CellFindings::kMaxWindows> steps{};
+  int count = 0;
+};
+WalkOrder take_walk_order(bool two_letter) {
+  WalkOrder order;
+  walk_windows(7, 7, two_letter, [&](const Window& w) {
+    order.steps[static_cast<std::size_t>(order.count++)] = {static_cast<std::uint8_t>(w.line),
+                                                            static_cast<std::uint8_t>(w.length),
+                                                            static_cast<std::int8_t>(w.offset)};
+  });
+  return order;
+}
+const WalkOrder& walk_order(bool two_letter) {
+  static const WalkOrder with_two = take_walk_order(true), without_two = take_walk_order(false);
+  return two_letter ? with_two : without_two;
 }
 
 // The cell's owner code and letter in each pass, with their symbols.
@@ -56,7 +85,6 @@ struct Passes {
   std::array<int, 3> own;
   std::array<char, 3> letter;
   std::array<std::uint32_t, 3> raw, low;
-  bool uncoded;
 };
 
 // Key codes of a window's other cells in reading order and in reverse, with
@@ -77,19 +105,15 @@ void push(CellFindings& out, std::size_t pass, const RatingEvent& e) {
   out.events[pass][static_cast<std::size_t>(out.count[pass]++)] = e;
 }
 
-// A window whose keys need the string lookups: each pass spells it out.
+// A window whose key in this pass needs the string lookups: spelled out.
 template <int L>
-void try_window_spelled(const RatingView& v, const LineCells& cells, const Passes& passes, int start, int others,
-                        int line, CellFindings& out) {
-  for (std::size_t p = 0; p < 3; ++p) {
-    const int sum = others + passes.own[p];
-    if (!tested_sum<L>(sum)) continue;
-    char letters[L];
-    for (int i = 0; i < L; ++i) letters[i] = cells.letters[static_cast<std::size_t>(start + i)];
-    letters[4 - start] = passes.letter[p];
-    RatingEvent e;
-    if (window_event<L>(v, sum, letters, line, e)) push<L>(out, p, e);
-  }
+void spelled_pass(const RatingView& v, const LineCells& cells, const Passes& passes, std::size_t pass, int start,
+                  int sum, int line, CellFindings& out) {
+  char letters[L];
+  for (int i = 0; i < L; ++i) letters[i] = cells.letters[static_cast<std::size_t>(start + i)];
+  letters[4 - start] = passes.letter[pass];
+  RatingEvent e;
+  if (window_event<L>(v, sum, letters, line, e)) push<L>(out, pass, e);
 }
 
 template <int L>
@@ -101,26 +125,38 @@ inline void try_window(const RatingView& v, const LineCells& cells, const Passes
   const int face_sum = others + kOwnerComputer;  // both faces: the cell is the computer's
   if (!tested_sum<L>(empty_sum) && !tested_sum<L>(face_sum)) return;
   const unsigned window_bits = ((1u << L) - 1) << start;
-  if ((cells.uncoded & window_bits) != 0 || passes.uncoded) {
-    try_window_spelled<L>(v, cells, passes, start, others, line, out);
-    return;
-  }
+  const bool raw_coded = (cells.uncoded_raw & window_bits) == 0;
+  const bool low_coded = (cells.uncoded_low & window_bits) == 0;
   // The cell's place in the packed keys.
   const int j = 4 - start;
   const int forward_shift = 5 * (L - 1 - j), backward_shift = 5 * j;
 
-  auto pattern = [&](std::size_t pass, int sum) {
+  auto one_pass = [&](std::size_t pass, int sum) {
     RatingEvent e;
     e.line = static_cast<std::uint8_t>(line);
     double value;
-    if (sum == (L - 1) * kOwnerComputer + kOwnerEmpty) {
-      std::uint32_t forward, backward;
+    std::uint32_t forward, backward;
+    if (sum == L * kOwnerComputer) {
+      // The computer's finished word, both ways.
+      if (!low_coded || passes.low[pass] == kNoCode) return spelled_pass<L>(v, cells, passes, pass, start, sum, line, out);
+      pack_others<L>(cells.low, start, forward, backward);
+      const WordSet& set = *v.words[L];
+      const bool listed_forward = set.contains_code(forward | (passes.low[pass] << forward_shift));
+      const bool listed_backward = set.contains_code(backward | (passes.low[pass] << backward_shift));
+      if (!listed_forward && !listed_backward) return;
+      e.kind = RatingEvent::kWord;
+      e.readings = static_cast<std::uint8_t>((listed_forward ? 1 : 0) | (listed_backward ? 2 : 0));
+      e.value = word_points(L);
+    } else if (sum == (L - 1) * kOwnerComputer + kOwnerEmpty) {
+      // The computer's unfinished word, as it lies.
+      if (!raw_coded || passes.raw[pass] == kNoCode) return spelled_pass<L>(v, cells, passes, pass, start, sum, line, out);
       pack_others<L>(cells.raw, start, forward, backward);
       if (!v.own[L]->find_code(forward | (passes.raw[pass] << forward_shift), value)) return;
       e.kind = RatingEvent::kOwnPattern;
       e.value = computer_pattern_weight(L, value);
     } else if (sum == (L - 1) * kOwnerPlayer + kOwnerEmpty) {
-      std::uint32_t forward, backward;
+      // The player's unfinished word, lower-cased.
+      if (!low_coded || passes.low[pass] == kNoCode) return spelled_pass<L>(v, cells, passes, pass, start, sum, line, out);
       pack_others<L>(cells.low, start, forward, backward);
       if (!v.player[L]->find_code(forward | (passes.low[pass] << forward_shift), value)) return;
       e.kind = RatingEvent::kPlayerPattern;
@@ -131,25 +167,6 @@ inline void try_window(const RatingView& v, const LineCells& cells, const Passes
     push<L>(out, pass, e);
   };
 
-  auto word = [&](std::size_t pass) {
-    std::uint32_t forward, backward;
-    pack_others<L>(cells.low, start, forward, backward);
-    const WordSet& set = *v.words[L];
-    const bool listed_forward = set.contains_code(forward | (passes.low[pass] << forward_shift));
-    const bool listed_backward = set.contains_code(backward | (passes.low[pass] << backward_shift));
-    if (!listed_forward && !listed_backward) return;
-    RatingEvent e;
-    e.line = static_cast<std::uint8_t>(line);
-    e.kind = RatingEvent::kWord;
-    e.readings = static_cast<std::uint8_t>((listed_forward ? 1 : 0) | (listed_backward ? 2 : 0));
-    e.value = word_points(L);
-    push<L>(out, pass, e);
-  };
-
-  auto one_pass = [&](std::size_t pass, int sum) {
-    if (sum == L * kOwnerComputer) word(pass);
-    else pattern(pass, sum);
-  };
   if (tested_sum<L>(empty_sum)) one_pass(CellFindings::kEmptyPass, empty_sum);
   if (tested_sum<L>(face_sum)) {
     one_pass(CellFindings::kFace1Pass, face_sum);
@@ -166,22 +183,22 @@ void find_cell_events(const RatingView& v, const PaddedBoard& board, int x, int 
   Passes passes;
   passes.own = {board.owner_at(centre), kOwnerComputer, kOwnerComputer};
   passes.letter = {board.letter_at(centre), face1, face2};
-  passes.uncoded = false;
   for (std::size_t p = 0; p < 3; ++p) {
     passes.raw[p] = kSymbols.raw[static_cast<unsigned char>(passes.letter[p])];
     passes.low[p] = kSymbols.lower[static_cast<unsigned char>(passes.letter[p])];
-    if (passes.raw[p] == kNoCode || passes.low[p] == kNoCode) passes.uncoded = true;
   }
   std::array<LineCells, 4> lines;
-  for (int line = 0; line < 4; ++line) lines[static_cast<std::size_t>(line)] = gather_line(board, centre, line);
+  for (int line = 0; line < 4; ++line) gather_line(board, centre, line, lines[static_cast<std::size_t>(line)]);
 
-  walk_windows(x, y, v.two_letter, [&](const Window& w) {
-    const LineCells& cells = lines[static_cast<std::size_t>(w.line)];
+  const WalkOrder& order = walk_order(v.two_letter);
+  for (int i = 0; i < order.count; ++i) {
+    const WalkStep w = order.steps[static_cast<std::size_t>(i)];
+    const LineCells& cells = lines[w.line];
     switch (w.length) {
       case 2: try_window<2>(v, cells, passes, w.offset, 4, out); break;
       case 3: try_window<3>(v, cells, passes, w.offset, w.line, out); break;
       case 4: try_window<4>(v, cells, passes, w.offset, w.line, out); break;
       default: try_window<5>(v, cells, passes, w.offset, w.line, out); break;
     }
-  });
+  }
 }

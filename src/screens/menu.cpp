@@ -9,16 +9,6 @@
 
 namespace {
 
-eng::TextStyle text_style(eng::Font font, eng::Colour colour, double scale) {
-  eng::TextStyle s;
-  s.font = font;
-  s.colour = colour;
-  s.halign = eng::HAlign::Center;
-  s.valign = eng::VAlign::Middle;
-  s.xscale = s.yscale = scale;
-  return s;
-}
-
 // A decorative picture that takes no input.
 class MenuPicture : public eng::Element {
  public:
@@ -68,7 +58,7 @@ void build_left_column(Game& g) {
   const eng::PictureId back = e.picture("button_wide");
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const double y = (0.25 + 0.085 * static_cast<double>(i)) * h;
-    auto& b = e.create<MenuButton>(x, y, g, entries[i].label, text_style(eng::Font::Cartoon65, eng::kWhite, 0.75 * r),
+    auto& b = e.create<MenuButton>(x, y, g, entries[i].label, eng::centred_style(eng::Font::Cartoon65, eng::kWhite, 0.75 * r),
                                    420 * r, 0.07 * h, entries[i].when, entries[i].action);
     b.picture = back;
     b.xscale = 0.75 * r;
@@ -91,7 +81,7 @@ void build_right_column(Game& g) {
   const double cx = 0.705 * d.w + d.col1 / 2;
   const double h = d.adjustedh;
   const double r = d.ratio2;
-  const auto heading = text_style(eng::Font::Cartoon40, eng::kBlack, 0.9 * r);
+  const auto heading = eng::centred_style(eng::Font::Cartoon40, eng::kBlack, 0.9 * r);
 
   auto label = [&](const std::string& text, double x, double y, const eng::TextStyle& style) {
     auto& l = e.create<MenuLabel>(x, y, g, text, style);
@@ -112,7 +102,7 @@ void build_right_column(Game& g) {
   number_row(g, cx, 0.345 * h, 52 * r, 0.8 * r, "set_defense",
              {{"-3", 100}, {"-2", 4}, {"-1", 2}, {"0", 1}, {"1", 0.5}, {"2", 0.2}, {"3", 0}},
              [&s] { return s.settings.set_defense; });
-  auto side = text_style(eng::Font::Cartoon40, eng::kBlack, 0.5 * r);
+  auto side = eng::centred_style(eng::Font::Cartoon40, eng::kBlack, 0.5 * r);
   side.halign = eng::HAlign::Right;
   label("Defensive", cx - 3.6 * 52 * r, 0.345 * h, side);
   side.halign = eng::HAlign::Left;
@@ -144,7 +134,7 @@ void build_right_column(Game& g) {
   sound.xscale = sound.yscale = 0.9 * r;
   sound.depth = depth::kTopBar;
 
-  auto& exit = e.create<MenuButton>(cx + 190 * r, 0.74 * h, g, "Exit", text_style(eng::Font::Cartoon65, eng::kBlack, 0.8 * r),
+  auto& exit = e.create<MenuButton>(cx + 190 * r, 0.74 * h, g, "Exit", eng::centred_style(eng::Font::Cartoon65, eng::kBlack, 0.8 * r),
                                     170 * r, 90 * r, MenuButton::When::press, [&e] { e.end_program(); });
   exit.depth = depth::kTopBar;
 }

@@ -147,6 +147,7 @@ TEST(MixerAudio, ConvertsMonoToStereoSixteenBitAtTheDeviceRate) {
 TEST(SdlBackend, OpensAWindowMapsItsInputAndDrawsItsFrames) {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SDL_setenv("SDL_RENDER_DRIVER", "software", 1);  // no GL driver to load (and unload) for this
   std::string error;
   auto backend = eng::make_sdl_backend(540, 960, &error);
   if (!backend) GTEST_SKIP() << "no offscreen window: " << error;

@@ -13,13 +13,7 @@ constexpr const char* kCountingSound = "tom";
 std::string whole_number(double v) { return std::to_string(std::llround(v)); }
 
 eng::TextStyle panel_style(eng::Font font, eng::Colour colour, double scale) {
-  eng::TextStyle st;
-  st.font = font;
-  st.colour = colour;
-  st.halign = eng::HAlign::Center;
-  st.valign = eng::VAlign::Top;
-  st.xscale = st.yscale = scale;
-  return st;
+  return eng::centred_style(font, colour, scale, eng::VAlign::Top);
 }
 
 class CountingTrigger : public eng::Element {
