@@ -6,6 +6,9 @@
 // computer answers with its real moves at level 10, two-letter words on,
 // until the board holds the wanted number of tiles. The shipped lexicon is
 // loaded once. Every iteration restores the position untimed.
+//
+// Medians: flipword_bench --benchmark_filter=ComputerMove
+//          --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <cctype>
@@ -185,9 +188,9 @@ void BM_ComputerMoveBaseline(benchmark::State& state, int ns, int tiles) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_ComputerMove, 15x15_half, 15, 112)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_ComputerMoveBaseline, 15x15_half, 15, 112)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_ComputerMove, 15x15_empty, 15, 0)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_ComputerMoveBaseline, 15x15_empty, 15, 0)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_ComputerMove, 9x9_half, 9, 40)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_ComputerMoveBaseline, 9x9_half, 9, 40)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_ComputerMove, 15x15_half, 15, 112)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerMoveBaseline, 15x15_half, 15, 112)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerMove, 15x15_empty, 15, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerMoveBaseline, 15x15_empty, 15, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerMove, 9x9_half, 9, 40)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerMoveBaseline, 9x9_half, 9, 40)->Unit(benchmark::kMicrosecond);

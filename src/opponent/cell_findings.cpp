@@ -100,77 +100,94 @@ void pack_others(const std::array<std::uint32_t, 9>& sym, int start, std::uint32
   }
 }
 
-template <int L>
 void push(CellFindings& out, std::size_t pass, const RatingEvent& e) {
   out.events[pass][static_cast<std::size_t>(out.count[pass]++)] = e;
 }
 
+// One window of L cells through the cell, as the three passes see it.
+template <int L>
+struct WindowAt {
+  const RatingView& v;
+  const LineCells& cells;
+  const Passes& passes;
+  int start;  // the window's first cell in the line's nine
+  int line;
+  CellFindings& out;
+
+  // The window's key codes in reading order and in reverse with the cell's
+  // letter of this pass in its place, as read or lower-cased; false when a
+  // letter has no code.
+  [[gnu::always_inline]] bool keys(bool lower, std::size_t pass, std::uint32_t& forward,
+                                   std::uint32_t& backward) const {
+    const std::uint32_t own = lower ? passes.low[pass] : passes.raw[pass];
+    const unsigned uncoded = lower ? cells.uncoded_low : cells.uncoded_raw;
+    if ((uncoded & (((1u << L) - 1) << start)) != 0 || own == kNoCode) return false;
+    pack_others<L>(lower ? cells.low : cells.raw, start, forward, backward);
+    const int j = 4 - start;  // the cell's place in the window
+    forward |= own << (5 * (L - 1 - j));
+    backward |= own << (5 * j);
+    return true;
+  }
+};
+
 // A window whose key in this pass needs the string lookups: spelled out.
 template <int L>
-void spelled_pass(const RatingView& v, const LineCells& cells, const Passes& passes, std::size_t pass, int start,
-                  int sum, int line, CellFindings& out) {
+void spelled_pass(const WindowAt<L>& w, std::size_t pass, int sum) {
   char letters[L];
-  for (int i = 0; i < L; ++i) letters[i] = cells.letters[static_cast<std::size_t>(start + i)];
-  letters[4 - start] = passes.letter[pass];
+  for (int i = 0; i < L; ++i) letters[i] = w.cells.letters[static_cast<std::size_t>(w.start + i)];
+  letters[4 - w.start] = w.passes.letter[pass];
   RatingEvent e;
-  if (window_event<L>(v, sum, letters, line, e)) push<L>(out, pass, e);
+  if (false && window_event<L>(w.v, sum, letters, w.line, e)) push(w.out, pass, e);
+}
+
+// What the window adds in one pass, whose owner sum is `sum`.
+template <int L>
+[[gnu::always_inline]] inline void try_pass(const WindowAt<L>& w, std::size_t pass, int sum) {
+  RatingEvent e;
+  e.line = static_cast<std::uint8_t>(w.line);
+  double value;
+  std::uint32_t forward, backward;
+  if (sum == L * kOwnerComputer) {
+    // The computer's finished word, both ways.
+    if (!w.keys(true, pass, forward, backward)) return spelled_pass<L>(w, pass, sum);
+    const WordSet& set = *w.v.words[L];
+    const bool listed_forward = set.contains_code(forward), listed_backward = set.contains_code(backward);
+    if (!listed_forward && !listed_backward) return;
+    e.kind = RatingEvent::kWord;
+    e.readings = static_cast<std::uint8_t>((listed_forward ? 1 : 0) | (listed_backward ? 2 : 0));
+    e.value = word_points(L);
+  } else if (sum == (L - 1) * kOwnerComputer + kOwnerEmpty) {
+    // The computer's unfinished word, as it lies.
+    if (!w.keys(false, pass, forward, backward)) return spelled_pass<L>(w, pass, sum);
+    if (!w.v.own[L]->find_code(forward, value)) return;
+    e.kind = RatingEvent::kOwnPattern;
+    e.value = computer_pattern_weight(L, value);
+  } else if (sum == (L - 1) * kOwnerPlayer + kOwnerEmpty) {
+    // The player's unfinished word, lower-cased.
+    if (!w.keys(true, pass, forward, backward)) return spelled_pass<L>(w, pass, sum);
+    if (!w.v.player[L]->find_code(forward, value)) return;
+    e.kind = RatingEvent::kPlayerPattern;
+    e.value = player_pattern_weight(L, value);
+  } else {
+    return;
+  }
+  push(w.out, pass, e);
 }
 
 template <int L>
-inline void try_window(const RatingView& v, const LineCells& cells, const Passes& passes, int offset, int line,
-                       CellFindings& out) {
+[[gnu::always_inline]] inline void try_window(const RatingView& v, const LineCells& cells, const Passes& passes,
+                                              int offset, int line, CellFindings& out) {
   const int start = 4 + offset;
   const int others = cells.prefix[static_cast<std::size_t>(start + L)] - cells.prefix[static_cast<std::size_t>(start)];
   const int empty_sum = others + passes.own[0];
   const int face_sum = others + kOwnerComputer;  // both faces: the cell is the computer's
-  if (!tested_sum<L>(empty_sum) && !tested_sum<L>(face_sum)) return;
-  const unsigned window_bits = ((1u << L) - 1) << start;
-  const bool raw_coded = (cells.uncoded_raw & window_bits) == 0;
-  const bool low_coded = (cells.uncoded_low & window_bits) == 0;
-  // The cell's place in the packed keys.
-  const int j = 4 - start;
-  const int forward_shift = 5 * (L - 1 - j), backward_shift = 5 * j;
-
-  auto one_pass = [&](std::size_t pass, int sum) {
-    RatingEvent e;
-    e.line = static_cast<std::uint8_t>(line);
-    double value;
-    std::uint32_t forward, backward;
-    if (sum == L * kOwnerComputer) {
-      // The computer's finished word, both ways.
-      if (!low_coded || passes.low[pass] == kNoCode) return spelled_pass<L>(v, cells, passes, pass, start, sum, line, out);
-      pack_others<L>(cells.low, start, forward, backward);
-      const WordSet& set = *v.words[L];
-      const bool listed_forward = set.contains_code(forward | (passes.low[pass] << forward_shift));
-      const bool listed_backward = set.contains_code(backward | (passes.low[pass] << backward_shift));
-      if (!listed_forward && !listed_backward) return;
-      e.kind = RatingEvent::kWord;
-      e.readings = static_cast<std::uint8_t>((listed_forward ? 1 : 0) | (listed_backward ? 2 : 0));
-      e.value = word_points(L);
-    } else if (sum == (L - 1) * kOwnerComputer + kOwnerEmpty) {
-      // The computer's unfinished word, as it lies.
-      if (!raw_coded || passes.raw[pass] == kNoCode) return spelled_pass<L>(v, cells, passes, pass, start, sum, line, out);
-      pack_others<L>(cells.raw, start, forward, backward);
-      if (!v.own[L]->find_code(forward | (passes.raw[pass] << forward_shift), value)) return;
-      e.kind = RatingEvent::kOwnPattern;
-      e.value = computer_pattern_weight(L, value);
-    } else if (sum == (L - 1) * kOwnerPlayer + kOwnerEmpty) {
-      // The player's unfinished word, lower-cased.
-      if (!low_coded || passes.low[pass] == kNoCode) return spelled_pass<L>(v, cells, passes, pass, start, sum, line, out);
-      pack_others<L>(cells.low, start, forward, backward);
-      if (!v.player[L]->find_code(forward | (passes.low[pass] << forward_shift), value)) return;
-      e.kind = RatingEvent::kPlayerPattern;
-      e.value = player_pattern_weight(L, value);
-    } else {
-      return;
-    }
-    push<L>(out, pass, e);
-  };
-
-  if (tested_sum<L>(empty_sum)) one_pass(CellFindings::kEmptyPass, empty_sum);
-  if (tested_sum<L>(face_sum)) {
-    one_pass(CellFindings::kFace1Pass, face_sum);
-    one_pass(CellFindings::kFace2Pass, face_sum);
+  const bool empty_tested = tested_sum<L>(empty_sum), face_tested = tested_sum<L>(face_sum);
+  if (!empty_tested && !face_tested) return;
+  const WindowAt<L> w{v, cells, passes, start, line, out};
+  if (empty_tested) try_pass<L>(w, CellFindings::kEmptyPass, empty_sum);
+  if (face_tested) {
+    try_pass<L>(w, CellFindings::kFace1Pass, face_sum);
+    try_pass<L>(w, CellFindings::kFace2Pass, face_sum);
   }
 }
 

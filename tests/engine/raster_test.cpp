@@ -11,6 +11,7 @@
 
 #include "engine/font_metrics.h"
 #include "engine/fonts.h"
+#include "engine/sdl/list_renderer.h"
 #include "engine/sdl/software_raster.h"
 
 namespace {
@@ -144,6 +145,44 @@ TEST(SoftwareRaster, TextDrawsInkInsideItsRectangleOnly) {
   EXPECT_GT(inside, 100);
   EXPECT_EQ(outside, 0);
   std::filesystem::remove(path);
+}
+
+// More lines in one frame than the text cache holds: each still draws, though
+// older textures are dropped while the frame is being drawn.
+TEST(SoftwareRaster, TextCacheStaysBoundedAndEvictionKeepsTheFrameWhole) {
+  eng::FontMetricsCache metrics;
+  if (!metrics.has_font()) GTEST_SKIP() << "no font installed";
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(surface);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer);
+  eng::DrawList list;
+  const char* lines[] = {"Menu", "Rules", "Undo", "Save"};
+  for (int i = 0; i < 4; ++i) {
+    eng::TextCmd t;
+    t.text = lines[i];
+    t.x = 100;
+    t.y = 100 + 200.0 * i;
+    t.width = metrics.text_width(t.font, t.text);
+    t.height = metrics.font_height(t.font);
+    list.add(t);
+  }
+  {
+    eng::ListRenderer drawer(renderer, nullptr, 2);
+    drawer.draw(list);
+    SDL_RenderFlush(renderer);
+    EXPECT_LE(drawer.cached_texts(), 2u);
+  }
+  for (int i = 0; i < 4; ++i) {
+    int ink = 0;
+    const int top = 50 + 100 * i;
+    for (int y = top; y < top + 25; ++y)
+      for (int x = 50; x < 150; ++x)
+        if (static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x * 4] < 128) ++ink;
+    EXPECT_GT(ink, 20) << lines[i];
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 TEST(SoftwareRaster, ReportsAFileItCannotWrite) {

@@ -147,7 +147,9 @@ TEST(MixerAudio, ConvertsMonoToStereoSixteenBitAtTheDeviceRate) {
 TEST(SdlBackend, OpensAWindowMapsItsInputAndDrawsItsFrames) {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SDL_setenv("SDL_RENDER_DRIVER", "software", 1);  // no GL driver to load (and unload) for this
+  // No GL driver loaded (and unloaded again, hiding its allocations from the leak checker).
+  SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
+  SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   std::string error;
   auto backend = eng::make_sdl_backend(540, 960, &error);
   if (!backend) GTEST_SKIP() << "no offscreen window: " << error;
@@ -195,6 +197,14 @@ TEST(SdlBackend, OpensAWindowMapsItsInputAndDrawsItsFrames) {
   backend->pause_sound("tick");
   backend->stop_music();
   backend->play_sound("never uploaded", 1);
+}
+
+TEST(SdlBackend, ReportsWhyNoWindowOpens) {
+  SDL_setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  std::string error;
+  EXPECT_EQ(eng::make_sdl_backend(540, 960, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 
 }  // namespace

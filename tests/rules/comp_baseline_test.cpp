@@ -40,6 +40,14 @@ void random_lexicon(Rng& rng, Lexicon& lex, baseline::Tables& base) {
           const char* v = kValues[rng.irandom_range(0, 5)];
           threats[L - 2]->insert(key, v);
           base.add_threat(key, v, false);
+          // Keys with characters no packed code holds, which only the
+          // string lookups find: a computer's cell holding 'Q', a player's '?'.
+          for (char odd : {'Q', '?'}) {
+            std::string strange = key;
+            strange[gap == 0 ? 1 : 0] = odd;
+            threats[L - 2]->insert(strange, v);
+            base.add_threat(strange, v, false);
+          }
           if (rng.irandom_range(0, 1) == 0) {
             common_threats[L - 2]->insert(key, v);
             base.add_threat(key, v, true);
@@ -57,7 +65,7 @@ void random_lexicon(Rng& rng, Lexicon& lex, baseline::Tables& base) {
 
 char random_letter(Rng& rng) { return kAlphabet[static_cast<std::size_t>(rng.irandom_range(0, 3))]; }
 
-void random_board(Rng& rng, Board& b, int ns, bool missing_owners) {
+void random_board(Rng& rng, Board& b, int ns, bool missing_owners, bool odd_letters) {
   reset_board(b, ns);
   for (int c = 0; c < ns; ++c)
     for (int r = 0; r < ns; ++r) {
@@ -65,6 +73,8 @@ void random_board(Rng& rng, Board& b, int ns, bool missing_owners) {
       if (roll < 3) place_computer_tile(b, c, r, random_letter(rng));
       else if (roll < 6) place_player_tile(b, c, r, static_cast<char>(random_letter(rng) - 'a' + 'A'));
       else if (missing_owners && roll == 6) b.case_board(c, r) = kOwnerUnknown;  // as a resumed match may hold
+      else if (odd_letters && roll == 7) place_computer_tile(b, c, r, 'Q');
+      else if (odd_letters && roll == 8) place_player_tile(b, c, r, '?');
     }
 }
 
@@ -80,17 +90,19 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
   random_lexicon(rng, t.s.lexicon, base);
   struct Case {
     int ns, level;
-    bool two_letter, missing_owners;
+    bool two_letter, missing_owners, odd_letters;
     double defense;
   };
-  const Case cases[] = {{5, 10, true, false, 1},  {9, 10, false, false, 500}, {9, 8, true, false, 0.2},
-                        {15, 7, true, false, 1},  {15, 3, false, false, 4},   {9, 10, true, true, 1},
-                        {15, 10, true, false, 100}};
+  const Case cases[] = {{5, 10, true, false, false, 1},  {9, 10, false, false, false, 500},
+                        {9, 8, true, false, false, 0.2}, {15, 7, true, false, false, 1},
+                        {15, 3, false, false, false, 4}, {9, 10, true, true, false, 1},
+                        {15, 10, true, false, false, 100}, {9, 10, true, false, true, 1},
+                        {15, 6, true, true, true, 2}};
   int positive = 0;
   for (const Case& k : cases) {
     for (int round = 0; round < 3; ++round) {
       SCOPED_TRACE(std::to_string(k.ns) + " level " + std::to_string(k.level) + " round " + std::to_string(round));
-      random_board(rng, t.s.board, k.ns, k.missing_owners);
+      random_board(rng, t.s.board, k.ns, k.missing_owners, k.odd_letters);
       const Board start = t.s.board;
       t.select_level(k.level);
       t.two_letter_words(k.two_letter);

@@ -38,6 +38,22 @@ int flip_of(double sx, double sy) {
   return (sx < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) | (sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
+// The font to rasterise a line with, before it is stretched into its
+// rectangle: the smallest of the three sizes at least as tall as the line is
+// on screen, so that a much shrunk or enlarged line still looks smooth. At one
+// pixel a design unit this is the line's own font.
+Font raster_font(Font asked, double pixel_height) {
+  TTF_Font* own = ttf_font(asked);
+  if (!own) return asked;
+  const double own_height = TTF_FontHeight(own);
+  if (own_height <= 0) return asked;
+  // Heights compared as a share of the line's font, with a little room for rounding.
+  const double needed = pixel_height / own_height * font_size(asked) - 0.5;
+  for (Font f : {Font::Cartoon40, Font::Cartoon65, Font::Cartoon100})
+    if (font_size(f) >= needed && ttf_font(f)) return f;
+  return Font::Cartoon100;
+}
+
 }  // namespace
 
 ListRenderer::ListRenderer(SDL_Renderer* renderer, PictureLookup pictures, std::size_t text_cache_limit)
@@ -73,23 +89,23 @@ const ListRenderer::Frames* ListRenderer::frames_of(PictureId id) {
   return &frames_.emplace(id, std::move(f)).first->second;
 }
 
-SDL_Texture* ListRenderer::text_texture(const TextCmd& t) {
+SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::string& text) {
   std::string key;
-  key.reserve(t.text.size() + 16);
-  key += std::to_string(static_cast<int>(t.font));
+  key.reserve(text.size() + 16);
+  key += std::to_string(static_cast<int>(font_id));
   key += ':';
-  key += std::to_string(t.colour);
+  key += std::to_string(colour);
   key += ':';
-  key += t.text;
+  key += text;
   if (auto it = text_index_.find(key); it != text_index_.end()) {
     texts_.splice(texts_.begin(), texts_, it->second);
     return it->second->texture;
   }
-  TTF_Font* font = ttf_font(t.font);
+  TTF_Font* font = ttf_font(font_id);
   if (!font) return nullptr;
-  const SDL_Color fg{static_cast<Uint8>(colour_red(t.colour)), static_cast<Uint8>(colour_green(t.colour)),
-                     static_cast<Uint8>(colour_blue(t.colour)), 255};
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, t.text.c_str(), fg);
+  const SDL_Color fg{static_cast<Uint8>(colour_red(colour)), static_cast<Uint8>(colour_green(colour)),
+                     static_cast<Uint8>(colour_blue(colour)), 255};
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), fg);
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
@@ -145,7 +161,7 @@ void ListRenderer::draw_rect(const RectCmd& c, double scale) {
 
 void ListRenderer::draw_text(const TextCmd& c, double scale) {
   if (c.text.empty() || c.width == 0 || c.height == 0) return;
-  SDL_Texture* tex = text_texture(c);
+  SDL_Texture* tex = text_texture(raster_font(c.font, std::abs(c.height * scale)), c.colour, c.text);
   if (!tex) return;
   SDL_SetTextureAlphaMod(tex, alpha_byte(c.alpha));
   // A negative size mirrors the line within the rectangle it covers.

@@ -46,7 +46,7 @@ class ListRenderer {
 
   const Frames* frames_of(PictureId id);
   void forget(PictureId id);
-  SDL_Texture* text_texture(const TextCmd& t);
+  SDL_Texture* text_texture(Font font, Colour colour, const std::string& text);
   void draw_sprite(const SpriteCmd& c, double scale);
   void draw_rect(const RectCmd& c, double scale);
   void draw_text(const TextCmd& c, double scale);

@@ -82,7 +82,7 @@ void MixerAudio::upload(const std::string& name, const SoundClip& clip) {
 }
 
 void MixerAudio::play(const std::string& name, double volume) {
-  Mix_Chunk* chunk = open_ ? chunk_of(name) : nullptr;
+  Mix_Chunk* chunk = open_ && !suspended_ ? chunk_of(name) : nullptr;
   if (!chunk) return;
   int ch = Mix_GroupAvailable(kSoundGroup);
   if (ch < 0) ch = Mix_GroupOldest(kSoundGroup);  // all busy: the oldest sound gives way
@@ -102,6 +102,7 @@ void MixerAudio::loop_music(const std::string& name) {
   if (Mix_Playing(kMusicChannel) && Mix_GetChunk(kMusicChannel) == chunk) return;  // already looping
   Mix_Volume(kMusicChannel, MIX_MAX_VOLUME);
   Mix_PlayChannel(kMusicChannel, chunk, -1);
+  if (suspended_) Mix_Pause(kMusicChannel);  // it is heard once the app is back
 }
 
 void MixerAudio::stop_music() {
@@ -110,6 +111,15 @@ void MixerAudio::stop_music() {
 
 void MixerAudio::set_master_volume(double v) {
   if (open_) Mix_MasterVolume(mixer_volume(v));  // scales every channel, the music's too, at once
+}
+
+void MixerAudio::suspend(bool held) {
+  if (!open_) return;
+  suspended_ = held;
+  if (held)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
 }
 
 }  // namespace eng

@@ -30,6 +30,8 @@ class MixerAudio {
   void loop_music(const std::string& name);
   void stop_music();
   void set_master_volume(double v);
+  // Holds every channel while the app is in the background and lets them go on after.
+  void suspend(bool held);
 
  private:
   struct Sound {
@@ -41,6 +43,7 @@ class MixerAudio {
 
   bool open_ = false;
   bool opened_subsystem_ = false;
+  bool suspended_ = false;
   int freq_ = 44100, channels_ = 2;
   Uint16 format_ = AUDIO_S16SYS;
   std::map<std::string, Sound> sounds_;

@@ -47,6 +47,9 @@ class SdlBackend final : public Backend {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_window_size();
+      // A phone app sent to the background falls silent until it comes back.
+      if (e.type == SDL_APP_DIDENTERBACKGROUND) audio_->suspend(true);
+      if (e.type == SDL_APP_DIDENTERFOREGROUND) audio_->suspend(false);
       if (auto ev = input_.translate(e)) out.push_back(*ev);
     }
     return out;
