@@ -137,7 +137,7 @@ void spelled_pass(const WindowAt<L>& w, std::size_t pass, int sum) {
   for (int i = 0; i < L; ++i) letters[i] = w.cells.letters[static_cast<std::size_t>(w.start + i)];
   letters[4 - w.start] = w.passes.letter[pass];
   RatingEvent e;
-  if (false && window_event<L>(w.v, sum, letters, w.line, e)) push(w.out, pass, e);
+  if (window_event<L>(w.v, sum, letters, w.line, e)) push(w.out, pass, e);
 }
 
 // What the window adds in one pass, whose owner sum is `sum`.

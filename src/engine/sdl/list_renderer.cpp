@@ -30,6 +30,15 @@ SDL_Texture* texture_of(SDL_Renderer* r, const Image& img) {
 // from the rectangle's top-left).
 void copy_texture(SDL_Renderer* r, SDL_Texture* t, double x, double y, double w, double h, int flip, double angle,
                   SDL_FPoint centre) {
+  if (angle == 0) {
+    // Upright pictures snap both edges to whole pixels, so that pictures laid
+    // edge to edge at a fractional size (the board's cells) leave no seam.
+    const double left = std::round(x), top = std::round(y);
+    const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(std::round(x + w) - left),
+                        static_cast<float>(std::round(y + h) - top)};
+    SDL_RenderCopyExF(r, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
   const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
   SDL_RenderCopyExF(r, t, nullptr, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
