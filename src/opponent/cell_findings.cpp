@@ -69,6 +69,7 @@ struct WalkOrder {
 WalkOrder take_walk_order(bool two_letter) {
   WalkOrder order;
   walk_windows(7, 7, two_letter, [&](const Window& w) {
+    if (order.count == CellFindings::kMaxWindows) return;  // more than a cell has: not expected
     order.steps[static_cast<std::size_t>(order.count++)] = {static_cast<std::uint8_t>(w.line),
                                                             static_cast<std::uint8_t>(w.length),
                                                             static_cast<std::int8_t>(w.offset)};

@@ -1,7 +1,9 @@
 #include "opponent/comp_choice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "scoring/comp_final_score.h"
 #include "startup/game_state.h"
@@ -54,25 +56,19 @@ bool all_ratings_zero(GameState& s) {
 void rank_placements(GameState& s) {
   Grid<double>& g = s.board.double_AI_board;
   AiState& ai = s.ai;
-  const int ns = s.board.ns;
   const int rows = g.rows();
-  // Columns ns and above never hold a rating. Both searches run column by
-  // column, each column top to bottom, so the largest value and the entry
-  // taken for it are found in one and the same order.
-  const int count = ns * rows;
+  // Both searches run through columns 0 to ns - 1 (the higher ones never
+  // hold a rating), each column top to bottom: the grid's own order of
+  // cells, so the largest value and the entry taken for it are found in one
+  // and the same order.
+  const std::size_t count = static_cast<std::size_t>(s.board.ns) * static_cast<std::size_t>(rows);
+  const std::vector<double>& cells = g.cells();
   for (std::size_t i = 0; i < ai.ranked_score.size(); ++i) {
-    const auto& cells = g.cells();
     double best = cells[0];
-    for (int k = 1; k < count; ++k)
-      if (cells[static_cast<std::size_t>(k)] > best) best = cells[static_cast<std::size_t>(k)];
-    int found = 0;
-    for (int k = 0; k < count; ++k) {
-      if (same_real(cells[static_cast<std::size_t>(k)], best)) {
-        found = k;
-        break;
-      }
-    }
-    const int c = found / rows, r = found % rows;
+    for (std::size_t k = 1; k < count; ++k) best = std::max(best, cells[k]);
+    std::size_t found = 0;  // best is one of the entries, so one is equal to it
+    while (found + 1 < count && !same_real(cells[found], best)) ++found;
+    const int c = static_cast<int>(found) / rows, r = static_cast<int>(found) % rows;
     ai.ranked_score[i] = best;
     ai.ranked_xpos[i] = c;
     ai.ranked_ypos[i] = r;
@@ -81,12 +77,8 @@ void rank_placements(GameState& s) {
 }
 
 std::optional<RankRange> rank_range(int difficulty) {
-  static constexpr RankRange kRanges[9] = {
-      {10, 18},  // level 1
-      {6, 12}, {3, 11}, {1, 10}, {0, 6}, {0, 4}, {0, 2},
-      {0, 1},  // level 8
-      {0, 0},  // unused: levels 9 and 10 take rank 0
-  };
+  // Levels 1 to 8; a level below 1 (never set by the menu) plays as level 1.
+  static constexpr RankRange kRanges[8] = {{10, 18}, {6, 12}, {3, 11}, {1, 10}, {0, 6}, {0, 4}, {0, 2}, {0, 1}};
   if (difficulty >= 9) return std::nullopt;
   return kRanges[difficulty < 1 ? 0 : difficulty - 1];
 }
@@ -103,8 +95,8 @@ void choose_rank(GameState& s) {
     ai.ai_choice = 0;
     return;
   }
-  // Rows exactly ns apart are the two faces of one cell (columns are not
-  // compared): skip to the next rank so the pick is a different placement.
+  // Ranks r - 1 and r in rows exactly ns apart are the two faces in one
+  // board row (their columns are not compared): then rank r + 1 is taken.
   const auto ur = static_cast<std::size_t>(r);
   const bool same_row = std::abs(ai.ranked_ypos[ur] - ai.ranked_ypos[ur - 1]) == s.board.ns;
   ai.ai_choice = same_row ? r + 1 : r;

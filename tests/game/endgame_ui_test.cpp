@@ -39,10 +39,12 @@ class EndGameScreen : public ::testing::Test {
       if (e->kind == kind) out.push_back(e);
     return out;
   }
+  // The last drawing of a text: an outlined text draws its outline first.
   const eng::DrawnText* text(const std::string& t) const {
+    const eng::DrawnText* found = nullptr;
     for (const eng::DrawnText& d : f.engine.texts())
-      if (d.text == t) return &d;
-    return nullptr;
+      if (d.text == t) found = &d;
+    return found;
   }
   int victor_sounds() {
     int n = 0;

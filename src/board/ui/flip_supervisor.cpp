@@ -47,7 +47,9 @@ LateFlipReminder::LateFlipReminder(Game& g) : g_(g) {
 }
 
 void LateFlipReminder::step() {
-  if (g_.state.match.flipping == 1) destroy();
+  // It goes with the first turn of the tile, or when the match ends: there is
+  // no tile left to turn, and the end message takes its place.
+  if (g_.state.match.flipping == 1 || g_.state.match.already_ended == 1) destroy();
 }
 
 void LateFlipReminder::draw() {

@@ -1,5 +1,7 @@
 #include "endgame/ui/end_message.h"
 
+#include "startup/ui/outlined_text.h"
+
 #include "endgame/ui/clear_effects.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
@@ -39,7 +41,8 @@ void EndMessage::step() {
   if (watch_.raised(g_)) destroy();
 }
 
-void EndMessage::draw() { g_.engine.draw_text(x, y, g_.state.endgame.end_text, text_style(g_)); }
+// Yellow over the board's tiles and the light screen alike: outlined to stay readable.
+void EndMessage::draw() { draw_outlined_text(g_.engine, x, y, g_.state.endgame.end_text, text_style(g_)); }
 
 PlayAgainButton::PlayAgainButton(Game& g) : g_(g), watch_(g) {
   kind = "play again button";
