@@ -16,7 +16,7 @@ void Pick_Comp_Letters(GameState& s) {
   }
   // The computer's deck is read at the turn counter without moving it.
   const Deck& d = s.deck;
-  const int i = d.comp_evenjob[static_cast<std::size_t>(d.deckcount)];
+  const int i = d.comp_evenjob[deck_position(d.deckcount)];
   AiState& ai = s.ai;
   ai.completter[1] = d.Letter_Array[static_cast<std::size_t>(i)];
   ai.completter[2] = d.Letter_Array[static_cast<std::size_t>(i) + 1];
