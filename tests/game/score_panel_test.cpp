@@ -1,6 +1,8 @@
 // The score panel with its count-up, and both sides' word lists under the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -182,7 +184,15 @@ TEST_F(PanelTest, WordListsShowPointsWordsAndHeadingsAtTheirScales) {
       const auto w = text(words);
       ASSERT_TRUE(w) << label;
       const double divisor = c.words <= 6 ? 1 : c.words == 7 ? side.divide_7 : c.words == 8 ? side.divide_8 : 1.5;
-      EXPECT_DOUBLE_EQ(w->x, side.x);
+      // Centred on the list's x, unless its widest line would pass the
+      // screen's edge: then it moves inward just enough to stay whole.
+      eng::TextStyle st;
+      st.font = w->font;
+      st.wrap_width = 0.5 * d.w;
+      st.line_sep = 0.04 * d.h;
+      const double half = f.engine.measure_text(words, st).width * w->xscale / 2;
+      const double expected_x = std::clamp(side.x, 8 + half, d.w - 8 - half);
+      EXPECT_DOUBLE_EQ(w->x, expected_x) << label;
       EXPECT_DOUBLE_EQ(w->y, side.words_y);
       EXPECT_DOUBLE_EQ(w->xscale, base / divisor) << label;
     }

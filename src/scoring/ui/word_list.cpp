@@ -40,6 +40,20 @@ double words_divisor(const WordListLayout& layout, int n) {
   return 1.5;
 }
 
+namespace {
+
+// A full line of words is wider than twice the gap between the list's centre
+// and the screen's edge; the block moves inward just enough to stay whole.
+double inside_screen(const eng::Engine& e, double cx, const std::string& text, const eng::TextStyle& st, double w) {
+  constexpr double kMargin = 8;
+  const double half = e.measure_text(text, st).width * st.xscale / 2;
+  if (cx - half < kMargin) return kMargin + half;
+  if (cx + half > w - kMargin) return w - kMargin - half;
+  return cx;
+}
+
+}  // namespace
+
 WordList::WordList(Game& g, WordListLayout layout, const MoveRecord& record)
     : g_(g), layout_(std::move(layout)), record_(record) {
   kind = layout_.kind;
@@ -69,7 +83,7 @@ void WordList::draw() {
     w.xscale = w.yscale = d.theratio * d.draw_words_multiplier / words_divisor(layout_, record_.scorewordcounter);
     w.wrap_width = 0.5 * d.w;
     w.line_sep = 0.04 * d.h;
-    e.draw_text(cx, d.bottomedge + layout_.words_below, words, w);
+    e.draw_text(inside_screen(e, cx, words, w, d.w), d.bottomedge + layout_.words_below, words, w);
   }
   eng::TextStyle h = st;
   h.xscale = h.yscale = 0.5 * d.theratio;
