@@ -107,6 +107,7 @@ TEST(InputTranslator, MapsMouseTouchWheelAndKeysIntoDesignUnits) {
       {"first finger moves", finger(SDL_FINGERMOTION, 5, 0.25f, 0.5f), InputKind::PointerMove, 270, 960},
       {"first finger lifts", finger(SDL_FINGERUP, 5, 0.25f, 0.5f), InputKind::PointerUp, 270, 960},
       {"the mouse's made-up touch", finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), std::nullopt, 0, 0},
+      {"backspace", key(SDLK_BACKSPACE), InputKind::BackKey, 270, 960},
       {"escape", key(SDLK_ESCAPE), InputKind::BackKey, 270, 960},
       {"android back", key(SDLK_AC_BACK), InputKind::BackKey, 270, 960},
       {"held escape repeating", key(SDLK_ESCAPE, 1), std::nullopt, 0, 0},

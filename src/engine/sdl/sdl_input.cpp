@@ -42,7 +42,8 @@ std::optional<InputEvent> InputTranslator::translate(const SDL_Event& e) {
     case SDL_APP_TERMINATING:
       return at_pointer(InputKind::Quit);
     case SDL_KEYDOWN:
-      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_ESCAPE ||
+                                 e.key.keysym.sym == SDLK_AC_BACK))
         return at_pointer(InputKind::BackKey);
       return std::nullopt;
     case SDL_FINGERDOWN:
