@@ -90,6 +90,22 @@ TEST_F(ProgramTest, AScriptPlaysAndDumpsTheState) {
   EXPECT_GT(read_json("end.json")["frame"].get<long>(), mid["frame"].get<long>() - 1);
 }
 
+TEST_F(ProgramTest, TheSameSeedAndInputReplayTheSameGame) {
+  write("replay.txt", "frames 2\nnewgame\nframes 60\ntap 540 700\nframes 120\ntap 300 500\nframes 120\n");
+  std::string dumps[2];
+  for (int i = 0; i < 2; ++i) {
+    fs::remove(path("save.ini"));
+    ASSERT_EQ(run("--headless --seed 11 --script '" + path("replay.txt") + "' --dump '" + path("replay.json") + "'"), 0)
+        << output();
+    std::ifstream in(path("replay.json"));
+    std::stringstream ss;
+    ss << in.rdbuf();
+    dumps[i] = ss.str();
+  }
+  EXPECT_EQ(dumps[0], dumps[1]);
+  EXPECT_NE(read_json("replay.json")["values"]["deckcount"], 0);
+}
+
 TEST_F(ProgramTest, ABadLineStopsTheRunNamingItsNumber) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"frames 1\nfly 3 4\n", ":2:"},
