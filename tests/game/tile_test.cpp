@@ -93,13 +93,34 @@ TEST_F(TileTest, WheelDownTurnsForwardAndReversesABackwardTurn) {
   f.push(eng::InputKind::WheelDown);
   f.frames(kTurnFrames);
   EXPECT_EQ(showing(), back);
-  // A backward turn reversed before it reaches edge-on never changes the face.
-  f.tap(home_x(f) + 60, home_y(f));
-  f.frames(2);
-  f.push(eng::InputKind::WheelDown);
-  f.frames(kTurnFrames);
+  // A backward turn reversed by the wheel goes on forward from the frame it
+  // shows: the face changes once for each time the turn comes edge-on.
+  const struct {
+    int shown;     // the frame the backward turn shows when the wheel turns
+    bool changes;  // whether the tile ends on its other face
+  } reversals[] = {{13, false}, {9, false}, {8, true}, {7, false}};
+  for (const auto& k : reversals) {
+    const char before = showing();
+    f.tap(home_x(f) + 60, home_y(f));  // the release frame shows 15
+    f.frames(15 - k.shown);
+    ASSERT_EQ(hand(f)->frame, k.shown);
+    f.push(eng::InputKind::WheelDown);
+    f.frames(kTurnFrames);
+    EXPECT_EQ(f.state.match.flipping, 0) << k.shown;
+    EXPECT_EQ(showing() != before, k.changes) << "reversed at frame " << k.shown;
+  }
+}
+
+TEST_F(TileTest, ATileDealtAfterOneTakenAwayMidTurnIsAtRest) {
+  f.tap(home_x(f) - 60, home_y(f));
+  f.frames(3);
+  remove_tile_in_hand(f.game);
+  create_tile_in_hand(f.game);
+  f.frames(1);
   EXPECT_EQ(f.state.match.flipping, 0);
-  EXPECT_EQ(showing(), back);
+  EXPECT_DOUBLE_EQ(hand(f)->letter()->xscale, tile_rest_scale(f.game));
+  drag_to(f, f.cell_x(4), f.cell_y(4));
+  EXPECT_NE(f.state.board.board.at(4, 4), kEmptyCell);
 }
 
 // ---- dragging and dropping ----

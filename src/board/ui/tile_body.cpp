@@ -68,6 +68,9 @@ void TileBody::go_home() {
 }
 
 void TileBody::start_forward_turn() {
+  // A backward turn goes on forward from the frame it shows: it passes
+  // edge-on again only if it had already come that far.
+  if (turn_dir_ == -1) image_index_ = static_cast<int>(frame) + 1;
   turn_dir_ = 1;
   g_.state.match.flipping = 1;
 }

@@ -4,6 +4,9 @@
 #include "startup/ui/game.h"
 
 void create_tile_in_hand(Game& g) {
+  // The new tile is at rest, even if the last one was taken away mid-turn.
+  g.state.match.flipping = 0;
+  g.state.match.letterangle = 1;
   const double hx = tile_home_x(g), hy = tile_home_y(g);
   TileBody& body = g.engine.create<TileBody>(hx, hy, g);
   TileLetter& letter = g.engine.create<TileLetter>(hx, hy, g);
