@@ -7,7 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "endgame/end_messages.h"
 #include "endgame/ui/clear_effects.h"
+#include "endgame/ui/end_message.h"
 #include "endgame/ui/medals.h"
 #include "endgame/ui/victory.h"
 #include "game_fixture.h"
@@ -92,6 +94,18 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
   ASSERT_NE(button, nullptr);
   EXPECT_DOUBLE_EQ(button->x, s().display.w / 2);
   EXPECT_DOUBLE_EQ(button->y, 0.75 * s().display.adjustedh);
+}
+
+TEST_F(EndGameScreen, EveryEndMessageStartsOnTheBoardBelowTheTopBar) {
+  const Display& d = s().display;
+  const eng::TextStyle style = EndMessage::text_style(f.game);
+  for (MatchResult result : {MatchResult::victory, MatchResult::defeat})
+    for (MarginBand band : {MarginBand::blowout, MarginBand::clear, MarginBand::close})
+      for (const std::string& t : end_messages(result, band, false)) {
+        s().endgame.end_text = t;
+        const double half = 0.5 * f.engine.measure_text(t, style).height * style.yscale;
+        EXPECT_GE(end_message_y(f.game) - half, d.Voffset - 1e-9) << t;
+      }
 }
 
 TEST_F(EndGameScreen, OnlyAVictoryStartsTheSpiralAndClearsThePopUps) {

@@ -1,5 +1,7 @@
 #include "endgame/ui/end_message.h"
 
+#include <algorithm>
+
 #include "startup/ui/outlined_text.h"
 
 #include "endgame/ui/clear_effects.h"
@@ -14,9 +16,14 @@ bool tablet(const Game& g) { return g.state.display.is_tablet == 1; }
 
 double end_message_y(const Game& g) {
   // Three tenths down the board: messages of up to nine words stay clear of
-  // the victory picture in the middle of the screen.
+  // the victory picture in the middle of the screen. A longer message (one
+  // word a line) is moved down until its first line sits on the board, clear
+  // of the top bar and the logo.
   const Board& b = g.state.board;
-  return g.state.display.Voffset + 0.3 * b.ns * b.squaresize;
+  const Display& d = g.state.display;
+  const eng::TextStyle style = EndMessage::text_style(g);
+  const double half_height = 0.5 * g.engine.measure_text(g.state.endgame.end_text, style).height * style.yscale;
+  return std::max(d.Voffset + 0.3 * b.ns * b.squaresize, d.Voffset + half_height);
 }
 
 EndMessage::EndMessage(Game& g) : g_(g), watch_(g) {

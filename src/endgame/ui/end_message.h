@@ -40,5 +40,7 @@ class PlayAgainButton : public eng::Element {
 };
 
 // Where the end message stands: over the upper part of the finished board,
-// above the victory picture and the Play Again button.
+// above the victory picture and the Play Again button; a message too long for
+// that place is moved down so that it never starts above the board. Reads
+// end_text, so it is asked once the message has been chosen.
 double end_message_y(const Game& g);
