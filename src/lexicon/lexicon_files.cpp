@@ -87,10 +87,10 @@ LexiconLoadResult load_lexicon(const std::string& folder, Lexicon& lex) {
 std::string find_lexicon_folder(const std::string& explicit_folder, const std::string& executable_dir) {
   if (!explicit_folder.empty()) return explicit_folder;
   if (!executable_dir.empty()) {
-    fs::path beside = fs::path(executable_dir) / "data";
-    if (fs::exists(beside / kLexiconFiles[0])) return beside.string();
-    fs::path above = fs::path(executable_dir) / ".." / "data";
-    if (fs::exists(above / kLexiconFiles[0])) return above.string();
+    // A path that cannot be examined (too long, no permission) counts as absent.
+    std::error_code ec;
+    const fs::path beside = fs::path(executable_dir) / "data";
+    if (fs::exists(beside / kLexiconFiles[0], ec)) return beside.string();
   }
 #ifdef FLIPWORD_SHARE_DIR
   return FLIPWORD_SHARE_DIR;

@@ -133,6 +133,15 @@ TEST(LexiconFolderSearch, ExplicitFolderThenBesideTheExecutableThenInstalled) {
   const std::string installed = find_lexicon_folder("", exe_dir.str());  // nothing beside it yet
   EXPECT_NE(installed, (exe_dir.path() / "data").string());
 
+  // Only the folder beside the executable is looked at: not one a level up, and
+  // a path that cannot be examined at all falls through instead of throwing.
+  std::filesystem::create_directory(exe_dir.path() / "bin");
+  std::filesystem::create_directory(exe_dir.path() / "data");
+  exe_dir.write("data/two.txt", "ab\n");
+  EXPECT_EQ(find_lexicon_folder("", (exe_dir.path() / "bin").string()), installed);
+  std::filesystem::remove_all(exe_dir.path() / "data");
+  EXPECT_EQ(find_lexicon_folder("", exe_dir.str() + "/" + std::string(300, 'x')), installed);
+
   std::filesystem::create_directory(exe_dir.path() / "data");
   EXPECT_EQ(find_lexicon_folder("", exe_dir.str()), installed);  // a data folder without the words is passed over
   exe_dir.write("data/two.txt", "ab\n");
