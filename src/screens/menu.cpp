@@ -144,6 +144,8 @@ void build_right_column(Game& g) {
 void build_menu_screen(Game& g) {
   GameState& s = g.state;
   g.engine.set_background(eng::bgr(250, 244, 228));
+  // The visible area, 1080 x hypoheight, aligned to the top of the design space.
+  g.engine.set_view(s.display.w, s.display.hypoheight);
   // 1. The chosen tile count back in force, and no panel up.
   s.match.tl = s.settings.tl_set;
   s.match.rulesup = 0;

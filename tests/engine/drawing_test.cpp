@@ -2,6 +2,7 @@
 // texts and pictures of the last drawn frame.
 #include <gtest/gtest.h>
 
+#include "engine/text_layout.h"
 #include "engine_fixture.h"
 
 namespace engine_test {
@@ -129,6 +130,38 @@ TEST_F(EngineTest, AWrappedTextIsOneRecordOfManyCentredLines) {
   }
   ASSERT_EQ(engine.texts().size(), 1u);
   EXPECT_EQ(engine.texts()[0].text, text);
+}
+
+TEST(TextWrap, BreaksAtBlanksToFitTheWidthMeasuredBeforeScaling) {
+  // Ten units a character, so that widths are easy to reckon.
+  const eng::LineWidthFn width = [](const std::string& s) { return 10.0 * static_cast<double>(s.size()); };
+  struct Case {
+    const char* text;
+    double wrap_width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Tiles Left 20", 110, {"Tiles Left", "20"}},        // "Tiles Left" is exactly 100 wide
+      {"Tiles Left 20", 130, {"Tiles Left 20"}},           // exactly as wide as the width
+      {"Tiles Left 20", 129, {"Tiles Left", "20"}},
+      {"Congratulations you won", 50, {"Congratulations", "you", "won"}},  // a long word stands alone
+      {"a  b", 40, {"a  b"}},                              // blanks between words on a line are kept
+      {"one two three", 0, {"one", "two", "three"}},       // 0: every blank breaks
+      {"one two three", -1, {"one two three"}},            // negative: never wraps
+      {"Rules \r\n\r\nScoring", -1, {"Rules ", "", "Scoring"}},      // "\r\n" always breaks
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(eng::wrap_text(c.text, c.wrap_width, width), c.lines) << c.text << " at " << c.wrap_width;
+  }
+}
+
+TEST_F(EngineTest, TheWrapWidthIsMeasuredBeforeTheTextIsScaled) {
+  eng::TextStyle style;
+  style.wrap_width = engine.measure_text("Tiles Left", style).width + 1;
+  const auto at_one = engine.wrap_lines("Tiles Left 20", style);
+  style.xscale = style.yscale = 3;
+  EXPECT_EQ(engine.wrap_lines("Tiles Left 20", style), at_one);
+  EXPECT_EQ(at_one, (std::vector<std::string>{"Tiles Left", "20"}));
 }
 
 TEST_F(EngineTest, TheRecordsDescribeOnlyTheLastDrawnFrameAndDrawingElsewhereIsLost) {

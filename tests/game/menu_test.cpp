@@ -91,6 +91,13 @@ TEST_F(MenuTest, APanelBlocksEverythingButTheCheckBoxes) {
 }
 
 TEST_F(MenuTest, ShowingTheMenuAgainResetsTilesAndSilencesTheMusic) {
+  const auto layout = [this] {
+    std::vector<std::pair<double, double>> at;
+    for (const eng::Element* e : f.engine.elements()) at.emplace_back(e->x, e->y);
+    return at;
+  };
+  const auto first_layout = layout();
+  EXPECT_DOUBLE_EQ(f.state.display.adjustedh, 0.97 * f.state.display.hypoheight);
   tap(number("25", 0));
   tap(*f.engine.first<MusicToggle>());
   EXPECT_TRUE(f.engine.music_playing());
@@ -102,6 +109,11 @@ TEST_F(MenuTest, ShowingTheMenuAgainResetsTilesAndSilencesTheMusic) {
   EXPECT_EQ(f.state.match.rulesup, 0);
   EXPECT_FALSE(f.engine.music_playing());
   EXPECT_TRUE(f.engine.first<MusicToggle>()->silenced());
+  // Every build lays the menu out the same.
+  f.engine.goto_screen("menu");
+  f.frames(1);
+  EXPECT_EQ(layout(), first_layout);
+  EXPECT_DOUBLE_EQ(f.state.display.adjustedh, 0.97 * f.state.display.hypoheight);
 }
 
 TEST_F(MenuTest, TheSoundToggleSetsVolAndTheMasterVolume) {
@@ -120,6 +132,7 @@ TEST_F(MenuTest, TheSoundToggleSetsVolAndTheMasterVolume) {
 TEST_F(MenuTest, NewGameUsesTheChosenSettingsAndTheBackKeyComesBack) {
   tap(number("7", 0));
   tap(number("25", 0));
+  tap(*boxes()[0]);  // the computer moves first
   f.press(button("New Game").x, button("New Game").y);
   f.frames(2);
   f.release(0, 0);
@@ -130,11 +143,31 @@ TEST_F(MenuTest, NewGameUsesTheChosenSettingsAndTheBackKeyComesBack) {
   f.frames(2);
   ASSERT_EQ(f.engine.screen(), "menu");
   EXPECT_FALSE(f.engine.quit_requested());
+  EXPECT_FALSE(boxes()[0]->ticked());
+  tap(*boxes()[0]);
+  EXPECT_EQ(f.state.settings.go_first, 1);
   tap(number("5", 0));
   EXPECT_EQ(f.state.board.ns, 5);
   f.push(eng::InputKind::BackKey);
   f.frames(1);
   EXPECT_TRUE(f.engine.quit_requested());
+}
+
+TEST_F(MenuTest, EveryGridSizeEndsTheBoardAtTheSameBottomEdge) {
+  const double bottomedge = f.state.display.bottomedge;
+  for (int ns = 5; ns <= 15; ++ns) {
+    tap(number(std::to_string(ns), 0));
+    f.tap(button("New Game").x, button("New Game").y);
+    ASSERT_EQ(f.engine.screen(), "game") << ns;
+    const Board& b = f.state.board;
+    EXPECT_EQ(b.ns, ns);
+    EXPECT_NEAR(f.state.display.Voffset + b.ns * b.squaresize, bottomedge, 1e-9) << ns;
+    EXPECT_NEAR(f.cell_y(ns - 1) + b.squaresize / 2, bottomedge, 1e-9) << ns;
+    EXPECT_DOUBLE_EQ(f.state.display.bottomedge, bottomedge);
+    f.push(eng::InputKind::BackKey);
+    f.frames(1);
+    ASSERT_EQ(f.engine.screen(), "menu") << ns;
+  }
 }
 
 TEST_F(MenuTest, ExitEndsTheProgramOnPress) {

@@ -43,19 +43,42 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(DisplayProfile, ProfileFactors) {
-  Display wide = make_display_profile(1080, 1920);
-  EXPECT_NEAR(wide.Voffset, 163.2, 1e-9);
-  EXPECT_EQ(wide.pps, 1700);
-  EXPECT_EQ(wide.col1, 0);
-  Display mid = make_display_profile(1000, 1500);
-  EXPECT_NEAR(mid.Voffset, 144, 1e-9);
-  EXPECT_NEAR(mid.col1, 54, 1e-9);
-  EXPECT_EQ(mid.medaltg, 200);
-  Display tab = make_display_profile(1500, 2000);
-  EXPECT_NEAR(tab.Voffset, 124.8, 1e-9);
-  EXPECT_NEAR(tab.col1, 86.4, 1e-9);
-  EXPECT_EQ(tab.star_size, 0.1);
-  EXPECT_EQ(tab.score_number_m, 0.7);
+  // Every size factor of the three profiles: wide, mid, tablet.
+  struct Factor {
+    const char* name;
+    double Display::*value;
+    double wide, mid, tablet;
+  };
+  const Factor factors[] = {
+      {"theratio", &Display::theratio, 0.7, 0.6, 0.5},
+      {"theratio3", &Display::theratio3, 0.7, 0.65, 0.6},
+      {"Voffset", &Display::Voffset, 163.2, 144, 124.8},
+      {"pps", &Display::pps, 1700, 1580, 1400},
+      {"draw_words_multiplier", &Display::draw_words_multiplier, 1, 0.73, 0.75},
+      {"play_points_size", &Display::play_points_size, 0.73, 0.85, 0.73},
+      {"score_text_m", &Display::score_text_m, 0.5, 0.5, 0.5},
+      {"score_number_m", &Display::score_number_m, 0.8, 0.8, 0.7},
+      {"temp_button_size", &Display::temp_button_size, 1.3, 1, 0.8},
+      {"temp_font_size", &Display::temp_font_size, 1, 1, 1},
+      {"temp_vert_size", &Display::temp_vert_size, 0.8, 0.8, 0.8},
+      {"star_size", &Display::star_size, 0.15, 0.15, 0.1},
+      {"ratio2", &Display::ratio2, 1, 0.8, 0.7},
+      {"col1", &Display::col1, 0, 54, 86.4},
+      {"rules_text_size", &Display::rules_text_size, 0.75, 0.75, 0.75},
+      {"rulesll", &Display::rulesll, 1.3, 1.4, 1.7},
+      {"medaltg", &Display::medaltg, 160, 200, 240},
+      {"fmtg", &Display::fmtg, 0.03, 0.04, 0.04},
+      {"left_center", &Display::left_center, 108, 108, 108},
+      {"right_center", &Display::right_center, 972, 972, 972},
+  };
+  const Display wide = make_display_profile(1080, 1920);
+  const Display mid = make_display_profile(1000, 1500);
+  const Display tab = make_display_profile(1500, 2000);
+  for (const Factor& f : factors) {
+    EXPECT_NEAR(wide.*f.value, f.wide, 1e-9) << f.name;
+    EXPECT_NEAR(mid.*f.value, f.mid, 1e-9) << f.name;
+    EXPECT_NEAR(tab.*f.value, f.tablet, 1e-9) << f.name;
+  }
 }
 
 }  // namespace
