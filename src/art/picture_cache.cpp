@@ -14,7 +14,7 @@ constexpr Maker kMakers[] = {
     art::player_letters_picture, art::tile_body_picture,     art::comp_letters_picture, art::victory_picture,
     art::panel_picture,          art::menu_tiles_picture,    art::logo_picture,         art::cloud_picture,
     art::smoke_puff_picture,     art::comp_tile_picture,     art::cell_art,             art::button_picture,
-    art::button_wide_picture,    art::score_popup_picture,   art::medal_picture,        art::checkbox_picture,
+    art::button_wide_picture,    art::score_popup_picture,   art::comp_score_popup_picture, art::medal_picture,        art::checkbox_picture,
     art::music_toggle_picture,   art::sound_toggle_picture,  art::particle_star_picture, art::particle_flare_picture,
     art::particle_smoke_picture,
 };

@@ -34,6 +34,7 @@ eng::PictureDef sound_toggle_picture();
 
 // Rewards (reward_pictures.cpp).
 eng::PictureDef score_popup_picture();
+eng::PictureDef comp_score_popup_picture();
 eng::PictureDef medal_picture();
 eng::PictureDef victory_picture();
 

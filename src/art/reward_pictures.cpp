@@ -71,21 +71,32 @@ eng::Image medal_image(const Metal& m) {
   return c.to_image();
 }
 
-eng::Image popup_image(int points) {
+// The colours of one side's pop-ups: the player's warm gold, the computer's
+// cool teal of its tiles, so that a glance tells whose points they are.
+struct PopupColours {
+  Rgba glow_low, glow_high, top, bottom_low, bottom_high, outline, shadow;
+};
+
+const PopupColours kPlayerPopup{rgb(255, 250, 220), rgb(255, 214, 120), rgb(255, 244, 170), rgb(255, 176, 36),
+                                rgb(246, 110, 40),  rgb(96, 44, 12),    rgb(60, 30, 10, 0.45f)};
+const PopupColours kComputerPopup{rgb(226, 244, 246), rgb(150, 214, 222), rgb(230, 250, 252), rgb(74, 168, 184),
+                                  rgb(36, 110, 140),  rgb(18, 48, 60),    rgb(10, 30, 40, 0.45f)};
+
+eng::Image popup_image(int points, const PopupColours& k) {
   const int w = 300, h = 200;
   Canvas c(w, h);
   std::string text = "+";
   text += std::to_string(points);
-  // Bigger scores glow warmer.
+  // Bigger scores glow stronger.
   const float warm = points >= 27 ? 1.f : points >= 9 ? 0.6f : points >= 3 ? 0.3f : 0.f;
   soft(c, c.all(), [&](float px, float py) { return ellipse(px, py, w * 0.5f, h * 0.5f, 120, 70); },
-       with_alpha(mix(rgb(255, 250, 220), rgb(255, 214, 120), warm), 0.55f), 26);
+       with_alpha(mix(k.glow_low, k.glow_high, warm), 0.55f), 26);
   LabelStyle st;
-  st.top = rgb(255, 244, 170);
-  st.bottom = mix(rgb(255, 176, 36), rgb(246, 110, 40), warm);
-  st.outline = rgb(96, 44, 12);
+  st.top = k.top;
+  st.bottom = mix(k.bottom_low, k.bottom_high, warm);
+  st.outline = k.outline;
   st.outline_px = 7;
-  st.shadow = rgb(60, 30, 10, 0.45f);
+  st.shadow = k.shadow;
   st.shadow_dx = 3;
   st.shadow_dy = 6;
   st.shadow_blur = 4;
@@ -96,7 +107,13 @@ eng::Image popup_image(int points) {
 }  // namespace
 
 eng::PictureDef score_popup_picture() {
-  return make_picture("score_popup", {popup_image(1), popup_image(3), popup_image(9), popup_image(27)});
+  const PopupColours& k = kPlayerPopup;
+  return make_picture("score_popup", {popup_image(1, k), popup_image(3, k), popup_image(9, k), popup_image(27, k)});
+}
+
+eng::PictureDef comp_score_popup_picture() {
+  const PopupColours& k = kComputerPopup;
+  return make_picture("comp_score_popup", {popup_image(1, k), popup_image(3, k), popup_image(9, k), popup_image(27, k)});
 }
 
 eng::PictureDef medal_picture() {
