@@ -4,32 +4,11 @@
 
 #include "endgame/ui/frames.h"
 #include "endgame/ui/victory_picture.h"
+#include "scoring/ui/big_burst.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
 
 namespace {
-
-// The victory sparks: small blue stars turning white, drifting out in every direction.
-eng::ParticleType victory_spark() {
-  eng::ParticleType t;
-  t.shape = eng::ParticleShape::Star;
-  t.size_min = 0.1;
-  t.size_max = 0.5;
-  t.colour_start = eng::kBlue;
-  t.colour_end = eng::kWhite;
-  t.alpha_start = t.alpha_end = 1;
-  t.speed_min = 1;
-  t.speed_max = 3;
-  t.speed_wiggle = 0.4;
-  t.dir_min = 0;
-  t.dir_max = 360;
-  t.gravity = 0;
-  t.orient_to_motion = true;
-  t.life_min = 60;
-  t.life_max = 300;
-  t.additive = false;
-  return t;
-}
 
 constexpr int kSparksPerFrame = 30;
 constexpr int kClearAfter = 360;  // frames from the spiral's end to the sparks' removal
@@ -98,7 +77,7 @@ class VictorySpiral : public eng::Element {
 
  private:
   Game& g_;
-  eng::ParticleType spark_ = victory_spark();
+  eng::ParticleType spark_ = firework_star();
   double angle_ = 1, radius_ = 30;
 };
 

@@ -10,12 +10,7 @@ BigBurst::BigBurst(Game& g) : g_(g) {
   visible = false;
 }
 
-void BigBurst::on_create() {
-  eng::Engine& e = engine();
-  // 1. Its sound.
-  const double vol = g_.state.settings.vol;
-  if (vol != 0) e.play_sound("big_firework", vol);
-  // 2. 300 stars from blue to white, flying out and wandering a little.
+eng::ParticleType firework_star() {
   eng::ParticleType star;
   star.shape = eng::ParticleShape::Star;
   star.size_min = 0.1;
@@ -30,8 +25,17 @@ void BigBurst::on_create() {
   star.orient_to_motion = true;
   star.life_min = 60;
   star.life_max = 300;
+  return star;
+}
+
+void BigBurst::on_create() {
+  eng::Engine& e = engine();
+  // 1. Its sound.
+  const double vol = g_.state.settings.vol;
+  if (vol != 0) e.play_sound("big_firework", vol);
+  // 2. 300 stars from blue to white, flying out and wandering a little.
   system_ = e.create_particle_system(depth::kBigBurst);
-  e.burst(system_, star, x, y, kStars);
+  e.burst(system_, firework_star(), x, y, kStars);
   // 3. Gone after five seconds.
   set_timer(0, kLifeFrames);
 }

@@ -6,6 +6,10 @@
 
 class Game;
 
+// The firework star of the big burst and of the victory spiral: small blue
+// stars turning white, flying out in every direction and wandering a little.
+eng::ParticleType firework_star();
+
 class BigBurst : public eng::Element {
  public:
   static constexpr int kStars = 300;
