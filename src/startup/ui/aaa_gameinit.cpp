@@ -2,7 +2,6 @@
 
 #include "engine/fonts.h"
 #include "startup/defaults.h"
-#include "startup/ui/depths.h"
 #include "startup/ui/game.h"
 #include "store/store.h"
 
@@ -10,10 +9,11 @@ bool aaa_gameinit(Game& g) {
   GameState& s = g.state;
   eng::Engine& e = g.engine;
 
-  // 1. Match settings, flip and hint values at their defaults; the victory effect.
+  // 1. Match settings, flip and hint values at their defaults. The effect
+  //    systems (victory and word celebrations) live with the screen that shows
+  //    them, so the game screen makes them each time it is built.
   set_global_defaults(s);
   g.refs = ScreenRefs{};
-  g.refs.victory = e.create_particle_system(depth::kVictory);
 
   // 2-4. The display profile from the display's shape, the visible height, the centres.
   int display_w = 0, display_h = 0;
@@ -40,12 +40,6 @@ bool aaa_gameinit(Game& g) {
 
   // 11. The high-score lists, then 13. the achievement flags, from the store.
   load_records(s);
-
-  // 12. The eight word-celebration effect systems.
-  for (int L = 2; L <= 5; ++L) {
-    g.refs.player_systems[L] = e.create_particle_system(depth::kCelebration);
-    g.refs.comp_systems[L] = e.create_particle_system(depth::kCelebration);
-  }
 
   // 14. The menu (or, when asked, straight into a fresh match).
   e.goto_screen(g.options.new_game ? kGameScreen : kMenuScreen);

@@ -11,16 +11,13 @@
 namespace {
 
 // Particle systems go with the screen that was showing, so the game screen
-// gets fresh word-celebration and victory effects each time it is built.
-void recreate_effect_systems(Game& g) {
+// makes its word-celebration and victory effects afresh each time it is built.
+void create_effect_systems(Game& g) {
   eng::Engine& e = g.engine;
-  auto fresh = [&e](eng::SystemId& id, int depth) {
-    if (id == eng::kNoSystem || !e.particle_system_exists(id)) id = e.create_particle_system(depth);
-  };
-  fresh(g.refs.victory, depth::kVictory);
-  for (int L = 2; L <= 5; ++L) {
-    fresh(g.refs.player_systems[static_cast<std::size_t>(L)], depth::kCelebration);
-    fresh(g.refs.comp_systems[static_cast<std::size_t>(L)], depth::kCelebration);
+  g.refs.victory = e.create_particle_system(depth::kVictory);
+  for (std::size_t L = 2; L <= 5; ++L) {
+    g.refs.player_systems[L] = e.create_particle_system(depth::kCelebration);
+    g.refs.comp_systems[L] = e.create_particle_system(depth::kCelebration);
   }
 }
 
@@ -35,7 +32,7 @@ void register_screens(Game& g) {
   });
   e.add_screen(kMenuScreen, [&g](eng::Engine&) { build_menu_screen(g); });
   e.add_screen(kGameScreen, [&g](eng::Engine&) {
-    recreate_effect_systems(g);
+    create_effect_systems(g);
     build_game_screen(g);
   });
 }
