@@ -20,6 +20,7 @@
 #include "startup/ui/game.h"
 #include "startup/ui/program.h"
 #include "startup/ui/script_runner.h"
+#include "store/store.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   } else {
     eng::run_frame_loop(engine, *backend);
   }
+  flush_store(state);  // store changes that failed to be written get a last chance
 
   if (!game.startup_error.empty()) {
     eng::show_error("Flipword", game.startup_error, !cl.headless);

@@ -30,16 +30,19 @@ bool read_whole_file(const fs::path& path, std::string& text) {
   return !std::ferror(file.get());
 }
 
-// Calls add(line) for each line, without its '\n' and otherwise unchanged, as
-// reading line by line does: a last line without '\n' counts, the empty text
-// after a final '\n' does not.
+// Calls add(line) for each line, without its line end and otherwise unchanged,
+// as reading line by line does: a last line without one counts, the empty text
+// after a final line end does not. A line end is '\n' or "\r\n", so that files
+// saved with either end load the same words.
 template <class Add>
 void for_each_line(std::string_view text, Add&& add) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const void* nl = std::memchr(text.data() + pos, '\n', text.size() - pos);
     const std::size_t end = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text.data()) : text.size();
-    add(text.substr(pos, end - pos));
+    std::string_view line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    add(line);
     pos = end + 1;
   }
 }

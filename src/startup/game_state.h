@@ -12,6 +12,7 @@
 #include "startup/rng.h"
 #include "startup/settings.h"
 #include "store/records.h"
+#include "store/store_change.h"
 
 class StoreFs;
 
@@ -87,6 +88,7 @@ struct GameState {
   Rng rng;
   std::string store_path;  // the store file save.ini
   StoreFs* store_fs = nullptr;  // the store's file access; null: the real file system
+  PendingStoreChanges store_pending;  // store changes that failed to be written
 
   Callouts no_callouts;
   Callouts* callouts = &no_callouts;

@@ -86,8 +86,8 @@ std::string ini_number_text(double value) {
   return std::string(buf, res.ptr);
 }
 
-void IniDocument::add_line(Section& sec, std::string text) {
-  Line line{std::move(text)};
+void IniDocument::add_line(Section& sec, std::string text, std::string end) {
+  Line line{std::move(text), std::move(end)};
   if (const auto parts = entry_parts(line.text)) {
     line.value_begin = parts->value_begin;
     line.value_size = parts->value.size();
@@ -104,11 +104,18 @@ IniDocument IniDocument::parse(std::string_view text) {
   std::size_t pos = 0;
   bool first = true;
   while (pos < text.size()) {
-    auto end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const auto nl = text.find('\n', pos);
+    const std::size_t stop = nl == std::string_view::npos ? text.size() : nl + 1;
+    std::string_view line = text.substr(pos, stop - pos);
+    pos = stop;
+    // One line end: a line feed, with the one carriage return before it. Any
+    // other carriage return belongs to the line's text and is kept in it.
+    std::size_t end_size = 0;
+    if (!line.empty() && line.back() == '\n') ++end_size;
+    if (line.size() > end_size && line[line.size() - end_size - 1] == '\r') ++end_size;
+    const std::string end(line.substr(line.size() - end_size));
+    line.remove_suffix(end_size);
+    if (first && !end.empty() && end.back() == '\n') doc.new_line_end_ = end;
 
     // A byte-order mark is not part of the first line's meaning.
     std::string_view meaning = line;
@@ -122,21 +129,26 @@ IniDocument IniDocument::parse(std::string_view text) {
       doc.sections_.push_back(std::move(sec));
       doc.by_name_[doc.sections_.back().name].push_back(doc.sections_.size() - 1);
       // The header's own text is kept as the block's first line.
-      doc.sections_.back().lines.push_back(Line{std::string(line)});
+      doc.sections_.back().lines.push_back(Line{std::string(line), end});
       doc.sections_.back().last_entry_end = 1;
       continue;
     }
-    add_line(doc.sections_.back(), std::string(line));
+    add_line(doc.sections_.back(), std::string(line), end);
   }
   return doc;
 }
 
 std::string IniDocument::text() const {
   std::string out;
+  const Line* last = nullptr;
   for (const auto& sec : sections_)
     for (const auto& line : sec.lines) {
+      // A line read without a line feed that is no longer last gets one, so
+      // that it does not run into the line after it.
+      if (last && (last->end.empty() || last->end.back() != '\n')) out += '\n';
       out += line.text;
-      out += '\n';
+      out += line.end;
+      last = &line;
     }
   return out;
 }
@@ -197,21 +209,22 @@ IniDocument::Section& IniDocument::section_for_writing(std::string_view name) {
   Section sec;
   sec.name = std::string(name);
   sec.has_header = true;
-  sec.lines.push_back(Line{"[" + sec.name + "]"});
+  sec.lines.push_back(Line{"[" + sec.name + "]", new_line_end_});
   sec.last_entry_end = 1;
   sections_.push_back(std::move(sec));
   by_name_[sections_.back().name].push_back(sections_.size() - 1);
   return sections_.back();
 }
 
-void IniDocument::set_raw(std::string_view section, std::string_view key, const std::string& value_text) {
-  Line line{std::string(key) + "=" + value_text, key.size() + 1, value_text.size()};
+void IniDocument::set_text(std::string_view section, std::string_view key, const std::string& value_text) {
+  Line line{std::string(key) + "=" + value_text, new_line_end_, key.size() + 1, value_text.size()};
   const auto blocks = by_name_.find(section);
   if (blocks != by_name_.end()) {
     for (const std::size_t b : blocks->second) {
       auto& sec = sections_[b];
       const auto it = sec.keys.find(key);
       if (it != sec.keys.end()) {
+        line.end = sec.lines[it->second].end;  // the line keeps its place and its end
         sec.lines[it->second] = std::move(line);
         return;
       }
@@ -226,12 +239,16 @@ void IniDocument::set_raw(std::string_view section, std::string_view key, const 
 }
 
 void IniDocument::set_number(std::string_view section, std::string_view key, double value) {
-  set_raw(section, key, ini_number_text(value));
+  set_text(section, key, ini_number_text(value));
 }
 
-void IniDocument::set_string(std::string_view section, std::string_view key, std::string_view value) {
+std::string ini_string_text(std::string_view value) {
   std::string quoted = "\"";
   for (const char c : value) quoted += (c == '\r' || c == '\n') ? ' ' : c;
   quoted += '"';
-  set_raw(section, key, quoted);
+  return quoted;
+}
+
+void IniDocument::set_string(std::string_view section, std::string_view key, std::string_view value) {
+  set_text(section, key, ini_string_text(value));
 }

@@ -15,7 +15,10 @@ class IniDocument {
  public:
   // Never fails: a line that is neither a section header nor key = value is kept as text.
   static IniDocument parse(std::string_view text);
-  // The whole document, one line per entry, each ended by a line feed.
+  // The whole document. Every line keeps the exact end it was read with (line
+  // feed, carriage return and line feed, or none on a last line), so that text
+  // read and written back unchanged is the same text, byte for byte; lines the
+  // document adds end as the document's first line does.
   std::string text() const;
 
   bool has(std::string_view section, std::string_view key) const;
@@ -32,10 +35,13 @@ class IniDocument {
   void set_number(std::string_view section, std::string_view key, double value);
   // Strings are written in double quotes; line breaks in them become blanks.
   void set_string(std::string_view section, std::string_view key, std::string_view value);
+  // A value's text as it is to stand in the file (from ini_number_text or ini_string_text).
+  void set_text(std::string_view section, std::string_view key, const std::string& value_text);
 
  private:
   struct Line {
-    std::string text;                    // the line as it stands in the file
+    std::string text;                    // the line as it stands in the file, without its end
+    std::string end;                     // "\n", "\r\n", "\r" or "" (a last line)
     std::size_t value_begin = 0, value_size = 0;  // the trimmed value inside text (entries only)
   };
   struct Section {
@@ -48,13 +54,15 @@ class IniDocument {
 
   const Line* find(std::string_view section, std::string_view key) const;
   std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
-  void set_raw(std::string_view section, std::string_view key, const std::string& value_text);
   Section& section_for_writing(std::string_view name);
-  static void add_line(Section& sec, std::string text);
+  static void add_line(Section& sec, std::string text, std::string end);
 
+  std::string new_line_end_ = "\n";  // the end of lines the document adds
   std::vector<Section> sections_;  // [0]: the lines before the first header
   std::map<std::string, std::vector<std::size_t>, std::less<>> by_name_;  // name -> its blocks in order
 };
 
 // The text a number is stored as (exposed for tests of the round trip).
 std::string ini_number_text(double value);
+// The text a string is stored as: in double quotes, line breaks made blanks.
+std::string ini_string_text(std::string_view value);

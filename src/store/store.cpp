@@ -23,9 +23,28 @@ int read_flag(const IniDocument& doc, const char* section, const char* key) {
   return doc.whole(section, key, 0) != 0 ? 1 : 0;
 }
 
-void write_list(IniDocument& doc, const char* section, const std::vector<double>& list) {
+StoreChange number_change(const std::string& section, const std::string& key, double value) {
+  return StoreChange{section, key, ini_number_text(value)};
+}
+StoreChange string_change(const std::string& section, const std::string& key, std::string_view value) {
+  return StoreChange{section, key, ini_string_text(value)};
+}
+
+// A high-score list as the file holds it: keys "0" to "4", highest first.
+std::vector<double> read_list(const IniDocument& doc, const char* section) {
+  std::vector<double> values;
+  for (int i = 0; i < 5; ++i) values.push_back(doc.number(section, std::to_string(i), 0));
+  std::sort(values.begin(), values.end(), std::greater<>());
+  return values;
+}
+
+void write_list(IniDocument& doc, const std::string& section, const std::vector<double>& list) {
   for (std::size_t i = 0; i < 5; ++i)
     doc.set_number(section, std::to_string(i), i < list.size() ? list[i] : 0.0);
+}
+
+std::string count_of_changes(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " change" : " changes");
 }
 
 struct ListSection {
@@ -83,109 +102,160 @@ const char* high_score_section(int tiles) {
   }
 }
 
-StoreCopy read_store(GameState& s) {
-  const std::optional<std::string> text = read_store_text(s.store_path, fs_of(s));
-  if (!text) return StoreCopy{IniDocument(), false};
-  return StoreCopy{IniDocument::parse(*text), true};
+void apply_changes(IniDocument& doc, const std::vector<StoreChange>& changes) {
+  for (const StoreChange& c : changes) {
+    if (!c.add_score) {
+      doc.set_text(c.section, c.key, c.text);
+      continue;
+    }
+    std::vector<double> list = read_list(doc, c.section.c_str());
+    list.push_back(c.score);
+    std::sort(list.begin(), list.end(), std::greater<>());
+    write_list(doc, c.section, list);
+  }
 }
 
-bool write_store(GameState& s, const StoreCopy& copy) {
-  return copy.writable && write_store_text(s.store_path, copy.doc.text(), fs_of(s));
+void keep_change(PendingStoreChanges& pending, const StoreChange& change) {
+  if (!change.add_score) {
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+      if (it->section != change.section) continue;
+      if (it->add_score) break;  // the list change reads the earlier value
+      if (it->key == change.key) {
+        it->text = change.text;
+        return;
+      }
+    }
+  }
+  pending.push_back(change);
+}
+
+StoreCopy read_store(GameState& s) {
+  const std::optional<std::string> text = read_store_text(s.store_path, fs_of(s));
+  StoreCopy copy{text ? IniDocument::parse(*text) : IniDocument(), text.has_value()};
+  apply_changes(copy.doc, s.store_pending);
+  return copy;
+}
+
+StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes) {
+  StoreWrite out;
+  if (s.store_path.empty()) return out;  // a game without a store (tests of the rules)
+  StoreFs& io = fs_of(s);
+  {
+    const StoreLock lock(s.store_path, io);
+    if (const std::optional<std::string> text = read_store_text(s.store_path, io)) {
+      out.read = true;
+      out.doc = IniDocument::parse(*text);
+      apply_changes(out.doc, s.store_pending);
+      apply_changes(out.doc, changes);
+      out.written = write_store_text(s.store_path, out.doc.text(), io);
+    }
+  }
+  if (out.written) {
+    if (!s.store_pending.empty())
+      io.report("the store file " + s.store_path + " is written again, with the " +
+                count_of_changes(s.store_pending.size()) + " that had waited");
+    s.store_pending.clear();
+    return out;
+  }
+  for (const StoreChange& c : changes) keep_change(s.store_pending, c);
+  io.report("the store file " + s.store_path + (out.read ? " cannot be written" : " cannot be read") +
+            "; " + count_of_changes(s.store_pending.size()) + " wait to be written with the next write");
+  return out;
+}
+
+bool flush_store(GameState& s) {
+  if (s.store_pending.empty()) return true;
+  const std::size_t waiting = s.store_pending.size();
+  if (write_changes(s, {}).written) return true;
+  fs_of(s).report(count_of_changes(waiting) + " to the store file " + s.store_path +
+                  " could not be written and are lost");
+  return false;
 }
 
 void load_records(GameState& s) {
   {
-    const IniDocument doc = read_store(s).doc;
-    for (const auto& [list, section] : kLists) {
-      auto& values = s.records.*list;
-      values.clear();
-      for (int i = 0; i < 5; ++i) values.push_back(doc.number(section, std::to_string(i), 0));
-      std::sort(values.begin(), values.end(), std::greater<>());
-    }
+    const StoreCopy copy = read_store(s);
+    if (!copy.readable)
+      fs_of(s).report("the store file " + s.store_path +
+                      " cannot be read; it is left as it is until it can be read");
+    for (const auto& [list, section] : kLists) s.records.*list = read_list(copy.doc, section);
   }
   const IniDocument doc = read_store(s).doc;
   for (const auto& f : kFlagKeys) s.records.*(f.flag) = read_flag(doc, f.section, f.key);
 }
 
 void record_victory(GameState& s) {
+  const char* section = high_score_section(s.settings.tl_set);
+  StoreChange change{section, {}, {}, true, s.match.score};
+  const StoreWrite w = write_changes(s, {change});
   auto& list = s.records.list_for(s.settings.tl_set);
+  if (w.read) {
+    list = read_list(w.doc, section);  // the file's list, which may hold another game's scores too
+    return;
+  }
   list.push_back(s.match.score);
   std::sort(list.begin(), list.end(), std::greater<>());
-  StoreCopy copy = read_store(s);
-  IniDocument& doc = copy.doc;
-  write_list(doc, high_score_section(s.settings.tl_set), list);
-  write_store(s, copy);
 }
 
 void earn_flag(GameState& s, int Records::*flag) {
   s.records.*flag = 1;
   const auto it = std::find_if(kFlagKeys.begin(), kFlagKeys.end(), [&](const FlagKey& f) { return f.flag == flag; });
   if (it == kFlagKeys.end()) return;
-  StoreCopy copy = read_store(s);
-  IniDocument& doc = copy.doc;
-  doc.set_number(it->section, it->key, 1);
-  write_store(s, copy);
+  write_changes(s, {number_change(it->section, it->key, 1)});
 }
 
 void clear_scores(GameState& s) {
-  StoreCopy copy = read_store(s);
-  IniDocument& doc = copy.doc;
+  std::vector<StoreChange> changes;
   for (const auto& [list, section] : kLists) {
     s.records.*list = {0, 0, 0, 0, 0};
-    write_list(doc, section, s.records.*list);
+    for (int i = 0; i < 5; ++i) changes.push_back(number_change(section, std::to_string(i), 0));
   }
-  write_store(s, copy);
+  write_changes(s, changes);
 }
 
 void clear_achievements(GameState& s) {
-  StoreCopy copy = read_store(s);
-  IniDocument& doc = copy.doc;
+  std::vector<StoreChange> changes;
   for (const auto& f : kFlagKeys) {
-    doc.set_number(f.section, f.key, 0);
+    changes.push_back(number_change(f.section, f.key, 0));
     s.records.*(f.flag) = 0;
   }
-  write_store(s, copy);
+  write_changes(s, changes);
 }
 
 void read_tips_flag(GameState& s) {
   s.match.need_tips = read_flag(read_store(s).doc, kTipsSection, kTipsKey);
 }
 
-void mark_tips_seen(GameState& s) {
-  StoreCopy copy = read_store(s);
-  IniDocument& doc = copy.doc;
-  doc.set_number(kTipsSection, kTipsKey, 1);
-  write_store(s, copy);
-}
+void mark_tips_seen(GameState& s) { write_changes(s, {number_change(kTipsSection, kTipsKey, 1)}); }
 
 bool saved_match_present(GameState& s) {
   return read_store(s).doc.whole(kSaved, "tiles_left", kNoSavedMatch) != kNoSavedMatch;
 }
 
 bool save_match(GameState& s) {
-  StoreCopy copy = read_store(s);
-  IniDocument& doc = copy.doc;
+  std::vector<StoreChange> changes;
   // 2. the match's values.
-  doc.set_number(kSaved, "score", s.match.score);
-  doc.set_number(kSaved, "comp_score", s.match.comp_score);
-  doc.set_number(kSaved, "tiles_left", s.match.tl);
-  doc.set_string(kSaved, "front_letter", std::string(1, s.deck.frontletter));
-  doc.set_string(kSaved, "back_letter", std::string(1, s.deck.backletter));
-  doc.set_number(kSaved, "defense", s.match.defense);
-  doc.set_number(kSaved, "difficulty", s.match.difficulty);
-  doc.set_number(kSaved, "ns", s.board.ns);
+  changes.push_back(number_change(kSaved, "score", s.match.score));
+  changes.push_back(number_change(kSaved, "comp_score", s.match.comp_score));
+  changes.push_back(number_change(kSaved, "tiles_left", s.match.tl));
+  changes.push_back(string_change(kSaved, "front_letter", std::string(1, s.deck.frontletter)));
+  changes.push_back(string_change(kSaved, "back_letter", std::string(1, s.deck.backletter)));
+  changes.push_back(number_change(kSaved, "defense", s.match.defense));
+  changes.push_back(number_change(kSaved, "difficulty", s.match.difficulty));
+  changes.push_back(number_change(kSaved, "ns", s.board.ns));
   // 3. every cell, column by column: its letter, then its owner code.
   const Board& b = s.board;
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
       if (!b.board.contains(c, r) || !b.case_board.contains(c, r)) continue;
-      doc.set_string(std::to_string(c), std::to_string(r), std::string(1, b.board(c, r)));
-      doc.set_number(std::to_string(c + kOwnerSectionOffset), std::to_string(r + kOwnerSectionOffset),
-                     b.case_board(c, r));
+      changes.push_back(string_change(std::to_string(c), std::to_string(r), std::string(1, b.board(c, r))));
+      changes.push_back(number_change(std::to_string(c + kOwnerSectionOffset),
+                                      std::to_string(r + kOwnerSectionOffset), b.case_board(c, r)));
     }
   }
   // The notice must tell the truth: success means the file now holds the match.
-  return write_store(s, copy) && doc.has(kSaved, "score");
+  const StoreWrite w = write_changes(s, changes);
+  return w.written && w.doc.has(kSaved, "score");
 }
 
 int load_saved_board_size(GameState& s) {

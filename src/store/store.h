@@ -4,25 +4,52 @@
 // writes the whole file back at once; an operation that only reads writes
 // nothing. A missing file, a missing key or a value that cannot be read gives
 // the read's default, and keys the game does not know are kept as they are.
-// Failed writes are silent, except for saving a match, which reports them.
+//
+// A write never replaces records it has not read: it takes the store's lock,
+// reads the file afresh and makes its changes on what the file holds then (a
+// victory joins the file's list, whatever the list in memory). A file that is
+// there but cannot be read is never written over. A change that cannot be
+// written (the file unreadable, the disk full) is kept and written with the
+// next write that succeeds, or at exit, and the failure is reported on
+// standard error; reads see the kept changes meanwhile. Saving a match also
+// reports a failed write to the player.
 #include <array>
+#include <vector>
 
 #include "store/ini.h"
 #include "store/records.h"
+#include "store/store_change.h"
 
 struct GameState;
 
-// The copy of the file that one access reads and changes. A file that is there
-// but cannot be read is never written over, since the write would replace
-// every record in it with the few keys of that one access.
+// The copy of the file that one access reads, with the changes still waiting
+// to be written made on it.
 struct StoreCopy {
   IniDocument doc;
-  bool writable = true;
+  bool readable = true;  // false: the file is there but cannot be read (doc holds only the waiting changes)
 };
-
-// Every store access of a state goes through these two.
 StoreCopy read_store(GameState& s);
-bool write_store(GameState& s, const StoreCopy& copy);
+
+// What one write did.
+struct StoreWrite {
+  bool read = false;     // the file was read: doc is its content with every change made
+  bool written = false;  // and that content is now in the file
+  IniDocument doc;
+};
+// Every store write goes through here: under the lock, it reads the file,
+// makes the waiting changes and then `changes` on it, and writes it back; on
+// failure `changes` join the waiting ones.
+StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes);
+// At exit: writes the waiting changes; false (and reported) if they are lost.
+bool flush_store(GameState& s);
+
+// Makes the changes on a document, in order.
+void apply_changes(IniDocument& doc, const std::vector<StoreChange>& changes);
+// Adds a change to the waiting ones; a later plain change of the same key
+// takes the earlier one's place (when no list change of its section lies
+// between), so that retried saves do not pile up. The file that results is
+// the same as with every change kept.
+void keep_change(PendingStoreChanges& pending, const StoreChange& change);
 
 // Where each medal flag lives in the file.
 struct FlagKey {

@@ -1,13 +1,21 @@
 #include "store/store_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
+#include <iostream>
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+namespace {
+// The name of every temporary file of the store begins with this.
+std::string temp_prefix(const fs::path& file) { return file.filename().string() + ".tmp"; }
+}  // namespace
 
 ReadStatus StoreFs::read(const fs::path& file, std::size_t limit, std::string& out) {
   std::ifstream in(file, std::ios::binary);
@@ -16,10 +24,26 @@ ReadStatus StoreFs::read(const fs::path& file, std::size_t limit, std::string& o
     const auto status = fs::status(file, ec);
     return status.type() == fs::file_type::not_found ? ReadStatus::missing : ReadStatus::failed;
   }
-  out.assign(limit + 1, '\0');
-  in.read(out.data(), static_cast<std::streamsize>(out.size()));
-  out.resize(static_cast<std::size_t>(in.gcount()));
+  // In pieces, so that a small file costs a small buffer however large the limit.
+  out.clear();
+  char chunk[1 << 16];
+  while (out.size() <= limit && in) {
+    in.read(chunk, sizeof chunk);
+    out.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
   return in.bad() ? ReadStatus::failed : ReadStatus::ok;
+}
+
+fs::path StoreFs::resolve(const fs::path& file) {
+  fs::path p = file;
+  for (int hops = 0; hops < 40; ++hops) {  // a loop of links ends here, and the write then fails
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path next = fs::read_symlink(p, ec);
+    if (ec) return p;
+    p = next.is_absolute() ? next : p.parent_path() / next;
+  }
+  return p;
 }
 
 bool StoreFs::make_folder(const fs::path& folder) {
@@ -28,12 +52,58 @@ bool StoreFs::make_folder(const fs::path& folder) {
   return !ec;
 }
 
-int StoreFs::open_new(const fs::path& file) {
+int StoreFs::lock(const fs::path& file) {
+  fs::path lock_file = file;
+  lock_file += ".lock";  // a file of its own: the store file itself is replaced by every write
   int fd;
   do {
-    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  int rc;
+  do {
+    rc = ::flock(fd, LOCK_EX);
+  } while (rc != 0 && errno == EINTR);
+  if (rc != 0) {
+    ::close(fd);
+    return -1;
+  }
   return fd;
+}
+
+void StoreFs::unlock(int lock) {
+  if (lock < 0) return;
+  ::flock(lock, LOCK_UN);
+  ::close(lock);
+}
+
+void StoreFs::remove_leftovers(const fs::path& file) {
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  const std::string prefix = temp_prefix(file);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(prefix)) fs::remove(it->path(), ec);
+  }
+}
+
+int StoreFs::open_temp(const fs::path& file, fs::path& temp) {
+  static unsigned counter = 0;
+  struct stat old {};
+  const bool exists = ::stat(file.c_str(), &old) == 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    // The process and a count make the name unique; O_EXCL makes sure of it.
+    temp = file;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST || errno == EINTR) continue;
+      return -1;
+    }
+    if (exists) ::fchmod(fd, old.st_mode & 07777);
+    return fd;
+  }
+  return -1;
 }
 
 bool StoreFs::write(int fd, std::string_view data) {
@@ -67,6 +137,8 @@ void StoreFs::sync_folder(const fs::path& folder) {
   ::close(fd);
 }
 
+void StoreFs::report(std::string_view message) { std::cerr << "flipword: " << message << '\n'; }
+
 StoreFs& real_store_fs() {
   static StoreFs real;  // stateless: only the file-system calls above
   return real;
@@ -80,25 +152,20 @@ std::optional<std::string> read_store_text(const std::string& path, StoreFs& io)
     case ReadStatus::failed: return std::nullopt;
     case ReadStatus::ok: break;
   }
-  if (text.size() > kStoreReadLimit) {
-    text.resize(kStoreReadLimit);
-    const auto last_end = text.rfind('\n');
-    text.resize(last_end == std::string::npos ? 0 : last_end + 1);
-  }
+  if (text.size() > kStoreReadLimit) return std::nullopt;
   return text;
 }
 
 bool write_store_text(const std::string& path, std::string_view content, StoreFs& io) {
   if (path.empty()) return false;
-  const fs::path target(path);
+  const fs::path target = io.resolve(path);
   const fs::path folder = target.parent_path();
   // 1. The folder of the private storage may not exist yet on a fresh install.
   if (!folder.empty()) io.make_folder(folder);
 
   // 2. The new content goes to a temporary file beside the store, flushed to disk.
-  fs::path temp = target;
-  temp += ".tmp";
-  const int fd = io.open_new(temp);
+  fs::path temp;
+  const int fd = io.open_temp(target, temp);
   if (fd < 0) return false;
   const bool written = io.write(fd, content) && io.sync(fd);
   const bool closed = io.close(fd);
@@ -113,5 +180,16 @@ bool write_store_text(const std::string& path, std::string_view content, StoreFs
     return false;
   }
   io.sync_folder(folder);
+  io.written(target);
   return true;
 }
+
+StoreLock::StoreLock(const std::string& path, StoreFs& io) : io_(io) {
+  if (path.empty()) return;
+  const fs::path target = io.resolve(path);
+  if (!target.parent_path().empty()) io.make_folder(target.parent_path());
+  fd_ = io.lock(target);
+  if (fd_ >= 0) io.remove_leftovers(target);
+}
+
+StoreLock::~StoreLock() { io_.unlock(fd_); }

@@ -1,9 +1,11 @@
 #pragma once
 // Reading and writing the store file as a whole. A write never replaces the
-// file in place: the new content goes to a temporary file in the same folder,
-// is flushed to disk, and only then renamed over the old file, so that a write
-// cut short at any point (the program killed, the device losing power, a full
-// disk) leaves the previous file whole.
+// file in place: the new content goes to a temporary file of a name of its own
+// in the same folder, is flushed to disk, and only then renamed over the old
+// file, so that a write cut short at any point (the program killed, the device
+// losing power, a full disk) leaves the previous file whole. A store file that
+// is a symbolic link is written through it: the file it points to is replaced,
+// the link stays. The new file keeps the old one's permissions.
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -20,29 +22,60 @@ class StoreFs {
   // The file's content up to `limit` bytes (a little more is fine): ok, or
   // missing when there is no such file, or failed when it is there but unreadable.
   virtual ReadStatus read(const std::filesystem::path& file, std::size_t limit, std::string& out);
+  // The file a write replaces: `file` itself, or where its chain of links leads.
+  virtual std::filesystem::path resolve(const std::filesystem::path& file);
   virtual bool make_folder(const std::filesystem::path& folder);
-  virtual int open_new(const std::filesystem::path& file);  // a descriptor, or -1
+  // An exclusive lock held from before a read until after the write that
+  // follows it, so that two games on one store take turns; a descriptor, or
+  // -1 when no lock can be had (the access then goes ahead unlocked).
+  virtual int lock(const std::filesystem::path& file);
+  virtual void unlock(int lock);
+  // Temporary files that a killed write left beside `file`; only called while
+  // the lock is held, when no other write can be under way.
+  virtual void remove_leftovers(const std::filesystem::path& file);
+  // A new temporary file beside `file`, of a name no one else uses (put in
+  // `temp`), with the permissions of `file` when it exists; a descriptor, or -1.
+  virtual int open_temp(const std::filesystem::path& file, std::filesystem::path& temp);
   virtual bool write(int fd, std::string_view data);         // all of data, or false
   virtual bool sync(int fd);
   virtual bool close(int fd);
   virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
   virtual void remove(const std::filesystem::path& file);
   virtual void sync_folder(const std::filesystem::path& folder);
+  // Called once after every write that succeeded, when the new content is in
+  // place; a platform whose files live in memory makes them lasting here.
+  virtual void written(const std::filesystem::path& /*file*/) {}
+  // A message for the player's or maintainer's log (standard error).
+  virtual void report(std::string_view message);
 };
 
 // The real file system, used when a state names no other.
 StoreFs& real_store_fs();
 
-// A store file far beyond anything the game writes (a few kilobytes) is damaged;
-// only its first part is read, cut at a line end, so that reading stays fast and
-// small. The next write keeps only that part.
-inline constexpr std::size_t kStoreReadLimit = 1 << 20;
+// A store file far beyond anything the game writes (a few kilobytes) is
+// damaged or not the game's; it counts as unreadable, and so is never written
+// over: a write that kept only part of it would lose the rest.
+inline constexpr std::size_t kStoreReadLimit = 16u << 20;
 
 // The file's text; empty when it does not exist; nothing when it exists but
-// cannot be read.
+// cannot be read whole.
 std::optional<std::string> read_store_text(const std::string& path, StoreFs& io);
 
 // Replaces the file with `content` as described above, creating its folder if
 // needed. Returns whether the new content is in place; on false the previous
 // file is untouched and no temporary file is left behind.
 bool write_store_text(const std::string& path, std::string_view content, StoreFs& io);
+
+// Holds the store's lock for as long as it lives.
+class StoreLock {
+ public:
+  StoreLock(const std::string& path, StoreFs& io);
+  ~StoreLock();
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  StoreFs& io_;
+  int fd_ = -1;
+};

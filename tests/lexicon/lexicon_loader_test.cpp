@@ -49,13 +49,13 @@ TEST_F(LexiconFolder, LinesAreKeptUnchangedSoOddWordsAreHeldButNeverFound) {
   folder.write("five.txt",
                "HELLO\n"    // upper case: lookups build lower-case keys
                "toolong\n"  // wrong length for the set
-               "cat\r\n"    // a carriage return stays part of the line
+               "cat\r\r\n"  // one carriage return ends the line with the line feed; another stays
                " beach\n"   // so does a leading space
                "\n"         // an empty line is an (unreachable) empty key
                "house\n");
   ASSERT_TRUE(load().ok);
   const WordSet& five = lex.dictionary5;
-  EXPECT_EQ(five.size(), 6u);
+  EXPECT_EQ(five.size(), 6u);  // "cat\r" counts, "cat" does not
   EXPECT_TRUE(five.contains("house"));
   EXPECT_TRUE(five.contains_code(key_code("house")));
   EXPECT_TRUE(five.contains("HELLO"));  // held as the exact string ...
@@ -65,6 +65,21 @@ TEST_F(LexiconFolder, LinesAreKeptUnchangedSoOddWordsAreHeldButNeverFound) {
   }
   EXPECT_TRUE(five.contains("cat\r"));
   EXPECT_FALSE(five.contains_code(kNoCode));
+}
+
+// Files saved with Windows line ends load the very words and values of the same
+// files with plain line feeds, a last line without an end included.
+TEST_F(LexiconFolder, WindowsLineEndsLoadTheSameWordsAndValues) {
+  folder.write("three.txt", "cat\r\ndog\r\nowl\r");
+  folder.write("threevalues.txt", "ca*=40\r\n*at=12.5\r\n");
+  ASSERT_TRUE(load().ok);
+  for (const char* word : {"cat", "dog", "owl"}) {
+    EXPECT_TRUE(lex.dictionary3.contains(word)) << word;
+    EXPECT_TRUE(lex.dictionary3.contains_code(key_code(word))) << word;
+  }
+  EXPECT_EQ(lex.dictionary3.size(), 3u);
+  EXPECT_EQ(lex.three_threats.find("ca*"), 40.0);
+  EXPECT_EQ(lex.three_threats.find("*at"), 12.5);
 }
 
 TEST_F(LexiconFolder, EachFileFillsItsOwnTable) {

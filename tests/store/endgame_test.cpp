@@ -112,8 +112,10 @@ TEST_F(MatchEnd, VictoriesEnterOnlyTheListOfTheMatchTileCount) {
 
 TEST_F(MatchEnd, AVictoryBelowAllFiveLeavesTheListAsItWas) {
   s.settings.tl_set = 35;
-  s.records.high_scores35 = {90, 80, 70, 60, 50};
+  put_file("[high_scores35]\n0=90\n1=80\n2=70\n3=60\n4=50\n");
+  load_records(s);
   end_match(45, 20);
+  EXPECT_EQ(first_five(s.records.high_scores35), (Scores{90, 80, 70, 60, 50}));
   load_records(s);
   EXPECT_EQ(s.records.high_scores35, (Scores{90, 80, 70, 60, 50}));
 }

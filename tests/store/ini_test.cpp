@@ -132,4 +132,39 @@ TEST(IniDocument, WrittenStringsStayOnOneLine) {
   EXPECT_EQ(back.number("s", "j", 0), 3);
 }
 
+// Text read and written back unchanged is the same text, whatever its line
+// ends; a change of one key leaves every other read as it was, so carriage
+// returns never drift from write to write.
+TEST(IniDocument, LineEndsAreKeptSoWritesAreAFixedPoint) {
+  const std::string texts[] = {
+      "[s]\r\r\nk=0\r\r\nj=77\r\n",  // a stray carriage return before the line end
+      "[s]\r\nk=5\r\n",               // Windows line ends
+      "[s]\nk=5",                     // no final line feed
+      "[s]\nk=5\r",                   // a carriage return and no line feed at the end
+      "[s]\r\nk=1\n\r\n\r\r\r\nj=2\r\r",
+      "\r\n\r\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    EXPECT_EQ(IniDocument::parse(text).text(), text);
+    IniDocument doc = IniDocument::parse(text);
+    const double k = doc.number("s", "k", -1), j = doc.number("s", "j", -1);
+    for (int write = 0; write < 3; ++write) {
+      doc.set_number("other", "n", write);  // an unrelated key, written three times
+      doc = IniDocument::parse(doc.text());
+      EXPECT_EQ(doc.number("s", "k", -1), k);
+      EXPECT_EQ(doc.number("s", "j", -1), j);
+      EXPECT_EQ(doc.number("other", "n", -1), write);
+    }
+  }
+}
+
+TEST(IniDocument, AddedLinesEndAsTheDocumentsFirstLine) {
+  IniDocument doc = IniDocument::parse("[s]\r\nk=5\r\n");
+  doc.set_number("s", "k", 6);
+  doc.set_number("s", "j", 7);
+  doc.set_number("t", "i", 8);
+  EXPECT_EQ(doc.text(), "[s]\r\nk=6\r\nj=7\r\n[t]\r\ni=8\r\n");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "store/store.h"
 #include "store/store_file.h"
+#include "failing_fs.h"
 #include "temp_store.h"
 
 namespace {
@@ -159,35 +160,6 @@ TEST_F(StoreOps, CreatesTheStorageFolder) {
   EXPECT_EQ(s.match.need_tips, 1);
 }
 
-// A file system whose one chosen step fails, as a crash, a full disk or a
-// lost device would make it fail. A file that cannot be read must not be
-// written over either: that write would keep none of its records.
-enum class Step { read, open, write, sync, close, rename };
-class FailingFs : public StoreFs {
- public:
-  explicit FailingFs(Step step) : step_(step) {}
-  ReadStatus read(const std::filesystem::path& f, std::size_t limit, std::string& out) override {
-    return step_ == Step::read ? ReadStatus::failed : StoreFs::read(f, limit, out);
-  }
-  int open_new(const std::filesystem::path& f) override { return step_ == Step::open ? -1 : StoreFs::open_new(f); }
-  bool write(int fd, std::string_view data) override {
-    if (step_ != Step::write) return StoreFs::write(fd, data);
-    StoreFs::write(fd, data.substr(0, data.size() / 2));  // half of it reaches the disk
-    return false;
-  }
-  bool sync(int fd) override { return step_ != Step::sync && StoreFs::sync(fd); }
-  bool close(int fd) override {
-    const bool ok = StoreFs::close(fd);
-    return step_ != Step::close && ok;
-  }
-  bool rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
-    return step_ != Step::rename && StoreFs::rename(a, b);
-  }
-
- private:
-  Step step_;
-};
-
 TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   empty_board(s.board, 10);
   s.match.score = 17;
@@ -207,7 +179,9 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
     clear_scores(s);
     mark_tips_seen(s);
     EXPECT_EQ(file_text(), previous) << static_cast<int>(step);
-    EXPECT_FALSE(std::filesystem::exists(s.store_path + ".tmp")) << static_cast<int>(step);
+    EXPECT_EQ(files_beside_the_store(), 0) << static_cast<int>(step);  // no temporary file left
+    EXPECT_EQ(failing.reports.size(), 5u) << static_cast<int>(step);  // every failure is reported
+    s.store_pending.clear();  // what the kept changes do is tested on its own
   }
 
   s.store_fs = nullptr;
@@ -269,19 +243,32 @@ TEST_F(StoreOps, DamagedFilesLoadWithDefaultsWithoutACrash) {
   }
 }
 
-TEST_F(StoreOps, AHugeFileIsCutAtALineEndAndWritesStayWellFormed) {
+// A file beyond the first megabyte is read whole, so its far end survives a
+// write; one beyond the read limit counts as unreadable and is never written over.
+TEST_F(StoreOps, LargeFilesAreReadWholeAndHugeOnesLeftAlone) {
   std::string big = "[high_scores]\n0=8\n";
-  while (big.size() < kStoreReadLimit + 1000) big += "[filler]\nk=vvvvvvvvvvvvvvvvvvvvvvvvvvvv\n";
+  while (big.size() < (3u << 20)) big += "[filler]\nk=vvvvvvvvvvvvvvvvvvvvvvvvvvvv\n";
+  big += "[good_d]\n20=1\n[high_scores35]\n0=18\n";
   put_file(big);
+  load_records(s);
+  EXPECT_EQ(s.records.good_d_20, 1);
+  EXPECT_EQ(s.records.high_scores35[0], 18);
   mark_tips_seen(s);
   const std::string after = file_text();
-  const std::string added = "[section]\ntips=1\n";
-  ASSERT_TRUE(after.ends_with(added));
-  const std::string kept = after.substr(0, after.size() - added.size());
-  EXPECT_LE(kept.size(), kStoreReadLimit);
-  EXPECT_TRUE(big.starts_with(kept));  // whole lines of the old file, nothing torn
-  EXPECT_EQ(kept.back(), '\n');
-  EXPECT_EQ(IniDocument::parse(after).number("high_scores", "0", 0), 8);
+  EXPECT_EQ(after, big + "[section]\ntips=1\n");
+
+  std::string huge = big;
+  huge.resize(kStoreReadLimit + 1, 'x');
+  put_file(huge);
+  GameState g;
+  g.store_path = s.store_path;
+  load_records(g);
+  EXPECT_EQ(g.records.high_scores[0], 0);
+  mark_tips_seen(g);
+  g.match.score = 50;
+  record_victory(g);
+  EXPECT_EQ(file_text(), huge);
+  EXPECT_FALSE(g.store_pending.empty());  // the changes wait, as for any file that cannot be read
 }
 
 TEST_F(StoreOps, ALowerCaseTileLetterReadsInUpperCase) {

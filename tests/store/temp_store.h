@@ -31,7 +31,19 @@ class TempStore : public ::testing::Test {
   void put_file(const std::string& text) const {
     std::ofstream(s.store_path, std::ios::binary | std::ios::trunc) << text;
   }
+  void put_file_named(const std::string& name, const std::string& text) const {
+    std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << text;
+  }
   bool file_exists() const { return std::filesystem::exists(s.store_path); }
+  // Files in the folder other than the store and its lock (temporary files left behind).
+  int files_beside_the_store() const {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      const std::string name = e.path().filename().string();
+      n += name != "save.ini" && name != "save.ini.lock";
+    }
+    return n;
+  }
 
   std::filesystem::path folder;
   GameState s;

@@ -74,6 +74,9 @@ class Runner {
       std::string name;
       double value = 0;
       if (!(in >> name >> value) || !at_end(in)) return "set needs NAME VALUE";
+      // As the menu's controls: a setting changed under a running match would
+      // disagree with the board that match was built for.
+      if (g_.engine.screen() != kMenuScreen) return "set acts only on the menu, not on the " + g_.engine.screen() + " screen";
       if (!apply_setting(g_, name, value)) return "no setting " + name + " takes that value";
     } else if (cmd == "newgame") {
       if (!at_end(in)) return "newgame takes nothing more";

@@ -11,7 +11,7 @@
 //   key back                 the back key
 //   dump FILE                write the state now as JSON
 //   screenshot FILE          write a PNG of the last frame
-//   set NAME VALUE           a menu setting, as its control sets it
+//   set NAME VALUE           a menu setting, as its control sets it (on the menu only)
 //   newgame                  what the menu's "New Game" does
 //
 // Coordinates are design units; '#' starts a comment.
