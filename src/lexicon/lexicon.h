@@ -112,8 +112,11 @@ struct LexiconLoadResult {
 };
 
 // Reads the fifteen files from `folder`. Every line is added unchanged (no
-// trimming, no change of case); a value line splits at its first '='.
+// trimming, no change of case); a value line splits at its first '='. A line
+// ends at '\n' or "\r\n".
 LexiconLoadResult load_lexicon(const std::string& folder, Lexicon& lex);
+// Adds the text of the file kLexiconFiles[index] to its table, as loading does.
+void add_lexicon_text(int index, std::string_view text, Lexicon& lex);
 
 // Where the data lives: the explicit folder if given, else data/ beside the
 // executable, else the installed share folder.

@@ -68,21 +68,26 @@ void add_values(std::string_view text, ThreatTable& table) {
 }
 }  // namespace
 
-LexiconLoadResult load_lexicon(const std::string& folder, Lexicon& lex) {
+void add_lexicon_text(int index, std::string_view text, Lexicon& lex) {
   WordSet* words[7] = {&lex.dictionary2, &lex.dictionary3, &lex.dictionary4, &lex.dictionary5,
                        &lex.common_dictionary2, &lex.common_dictionary3, &lex.common_dictionary4};
   ThreatTable* tables[8] = {&lex.two_threats, &lex.three_threats, &lex.four_threats, &lex.five_threats,
                             &lex.common_two_threats, &lex.common_three_threats, &lex.common_four_threats,
                             &lex.common_five_threats};
+  if (index < 0 || index >= 15) return;
+  if (index < 7) {
+    add_words(text, *words[index]);
+  } else {
+    add_values(text, *tables[index - 7]);
+  }
+}
+
+LexiconLoadResult load_lexicon(const std::string& folder, Lexicon& lex) {
   const fs::path dir(folder);
   std::string text;
   for (int i = 0; i < 15; ++i) {
     if (!read_whole_file(dir / kLexiconFiles[i], text)) return {false, kLexiconFiles[i], folder};
-    if (i < 7) {
-      add_words(text, *words[i]);
-    } else {
-      add_values(text, *tables[i - 7]);
-    }
+    add_lexicon_text(i, text, lex);
   }
   return {};
 }
