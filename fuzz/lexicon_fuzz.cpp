@@ -2,6 +2,7 @@
 // every line is held as loading promises, and that the same file with Windows
 // line ends loads the very same words and values.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -12,9 +13,12 @@
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
+// A broken property names itself and stops the run, so that the fuzzer keeps the input.
+void fail_check(const char* what, int line) {
+  std::fprintf(stderr, "%s:%d: the check %s failed\n", __FILE__, line, what);
+  std::abort();
 }
+#define check(ok) ((ok) ? void() : fail_check(#ok, __LINE__))
 
 // The lines as loading sees them: split at '\n', one '\r' before it dropped.
 std::vector<std::string> lines_of(std::string_view text) {

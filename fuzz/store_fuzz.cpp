@@ -6,6 +6,7 @@
 // failures gives.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -20,9 +21,12 @@ namespace {
 
 const char* const kPath = "/store/save.ini";
 
-void check(bool ok) {
-  if (!ok) std::abort();
+// A broken property names itself and stops the run, so that the fuzzer keeps the input.
+void fail_check(const char* what, int line) {
+  std::fprintf(stderr, "%s:%d: the check %s failed\n", __FILE__, line, what);
+  std::abort();
 }
+#define check(ok) ((ok) ? void() : fail_check(#ok, __LINE__))
 
 using Key = std::pair<std::string, std::string>;
 
@@ -91,7 +95,7 @@ enum Op { load, victory, flag, clear_lists, clear_flags, tips, mark_tips, presen
 
 // The match values that saving writes, the same on both sides.
 void set_match(GameState& s, FuzzInput& in) {
-  const int ns = 5 + in.below(11);
+  const int ns = 5 + (in.below(4) == 0 ? in.below(11) : in.below(3));  // mostly small boards: quicker runs
   s.board.ns = ns;
   s.board.board = Grid<char>(ns, ns, kEmptyCell);
   s.board.case_board = Grid<int>(ns, ns, kOwnerEmpty);

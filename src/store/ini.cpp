@@ -115,7 +115,9 @@ IniDocument IniDocument::parse(std::string_view text) {
     if (line.size() > end_size && line[line.size() - end_size - 1] == '\r') ++end_size;
     const std::string end(line.substr(line.size() - end_size));
     line.remove_suffix(end_size);
-    if (first && !end.empty() && end.back() == '\n') doc.new_line_end_ = end;
+    // Added lines end as the first line does. Its end never changes by a write
+    // (a last line without a line feed gets one), so neither does this choice.
+    if (first && !end.empty() && end.front() == '\r') doc.new_line_end_ = "\r\n";
 
     // A byte-order mark is not part of the first line's meaning.
     std::string_view meaning = line;
