@@ -124,7 +124,7 @@ struct Tiles {
 // The tile showing "A", caught turning edge-on, then showing "B"; arrows lead
 // from one to the next and a finger swipes the first.
 eng::PictureDef flip_hint_picture() {
-  const int w = 640, h = 200, size = 150;
+  const int w = 640, h = 230, size = 150;
   Canvas c(w, h);
   const Tiles t(0.22f);
   const float ty = 90;
@@ -134,13 +134,13 @@ eng::PictureDef flip_hint_picture() {
   c.draw_canvas(t.tile('B', size), 530 - size / 2, static_cast<int>(ty) - size / 2);
   curved_arrow(c, 215, 110, 80, kPi * 1.22f, kPi * 1.78f);
   curved_arrow(c, 425, 110, 80, kPi * 1.22f, kPi * 1.78f);
-  pointing_hand(c, 150, 118, 0.62f, 0.5f);
+  pointing_hand(c, 156, 112, 0.56f, 0.5f);
   return make_picture("flip_hint", {c.to_image()});
 }
 
 // A tile below the board on its way, along a dotted path, to a lit square.
 eng::PictureDef play_hint_picture() {
-  const int w = 640, h = 200, size = 150;
+  const int w = 640, h = 230, size = 150;
   Canvas c(w, h);
   const float cell = 62;
   board_patch(c, 40, 14, 4, 2, cell);
@@ -160,7 +160,7 @@ eng::PictureDef play_hint_picture() {
   fill_flat(c, c.all(), [&](float px, float py) { return polygon(px, py, head); }, kArrow);
   const Tiles t(0.22f);
   c.draw_canvas(t.tile('A', size), static_cast<int>(sx) - size / 2, static_cast<int>(sy) - size / 2);
-  pointing_hand(c, 520, 130, 0.55f, -0.35f);
+  pointing_hand(c, 522, 126, 0.52f, -0.35f);
   return make_picture("play_hint", {c.to_image()});
 }
 

@@ -1,7 +1,6 @@
 #include "screens/achievements_panel.h"
 
 #include "engine/engine.h"
-#include "startup/ui/depths.h"
 #include "startup/ui/game.h"
 #include "store/store.h"
 
@@ -21,8 +20,8 @@ class PanelMedal : public eng::Element {
     picture = e.picture("medal_face");
     frame = column;  // bronze, silver, gold
     xscale = yscale = scale;
-    depth = depth::kOverlay - 2;
-    if (!earned) blend = eng::bgr(150, 150, 150);
+    depth = overlay_depth::kPanel - 2;
+    if (!earned) alpha = 0.45;  // faded on the paper; its text stays as black
   }
 };
 
@@ -32,7 +31,7 @@ class Padlock : public eng::Element {
     kind = "padlock";
     picture = e.picture("padlock");
     xscale = yscale = scale;
-    depth = depth::kOverlay - 4;
+    depth = overlay_depth::kPanel - 4;
   }
 };
 
@@ -41,18 +40,20 @@ class MedalText : public eng::Element {
  public:
   MedalText(Game& g, std::string text) : g_(g), text_(std::move(text)) {
     kind = "medal text";
-    depth = depth::kOverlayText;
+    depth = overlay_depth::kPanel - 6;
   }
   void draw() override {
     eng::TextStyle style = overlay_text(g_, 34, eng::kBlack);
-    style.line_sep = g_.state.display.medaltg * g_.state.display.theratio;
+    style.line_sep = line_sep(g_);
     engine().draw_text(x, y, text_, style);
   }
+  // Proportional to the profile's medal factor, so that the lines stay on the disc.
+  static double line_sep(const Game& g) { return 0.65 * g.state.display.medaltg * g.state.display.theratio; }
   // How far below the middle of the disc the text's middle goes, so that its
   // three written lines (the fourth is a blank) stand in the middle of the disc.
   static double offset(const Game& g) {
     const eng::TextStyle style = overlay_text(g, 34, eng::kBlack);
-    return 0.5 * g.state.display.medaltg * g.state.display.theratio * style.yscale;
+    return 0.5 * line_sep(g) * style.yscale;
   }
 
  private:
@@ -108,7 +109,7 @@ void AchievementsPanel::build() {
     const double scale = kMedalScale * s;
     const double medal_y = disc_y - kDiscBelowCentre * scale;
     // The padlock hangs on the ribbon, above the disc and its text.
-    if (!earned) adopt_part(e.create<Padlock>(mx, medal_y - 62 * scale, e, 0.8 * scale));
+    if (!earned) adopt_part(e.create<Padlock>(mx, disc_y - 88 * scale, e, 0.5 * scale));
     medal_message[i] = slot.text;
     adopt_part(e.create<PanelMedal>(mx, medal_y, e, slot.column, earned, scale));
     adopt_part(e.create<MedalText>(mx, disc_y + MedalText::offset(g_), g_, medal_message[i]));

@@ -15,7 +15,7 @@ class AchievementsPanel : public Overlay {
   explicit AchievementsPanel(Game& g);
   void on_create() override;
   void draw() override;
-  void on_release() override { close(); }
+  void on_tap() override { close(); }
 
   // Places the clear button, the padlocks, the medals and their texts anew
   // from the flags in memory (after clearing, every medal shows its padlock).

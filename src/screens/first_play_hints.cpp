@@ -1,7 +1,6 @@
 #include "screens/first_play_hints.h"
 
 #include "engine/engine.h"
-#include "startup/ui/depths.h"
 #include "startup/ui/game.h"
 #include "store/store.h"
 
@@ -40,7 +39,7 @@ void dismiss_score_hint(Game& g) {
 
 HintCallout::HintCallout(Game& g, const char* picture, const char* caption, double lift)
     : g_(g), picture_name_(picture), caption_(caption), lift_(lift) {
-  depth = depth::kOverlay;
+  depth = overlay_depth::kHint;
 }
 
 double HintCallout::k() const { return g_.state.display.is_tablet == 1 ? 0.75 : 1; }
@@ -121,6 +120,7 @@ GotItButton::GotItButton(Game& g)
     : OverlayButton(g, kLabel, overlay_text(g, 48, eng::kWhite), true, When::release, [&g] { dismiss_score_hint(g); }),
       watch_(g) {
   kind = "got it button";
+  depth = overlay_depth::kHint - 6;
 }
 
 void GotItButton::step() {

@@ -46,14 +46,14 @@ class FlipHint : public HintCallout {
 
 class PlayHint : public HintCallout {
  public:
-  static constexpr const char* kCaption = "Drag your tile onto the board, or tap a square";
+  static constexpr const char* kCaption = "Now drag your tile onto a square";
   explicit PlayHint(Game& g);
   void step() override;  // passes once the player's next tile has been dealt
 };
 
 class ScoreHint : public HintCallout {
  public:
-  static constexpr const char* kCaption = "Words of your tiles score";
+  static constexpr const char* kCaption = "Words on your own tiles score";
   static constexpr const char* kNote = "Two-letter words score 1 point when switched on in the menu";
   explicit ScoreHint(Game& g);
   void on_create() override;  // raises hint_up

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr int kTileCounts[] = {20, 25, 30, 35};
-constexpr double kWidth = 960, kHalfHeight = 390;  // the sheet on a phone
+constexpr double kWidth = 960, kHalfHeight = 345;  // the sheet on a phone
 constexpr double kColumnStep = 225;
 }  // namespace
 
@@ -19,7 +19,7 @@ double HighScorePanel::k() const { return g_.state.display.is_tablet == 1 ? 0.75
 void HighScorePanel::on_create() {
   Overlay::on_create();
   hit_box = Box{-kWidth / 2, -kHalfHeight * k(), kWidth / 2, kHalfHeight * k()};
-  auto& clear = engine().create<OverlayButton>(x, y + (kHalfHeight + 95) * k(), g_, "Click here to clear scores",
+  auto& clear = engine().create<OverlayButton>(x, y + (kHalfHeight + 85) * k(), g_, "Click here to clear scores",
                                                overlay_text(g_, 36, eng::kWhite), true, OverlayButton::When::press,
                                                [&g = g_] { clear_scores(g.state); });
   clear.kind = "clear scores button";
@@ -41,19 +41,19 @@ void HighScorePanel::draw() {
   eng::Engine& e = engine();
   const double s = k();
   draw_panel_sheet(g_, x, y, kWidth, 2 * kHalfHeight * s);
-  e.draw_text(x, y - 315 * s, "Your High Scores", overlay_text(g_, 64, eng::kBlack));
-  e.draw_text(x, y - 250 * s, "(Only Victories Are Included)", overlay_text(g_, 32, eng::kBlack));
+  e.draw_text(x, y - 270 * s, "Your High Scores", overlay_text(g_, 64, eng::kBlack));
+  e.draw_text(x, y - 205 * s, "(Only Victories Are Included)", overlay_text(g_, 32, eng::kBlack));
   eng::TextStyle lines = overlay_text(g_, 40, eng::kBlack);
   lines.halign = eng::HAlign::Left;
   lines.valign = eng::VAlign::Top;
   for (int i = 0; i < 4; ++i) {
     const double cx = x + (i - 1.5) * kColumnStep;
     const int tiles = kTileCounts[i];
-    e.draw_text(cx, y - 165 * s, std::to_string(tiles), overlay_text(g_, 56, eng::kBlack));
-    e.draw_text(cx, y - 108 * s, "Tiles", overlay_text(g_, 34, eng::kBlack));
-    e.draw_text(cx - 62 * s, y - 72 * s, column_text(tiles), lines);
+    e.draw_text(cx, y - 125 * s, std::to_string(tiles), overlay_text(g_, 56, eng::kBlack));
+    e.draw_text(cx, y - 70 * s, "Tiles", overlay_text(g_, 34, eng::kBlack));
+    e.draw_text(cx - 62 * s, y - 35 * s, column_text(tiles), lines);
   }
-  e.draw_text(x, y + 320 * s, "Click to Close", overlay_text(g_, 34, eng::kBlack));
+  e.draw_text(x, y + 290 * s, "Click to Close", overlay_text(g_, 34, eng::kBlack));
 }
 
 void show_high_score_panel(Game& g) {

@@ -11,7 +11,7 @@ class HighScorePanel : public Overlay {
   explicit HighScorePanel(Game& g);
   void on_create() override;  // the clear button below the panel
   void draw() override;
-  void on_release() override { close(); }
+  void on_tap() override { close(); }
 
   // The five lines of the column of a tile count (20, 25, 30, 35): "1. 55" ... "5. 0".
   std::string column_text(int tiles) const;

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "startup/ui/depths.h"
 #include "startup/ui/game.h"
 
 Overlay::Overlay(Game& g) : g_(g) {
   takes_input = true;
-  depth = depth::kOverlay;
+  depth = overlay_depth::kPanel;
 }
 
 void Overlay::on_create() { g_.state.match.rulesup = 1; }
@@ -60,7 +59,7 @@ OverlayButton::OverlayButton(Game& g, std::string label, eng::TextStyle style, b
     : g_(g), label_(std::move(label)), style_(style), on_picture_(on_picture), when_(when), action_(std::move(action)) {
   kind = "overlay button";
   takes_input = true;
-  depth = depth::kOverlayText;
+  depth = overlay_depth::kPanel - 6;
 }
 
 void OverlayButton::on_create() {
@@ -84,8 +83,9 @@ void OverlayButton::draw() {
 }
 
 void OverlayButton::on_press() {
+  touch_.pressed();
   if (when_ == When::press && action_) action_();
 }
 void OverlayButton::on_release() {
-  if (when_ == When::release && action_) action_();
+  if (touch_.released() && when_ == When::release && action_) action_();
 }

@@ -4,17 +4,49 @@
 // their buttons, and text sizes that stay legible on every display profile.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/element.h"
 #include "engine/types.h"
+#include "startup/ui/depths.h"
 
 class Game;
 
-// A panel or dialog that holds the panel lock while it is up.
+// Drawing depths: a later overlay stands in front of an earlier one (the rules
+// can be opened over the leave dialog), each overlay's parts just in front of it.
+namespace overlay_depth {
+inline constexpr int kHint = depth::kOverlay;
+inline constexpr int kPanel = depth::kOverlay - 20;  // records panels, the leave dialog
+inline constexpr int kRules = depth::kOverlay - 40;
+}  // namespace overlay_depth
+
+// Whether a release ends a touch that began on the same element: a touch that
+// began on an overlay in front (the press goes to the topmost element only)
+// does not reach what lies behind it.
+class TouchTracker {
+ public:
+  void pressed() { pressed_ = true; }
+  // True for the release of a touch that was pressed here.
+  bool released() { return std::exchange(pressed_, false); }
+  void released_anywhere() { pressed_ = false; }
+
+ private:
+  bool pressed_ = false;
+};
+
+// A panel or dialog that holds the panel lock while it is up. It takes the
+// touches over it; a touch pressed and released on it calls on_tap().
 class Overlay : public eng::Element {
  public:
   explicit Overlay(Game& g);
   void on_create() override;  // raises `rulesup`
+  void on_press() override { touch_.pressed(); }
+  void on_release() override {
+    if (touch_.released()) on_tap();
+  }
+  void on_release_anywhere() override { touch_.released_anywhere(); }
+  virtual void on_tap() {}
   // Goes away with its own parts; the lock is released unless another overlay stays up.
   void close();
 
@@ -26,6 +58,7 @@ class Overlay : public eng::Element {
 
  private:
   std::vector<long> parts_;
+  TouchTracker touch_;
 };
 
 // Removes every overlay (and its parts) from the screen; the lock goes down.
@@ -41,8 +74,8 @@ void draw_panel_sheet(Game& g, double x, double y, double width, double height);
 eng::TextStyle overlay_text(const Game& g, double phone_em, eng::Colour colour);
 
 // A button of an overlay: its label over the button picture (or alone, when
-// `on_picture` is false), acting on press or on release. Its touch area is at
-// least 100 units tall and wider than its label.
+// `on_picture` is false), acting on press, or on the release of a touch pressed
+// on it. Its touch area is at least 100 units tall and wider than its label.
 class OverlayButton : public eng::Element {
  public:
   enum class When { press, release };
@@ -52,12 +85,14 @@ class OverlayButton : public eng::Element {
   void draw() override;
   void on_press() override;
   void on_release() override;
+  void on_release_anywhere() override { touch_.released_anywhere(); }
   const std::string& label() const { return label_; }
 
  protected:
   Game& g_;
 
  private:
+  TouchTracker touch_;
   std::string label_;
   eng::TextStyle style_;
   bool on_picture_;

@@ -21,7 +21,10 @@ const std::string& RulesPanel::text() {
   return rules;
 }
 
-RulesPanel::RulesPanel(Game& g) : Overlay(g) { kind = "rules panel"; }
+RulesPanel::RulesPanel(Game& g) : Overlay(g) {
+  kind = "rules panel";
+  depth = overlay_depth::kRules;
+}
 
 eng::TextStyle RulesPanel::text_style(const Game& g) {
   const Display& d = g.state.display;

@@ -10,7 +10,7 @@ class RulesPanel : public Overlay {
   explicit RulesPanel(Game& g);
   void on_create() override;
   void draw() override;
-  void on_release() override { close(); }
+  void on_tap() override { close(); }
 
   static const std::string& text();
   // The rules text's look: wrapped and sized by the display profile's factors.
