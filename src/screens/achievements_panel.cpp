@@ -77,18 +77,18 @@ const std::array<MedalSlot, 9> kMedalSlots = {{
 
 AchievementsPanel::AchievementsPanel(Game& g) : Overlay(g) { kind = "achievements panel"; }
 
-double AchievementsPanel::k() const { return g_.state.display.is_tablet == 1 ? 0.75 : 1; }
 
 void AchievementsPanel::on_create() {
   Overlay::on_create();
-  hit_box = Box{-kWidth / 2, -kHalfHeight * k(), kWidth / 2, kHalfHeight * k()};
+  const double s = overlay_scale(g_);
+  hit_box = Box{-kWidth / 2, -kHalfHeight * s, kWidth / 2, kHalfHeight * s};
   build();
 }
 
 void AchievementsPanel::build() {
   remove_parts();
   eng::Engine& e = engine();
-  const double s = k();
+  const double s = overlay_scale(g_);
   // 1. The clear button below the panel; the lock is up.
   auto& clear = e.create<OverlayButton>(x, y + (kHalfHeight + 95) * s, g_, "Clear Achievements",
                                         overlay_text(g_, 36, eng::kWhite), true, OverlayButton::When::press,
@@ -117,7 +117,7 @@ void AchievementsPanel::build() {
 }
 
 void AchievementsPanel::draw() {
-  const double s = k();
+  const double s = overlay_scale(g_);
   draw_panel_sheet(g_, x, y, kWidth, 2 * kHalfHeight * s);
   engine().draw_text(x, y - 490 * s, "Achievements", overlay_text(g_, 64, eng::kBlack));
   engine().draw_text(x, y + 505 * s, "Click to Close", overlay_text(g_, 34, eng::kBlack));

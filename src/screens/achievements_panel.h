@@ -23,9 +23,6 @@ class AchievementsPanel : public Overlay {
 
   // The text of each medal, medal_message1 ... medal_message9.
   std::array<std::string, 9> medal_message;
-
- private:
-  double k() const;  // the layout's scale: smaller on a tablet
 };
 
 // One medal of the grid: its flag, its place, its picture frame and its text.

@@ -42,12 +42,11 @@ HintCallout::HintCallout(Game& g, const char* picture, const char* caption, doub
   depth = overlay_depth::kHint;
 }
 
-double HintCallout::k() const { return g_.state.display.is_tablet == 1 ? 0.75 : 1; }
 
 void HintCallout::on_create() { picture = engine().picture(picture_name_); }
 
 void HintCallout::draw() {
-  const double s = k();
+  const double s = overlay_scale(g_);
   const double pic_h = picture_height() * s;
   const double extra = kind == "score hint" ? kNoteHeight : 0;
   const double h = (2 * kMargin + kCaptionHeight + extra) * s + pic_h;
@@ -80,7 +79,7 @@ void PlayHint::step() {
   if (g_.state.deck.deckcount <= 1) return;
   const Display& d = g_.state.display;
   auto& hint = engine().create<ScoreHint>(0.5 * d.w, d.adjustedh / 3, g_);
-  const double below = hint.y + 370 * (d.is_tablet == 1 ? 0.75 : 1);
+  const double below = hint.y + 370 * overlay_scale(g_);
   engine().create<GotItButton>(0.5 * d.w, below, g_);
   destroy();
 }
@@ -101,7 +100,7 @@ void ScoreHint::step() {
 
 void ScoreHint::draw() {
   HintCallout::draw();
-  const double s = k();
+  const double s = overlay_scale(g_);
   const double pic_w = picture_width() * s, pic_h = picture_height() * s;
   const double h = (2 * kMargin + kCaptionHeight + kNoteHeight) * s + pic_h;
   const double pic_top = sheet_y() - h / 2 + (kMargin + kCaptionHeight) * s;

@@ -26,8 +26,7 @@ class HintCallout : public eng::Element {
 
  protected:
   Game& g_;
-  double k() const;  // the layout's scale: smaller on a tablet
-  double sheet_y() const { return y - lift_ * k(); }
+  double sheet_y() const { return y - lift_ * overlay_scale(g_); }
   double picture_dx = 0;  // the picture's shift from the middle of the sheet, phone units
 
  private:

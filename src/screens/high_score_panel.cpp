@@ -14,12 +14,12 @@ constexpr double kColumnStep = 225;
 
 HighScorePanel::HighScorePanel(Game& g) : Overlay(g) { kind = "high-score panel"; }
 
-double HighScorePanel::k() const { return g_.state.display.is_tablet == 1 ? 0.75 : 1; }
 
 void HighScorePanel::on_create() {
   Overlay::on_create();
-  hit_box = Box{-kWidth / 2, -kHalfHeight * k(), kWidth / 2, kHalfHeight * k()};
-  auto& clear = engine().create<OverlayButton>(x, y + (kHalfHeight + 85) * k(), g_, "Click here to clear scores",
+  const double s = overlay_scale(g_);
+  hit_box = Box{-kWidth / 2, -kHalfHeight * s, kWidth / 2, kHalfHeight * s};
+  auto& clear = engine().create<OverlayButton>(x, y + (kHalfHeight + 85) * s, g_, "Click here to clear scores",
                                                overlay_text(g_, 36, eng::kWhite), true, OverlayButton::When::press,
                                                [&g = g_] { clear_scores(g.state); });
   clear.kind = "clear scores button";
@@ -39,7 +39,7 @@ std::string HighScorePanel::column_text(int tiles) const {
 
 void HighScorePanel::draw() {
   eng::Engine& e = engine();
-  const double s = k();
+  const double s = overlay_scale(g_);
   draw_panel_sheet(g_, x, y, kWidth, 2 * kHalfHeight * s);
   e.draw_text(x, y - 270 * s, "Your High Scores", overlay_text(g_, 64, eng::kBlack));
   e.draw_text(x, y - 205 * s, "(Only Victories Are Included)", overlay_text(g_, 32, eng::kBlack));

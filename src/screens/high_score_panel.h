@@ -15,9 +15,6 @@ class HighScorePanel : public Overlay {
 
   // The five lines of the column of a tile count (20, 25, 30, 35): "1. 55" ... "5. 0".
   std::string column_text(int tiles) const;
-
- private:
-  double k() const;  // the layout's scale: smaller on a tablet
 };
 
 // Shows the panel in the middle of the menu (one at a time).

@@ -15,13 +15,13 @@ constexpr double kWidth = 900, kHalfHeight = 230;  // the sheet on a phone
 // misses its buttons places nothing on the board behind it.
 LeaveDialog::LeaveDialog(Game& g) : Overlay(g) { kind = "leave dialog"; }
 
-double LeaveDialog::k() const { return g_.state.display.is_tablet == 1 ? 0.75 : 1; }
 
 void LeaveDialog::on_create() {
   Overlay::on_create();
-  hit_box = Box{-kWidth / 2, -kHalfHeight * k(), kWidth / 2, kHalfHeight * k()};
+  const double s = overlay_scale(g_);
+  hit_box = Box{-kWidth / 2, -kHalfHeight * s, kWidth / 2, kHalfHeight * s};
   const eng::TextStyle big = overlay_text(g_, 72, eng::kBlack);
-  const double by = y + 100 * k();
+  const double by = y + 100 * s;
   Game& g = g_;
   auto& yes = engine().create<OverlayButton>(x - 200, by, g, "Yes", big, false, OverlayButton::When::release,
                                              [&g] { leave_match(g); });
@@ -34,8 +34,8 @@ void LeaveDialog::on_create() {
 }
 
 void LeaveDialog::draw() {
-  draw_panel_sheet(g_, x, y, kWidth, 2 * kHalfHeight * k());
-  engine().draw_text(x, y - 90 * k(), kText, overlay_text(g_, 36, eng::kBlack));
+  draw_panel_sheet(g_, x, y, kWidth, 2 * kHalfHeight * overlay_scale(g_));
+  engine().draw_text(x, y - 90 * overlay_scale(g_), kText, overlay_text(g_, 36, eng::kBlack));
 }
 
 void show_leave_dialog(Game& g) {

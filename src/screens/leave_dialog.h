@@ -10,9 +10,6 @@ class LeaveDialog : public Overlay {
   explicit LeaveDialog(Game& g);
   void on_create() override;  // "Yes" on the left, "No" on the right
   void draw() override;
-
- private:
-  double k() const;
 };
 
 // Shows the leave dialog in the middle of the screen (one at a time).

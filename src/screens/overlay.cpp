@@ -49,8 +49,10 @@ void draw_panel_sheet(Game& g, double x, double y, double width, double height) 
   g.engine.draw_picture(panel, 0, x, y, width / sheet_w, height / sheet_h);
 }
 
+double overlay_scale(const Game& g) { return g.state.display.is_tablet == 1 ? 0.75 : 1; }
+
 eng::TextStyle overlay_text(const Game& g, double phone_em, eng::Colour colour) {
-  const double em = g.state.display.is_tablet == 1 ? 0.75 * phone_em : phone_em;
+  const double em = overlay_scale(g) * phone_em;
   return eng::centred_style(eng::Font::Cartoon65, colour, em / eng::font_size(eng::Font::Cartoon65));
 }
 

@@ -69,8 +69,10 @@ bool overlay_covers(const Game& g, double x, double y);
 // The paper sheet of the panels, `width` x `height` design units, centred on (x, y).
 void draw_panel_sheet(Game& g, double x, double y, double width, double height);
 
-// A text style of a given em size in design units on a phone; on a tablet, whose
-// visible area is shorter, three quarters of it.
+// The scale of the overlays' layouts and texts: 1 on a phone; on a tablet, whose
+// visible area is shorter, three quarters.
+double overlay_scale(const Game& g);
+// A text style of a given em size in design units on a phone, scaled by overlay_scale.
 eng::TextStyle overlay_text(const Game& g, double phone_em, eng::Colour colour);
 
 // A button of an overlay: its label over the button picture (or alone, when

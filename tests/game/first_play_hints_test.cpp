@@ -51,6 +51,15 @@ class FirstPlayHintsTest : public ::testing::Test {
     ASSERT_TRUE(tap_cell_when_open(f, c, r));
     ASSERT_TRUE(wait_until(f, [&] { return count("score hint") == 1; }));
   }
+  void expect_score_hint_gone_and_play_goes_on() {
+    EXPECT_EQ(count("score hint"), 0u);
+    EXPECT_EQ(count("got it button"), 0u);
+    EXPECT_EQ(f.state.match.hint_up, 0);
+    const auto [c, r] = first_empty(f);
+    ASSERT_TRUE(tap_cell_when_open(f, c, r));
+    f.frames(30);
+    EXPECT_EQ(player_tiles(f), 2);
+  }
   GameFixture f{fresh_install()};
 };
 
@@ -81,26 +90,14 @@ TEST_F(FirstPlayHintsTest, TheScoreHintBlocksPlacingButNotFlippingUntilGotIt) {
   EXPECT_NE(f.state.deck.currentletter, before);
   eng::Element* got_it = f.engine.first<GotItButton>();
   f.tap(got_it->x, got_it->y);
-  EXPECT_EQ(count("score hint"), 0u);
-  EXPECT_EQ(count("got it button"), 0u);
-  EXPECT_EQ(f.state.match.hint_up, 0);
-  const auto [c, r] = first_empty(f);
-  ASSERT_TRUE(tap_cell_when_open(f, c, r));
-  f.frames(30);
-  EXPECT_EQ(player_tiles(f), 2);
+  expect_score_hint_gone_and_play_goes_on();
 }
 
 TEST_F(FirstPlayHintsTest, TheClearEffectsFlagTakesGotItAndTheHintAwaySoPlayGoesOn) {
   reach_score_hint();
   raise_clear_effects(f.game);
   f.frames(1);
-  EXPECT_EQ(count("got it button"), 0u);
-  EXPECT_EQ(count("score hint"), 0u);
-  EXPECT_EQ(f.state.match.hint_up, 0);
-  const auto [c, r] = first_empty(f);
-  ASSERT_TRUE(tap_cell_when_open(f, c, r));
-  f.frames(30);
-  EXPECT_EQ(player_tiles(f), 2);
+  expect_score_hint_gone_and_play_goes_on();
 }
 
 TEST_F(FirstPlayHintsTest, LaterMatchesShowNoHintEvenAfterLeavingMidHint) {
