@@ -30,6 +30,11 @@ class LeaveDialogTest : public ::testing::Test {
     ASSERT_NE(b, nullptr);
     f.tap(b->x, b->y);
   }
+  void tap_menu_button(const std::string& label) {
+    for (MenuButton* b : f.engine.all<MenuButton>())
+      if (b->label() == label) return f.tap(b->x, b->y);
+    FAIL() << "no button " << label;
+  }
   void tap_kind(const char* kind) {
     for (eng::Element* e : f.engine.elements())
       if (e->kind == kind) return f.tap(e->x, e->y);
@@ -96,8 +101,7 @@ TEST_F(LeaveDialogTest, YesDuringTheComputersMoveLeavesForTheMenuAndRecordsNothi
   const std::string store_after = file_text();
   EXPECT_EQ(store_after, store_before);
   // The menu works, and the next match starts from the chosen settings.
-  for (MenuButton* b : f.engine.all<MenuButton>())
-    if (b->label() == "New Game") f.tap(b->x, b->y);
+  tap_menu_button("New Game");
   ASSERT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(f.state.match.difficulty, 3);
   EXPECT_EQ(f.state.match.tl, 25);
@@ -112,8 +116,7 @@ TEST_F(LeaveDialogTest, TheBackKeyLeavesAtOnceAndTheMenuStillWorks) {
     f.frames(1);
     ASSERT_EQ(f.engine.screen(), "menu") << overlay;
     EXPECT_EQ(f.state.match.rulesup, 0);
-    for (MenuButton* b : f.engine.all<MenuButton>())
-      if (b->label() == "Rules") f.tap(b->x, b->y);
+    tap_menu_button("Rules");
     EXPECT_EQ(f.engine.count_kind("rules panel"), 1u) << overlay;
     f.push(eng::InputKind::BackKey);
     f.frames(1);

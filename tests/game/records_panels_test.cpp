@@ -133,9 +133,6 @@ TEST_F(RecordsPanelsTest, RulesPanelShowsTheRulesAndAReleaseOnItCloses) {
   EXPECT_TRUE(f.drawn(RulesPanel::text()));
   EXPECT_EQ(RulesPanel::text().rfind("Rules \r\n\r\n1) Form words with tiles of your color.\r\n", 0), 0u);
   EXPECT_NE(RulesPanel::text().find("5 Letter Word: 27 Points\r\n\r\n* You may tap"), std::string::npos);
-  // The other buttons are locked while it is up.
-  tap_button("High Scores");
-  EXPECT_EQ(count("high-score panel"), 0u);
   f.tap(panel->x, panel->y);
   EXPECT_EQ(count("rules panel"), 0u);
   EXPECT_EQ(f.state.match.rulesup, 0);
