@@ -42,19 +42,23 @@ HintCallout::HintCallout(Game& g, const char* picture, const char* caption, doub
   depth = overlay_depth::kHint;
 }
 
-
 void HintCallout::on_create() { picture = engine().picture(picture_name_); }
+
+double HintCallout::sheet_height() const {
+  return (2 * kMargin + kCaptionHeight + below_picture) * overlay_scale(g_) + picture_height() * overlay_scale(g_);
+}
+
+double HintCallout::picture_top() const {
+  return sheet_y() - sheet_height() / 2 + (kMargin + kCaptionHeight) * overlay_scale(g_);
+}
 
 void HintCallout::draw() {
   const double s = overlay_scale(g_);
-  const double pic_h = picture_height() * s;
-  const double extra = kind == "score hint" ? kNoteHeight : 0;
-  const double h = (2 * kMargin + kCaptionHeight + extra) * s + pic_h;
-  const double top = sheet_y() - h / 2;
-  draw_panel_sheet(g_, x, sheet_y(), kSheetWidth, h);
-  engine().draw_text(x, top + (kMargin + kCaptionHeight / 2) * s, caption_, overlay_text(g_, kCaptionEm, eng::kBlack));
+  draw_panel_sheet(g_, x, sheet_y(), kSheetWidth, sheet_height());
+  const double caption_y = sheet_y() - sheet_height() / 2 + (kMargin + kCaptionHeight / 2) * s;
+  engine().draw_text(x, caption_y, caption_, overlay_text(g_, kCaptionEm, eng::kBlack));
   if (picture != eng::kNoPicture)
-    engine().draw_picture(picture, 0, x + picture_dx * s, top + (kMargin + kCaptionHeight) * s + pic_h / 2, s, s);
+    engine().draw_picture(picture, 0, x + picture_dx * s, picture_top() + picture_height() * s / 2, s, s);
 }
 
 FlipHint::FlipHint(Game& g) : HintCallout(g, "flip_hint", kCaption, 190) { kind = "flip hint"; }
@@ -87,6 +91,7 @@ void PlayHint::step() {
 ScoreHint::ScoreHint(Game& g) : HintCallout(g, "score_hint", kCaption, 0) {
   kind = "score hint";
   picture_dx = -90;  // the tiles left of the middle, their points right of it
+  below_picture = kNoteHeight;
 }
 
 void ScoreHint::on_create() {
@@ -101,18 +106,16 @@ void ScoreHint::step() {
 void ScoreHint::draw() {
   HintCallout::draw();
   const double s = overlay_scale(g_);
-  const double pic_w = picture_width() * s, pic_h = picture_height() * s;
-  const double h = (2 * kMargin + kCaptionHeight + kNoteHeight) * s + pic_h;
-  const double pic_top = sheet_y() - h / 2 + (kMargin + kCaptionHeight) * s;
+  const double pic_left = x + (picture_dx - picture_width() / 2) * s, pic_bottom = picture_top() + picture_height() * s;
   // Each word's points as its celebration pops them up, at the end of its row.
   const eng::PictureId popup = engine().picture("score_popup");
   if (popup != eng::kNoPicture && picture != eng::kNoPicture)
     for (int i = 0; i < 3; ++i)
-      engine().draw_picture(popup, kPopupFrame[i], x + picture_dx * s - pic_w / 2 + (kScoreRowEnd[i] + 80) * s,
-                            pic_top + kScoreRowY[i] * s, 0.55 * s, 0.55 * s);
+      engine().draw_picture(popup, kPopupFrame[i], pic_left + (kScoreRowEnd[i] + 80) * s,
+                            picture_top() + kScoreRowY[i] * s, 0.55 * s, 0.55 * s);
   eng::TextStyle note = overlay_text(g_, kNoteEm, eng::kBlack);
   note.wrap_width = (kSheetWidth - 2 * kMargin) / note.xscale;
-  engine().draw_text(x, pic_top + pic_h + kNoteHeight * s / 2, kNote, note);
+  engine().draw_text(x, pic_bottom + kNoteHeight * s / 2, kNote, note);
 }
 
 GotItButton::GotItButton(Game& g)

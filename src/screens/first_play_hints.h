@@ -27,7 +27,10 @@ class HintCallout : public eng::Element {
  protected:
   Game& g_;
   double sheet_y() const { return y - lift_ * overlay_scale(g_); }
-  double picture_dx = 0;  // the picture's shift from the middle of the sheet, phone units
+  double sheet_height() const;
+  double picture_top() const;
+  double picture_dx = 0;     // the picture's shift from the middle of the sheet, phone units
+  double below_picture = 0;  // room on the sheet below the picture, phone units
 
  private:
   const char* picture_name_;
