@@ -29,10 +29,10 @@
 #include "engine/engine.h"
 #include "screens/menu_controls.h"
 #include "startup/ui/top_bar.h"
-#include "startup/ui/dump.h"
+#include "app/dump.h"
 #include "startup/ui/game.h"
-#include "startup/ui/program.h"
-#include "startup/ui/script_runner.h"
+#include "app/program.h"
+#include "app/script_runner.h"
 
 namespace {
 
