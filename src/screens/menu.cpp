@@ -6,6 +6,7 @@
 #include "screens/menu_controls.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "store/ui/resume_match.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ void build_left_column(Game& g) {
   };
   const std::vector<Entry> entries = {
       {"New Game", MenuButton::When::press, [&g] { start_new_game(g); }},
-      // Resuming, the rules and the records panels are not offered yet.
-      {"Load Game", MenuButton::When::release, [] {}},
+      {"Load Game", MenuButton::When::release, [&g] { press_load_game(g); }},
+      // The rules and the records panels are not offered yet.
       {"Rules", MenuButton::When::release, [] {}},
       {"High Scores", MenuButton::When::release, [] {}},
       {"Achievements", MenuButton::When::release, [] {}},
@@ -157,6 +158,7 @@ void build_menu_screen(Game& g) {
 }
 
 void start_new_game(Game& g) {
-  // No panel or notice can be left on the menu yet; the game screen replaces it.
+  // The menu's notices go with its screen.
+  g.state.match.load_game = 0;
   g.engine.goto_screen(kGameScreen);
 }
