@@ -127,15 +127,15 @@ TEST_F(UndoTest, AfterTheEndReopensTheMatchWhichIsRecordedAgain) {
     g.tap(g.cell_x(first_empty(g).first), g.cell_y(first_empty(g).second));
     g.state.match.score = 500;  // a sure victory, kept by the next snapshots
   }
-  g.frames(30);
-  for (const char* kind : {"end message", "play again button", "victory spiral"})
+  g.frames(3 * 60);  // the victory picture shows after two seconds
+  for (const char* kind : {"end message", "play again button", "victory spiral", "victory picture"})
     ASSERT_EQ(g.engine.count_kind(kind), 1u) << kind;
   EXPECT_EQ(g.state.records.high_scores[0], 500);
   const int tl_at_end = g.state.match.tl;
 
   press_button(g, "Undo");
   g.frames(10);
-  for (const char* kind : {"end message", "play again button", "victory spiral"})
+  for (const char* kind : {"end message", "play again button", "victory spiral", "victory picture"})
     EXPECT_EQ(g.engine.count_kind(kind), 0u) << kind;
   EXPECT_FALSE(g.engine.particle_system_exists(g.game.refs.victory));
   EXPECT_EQ(g.state.match.already_ended, 0);

@@ -7,6 +7,7 @@
 #include "endgame/ui/end_message.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
+#include "endgame/ui/victory_picture.h"
 #include "opponent/ui/comp_tile.h"
 #include "scoring/ui/celebration.h"
 #include "scoring/ui/word_list.h"
@@ -50,8 +51,10 @@ void press_undo(Game& g) {
   if (s.deck.deckcount < 1) return;
   // 1. The button sound.
   g.engine.play_sound("button", s.settings.vol);
-  // 2.-3. The victory goes and the match can end (and be recorded) again.
+  // 2.-3. The victory goes, its picture too (it would crown a match no longer
+  // won), and the match can end (and be recorded) again.
   remove_victory(g);
+  destroy_all<VictoryPicture>(g);
   s.match.already_ended = 0;
   // 4. The restore in 4 frames, counted again from this press.
   if (UndoRestoreTimer* timer = g.engine.first<UndoRestoreTimer>())
