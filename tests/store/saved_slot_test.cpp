@@ -3,7 +3,6 @@
 // the test only reads the file.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -15,7 +14,7 @@ namespace {
 using SavedSlot = TempStore;
 
 // A 6 x 6 match as the game saves it: a player's tile, a computer's tile, the rest empty.
-std::string saved_text(GameState& s) {
+void save_sample(GameState& s) {
   Board& b = s.board;
   b.ns = 6;
   b.board = Grid<char>(6, 6, kEmptyCell);
@@ -30,10 +29,6 @@ std::string saved_text(GameState& s) {
   s.deck.frontletter = 'K';
   s.deck.backletter = 'X';
   EXPECT_TRUE(save_match(s));
-  std::ifstream in(s.store_path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 // The file with the value of `key` in `section` replaced by `raw`, written as it stands.
@@ -61,7 +56,8 @@ struct SlotCase {
 };
 
 TEST_F(SavedSlot, OnlyASlotTheGameCouldHaveWrittenCounts) {
-  const std::string good = saved_text(s);
+  save_sample(s);
+  const std::string good = file_text();
   const SlotCase cases[] = {
       {"as saved", "saved", "ns", "6", true},
       {"board size 4", "saved", "ns", "4", false},
