@@ -8,6 +8,7 @@
 #include "screens/leave_dialog.h"
 #include "store/store.h"
 #include "tile_play.h"
+#include "turn_play.h"
 
 using namespace tile_play;
 
@@ -98,6 +99,22 @@ TEST_F(FirstPlayHintsTest, TheClearEffectsFlagTakesGotItAndTheHintAwaySoPlayGoes
   raise_clear_effects(f.game);
   f.frames(1);
   expect_score_hint_gone_and_play_goes_on();
+}
+
+// Undo raises the flag: the turn goes back, and with it "Got it!" and the
+// score hint, so the player places the tile of that turn again.
+TEST_F(FirstPlayHintsTest, UndoTakesGotItAndTheHintAwaySoPlayGoesOn) {
+  reach_score_hint();
+  turn_play::press_button(f, "Undo");
+  f.frames(10);
+  EXPECT_EQ(count("score hint"), 0u);
+  EXPECT_EQ(count("got it button"), 0u);
+  EXPECT_EQ(f.state.match.hint_up, 0);
+  EXPECT_EQ(player_tiles(f), 0);
+  const auto [c, r] = first_empty(f);
+  ASSERT_TRUE(tap_cell_when_open(f, c, r));
+  f.frames(30);
+  EXPECT_EQ(player_tiles(f), 1);
 }
 
 TEST_F(FirstPlayHintsTest, LaterMatchesShowNoHintEvenAfterLeavingMidHint) {
