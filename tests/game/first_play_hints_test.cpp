@@ -3,9 +3,12 @@
 // the score hint when the clear-effects flag rises.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "endgame/ui/clear_effects.h"
 #include "screens/first_play_hints.h"
 #include "screens/leave_dialog.h"
+#include "screens/menu_controls.h"
 #include "store/store.h"
 #include "tile_play.h"
 #include "turn_play.h"
@@ -115,6 +118,22 @@ TEST_F(FirstPlayHintsTest, UndoTakesGotItAndTheHintAwaySoPlayGoesOn) {
   ASSERT_TRUE(tap_cell_when_open(f, c, r));
   f.frames(30);
   EXPECT_EQ(player_tiles(f), 1);
+}
+
+TEST_F(FirstPlayHintsTest, AResumedMatchShowsTheFlipHintWhileTheHintsAreUnseen) {
+  std::ofstream(f.state.store_path, std::ios::trunc)
+      << "[saved]\nscore=4\ncomp_score=3\ntiles_left=18\nfront_letter=Q\nback_letter=U\ndefense=1\ndifficulty=5\nns=8\n";
+  f.push(eng::InputKind::BackKey);
+  f.frames(2);
+  ASSERT_EQ(f.engine.screen(), kMenuScreen);
+  for (MenuButton* b : f.engine.all<MenuButton>())
+    if (b->label() == "Load Game") f.tap(b->x, b->y);
+  f.frames(2);
+  ASSERT_EQ(f.engine.screen(), kGameScreen);
+  EXPECT_EQ(f.state.match.reloaded, 1);
+  EXPECT_EQ(count("flip hint"), 1u);
+  EXPECT_EQ(f.state.match.hint_up, 1);
+  EXPECT_TRUE(placing_refused());
 }
 
 TEST_F(FirstPlayHintsTest, LaterMatchesShowNoHintEvenAfterLeavingMidHint) {
