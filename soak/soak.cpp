@@ -148,7 +148,7 @@ class Soak {
   std::string top_bar_tap(const char* label) {
     const TopBarButton* b = top_bar_button(*game_, label);
     if (!b) return "";
-    if (std::string(label) == "Undo") undo_pressed_ = true;
+    if (std::string(label) == "Undo") undo_pressed_ = true;  // noted before the piece runs
     return "tap " + pt(b->x, b->y) + "\n";
   }
 
@@ -238,14 +238,21 @@ class Soak {
     const long build = undo ? undo->id() : -1;
     if (build != track_.build) {  // a new match: the game screen was built again
       track_ = MatchTrack{build, player + tl, score, comp_score, player, state_.match.already_ended != 0};
+      last_undo_frame_ = -1;
       ++matches_;
       return true;
     }
     if (player + tl != track_.tiles_and_left)
       return fail(std::to_string(player) + " tiles on the board and tl " + std::to_string(tl) + ", but " +
                   std::to_string(track_.tiles_and_left) + " at the start of the match") == 0;
-    if (!undo_pressed_ && (score < track_.score || comp_score < track_.comp_score))
-      return fail("a score went down without undo") == 0;
+    // Undo may finish its work some frames after the press (it waits for the
+    // computer's move), so a score may go down for a while after one.
+    if (undo_pressed_) last_undo_frame_ = engine_->frame();
+    const bool after_undo = last_undo_frame_ >= 0 && engine_->frame() - last_undo_frame_ <= kUndoFrames;
+    if (!after_undo && (score < track_.score || comp_score < track_.comp_score))
+      return fail("a score went down without undo: " + std::to_string(track_.score) + "-" +
+                  std::to_string(track_.comp_score) + " became " + std::to_string(score) + "-" +
+                  std::to_string(comp_score)) == 0;
     if (player > track_.player) placed_ += player - track_.player;
     if (state_.match.already_ended && !track_.ended) ++ended_;
     track_.player = player;
@@ -264,7 +271,9 @@ class Soak {
   std::unique_ptr<Game> game_;
   std::string script_;
   MatchTrack track_;
-  bool undo_pressed_ = false;
+  bool undo_pressed_ = false;  // in the piece that just ran
+  long last_undo_frame_ = -1;
+  static constexpr long kUndoFrames = 240;
   long matches_ = 0, matches_started_ = 0, pieces_ = 0, placed_ = 0, ended_ = 0;
 };
 

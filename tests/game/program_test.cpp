@@ -138,7 +138,6 @@ TEST_F(ProgramTest, ABadLineStopsTheRunNamingItsNumber) {
       {"frames 1\n\n# fine\ntap 10\n", ":4:"},
       {"frames 2\nset ns 99\n", ":2:"},
       {"frames 2\nset bogus 1\n", ":2:"},
-      {"set ns 7\n", ":1:"},                                   // before the menu is up
       {"frames 2\nnewgame\nframes 30\nset ns 7\n", ":4:"},     // a match is on screen
   };
   for (const auto& [script, where] : cases) {

@@ -1,6 +1,6 @@
 // The real program, killed (SIGKILL) at random moments around its store
 // writes: the store file is always byte for byte one of the states it passed
-// through (or not there yet), and the next start reads it. A first run of the
+// through, and the next start reads it. A first run of the
 // same script with a recording library preloaded learns those states and when
 // they happen. FLIPWORD_KILL_TRIALS sets the number of kills of each shard.
 #include <gtest/gtest.h>
@@ -110,28 +110,31 @@ class KillDuringSave : public ::testing::TestWithParam<int> {
     if (!dump.empty()) a.insert(a.end(), {"--dump", dump});
     return a;
   }
+  // Every run starts from this store: the first-play hints seen, so taps play at once.
+  static constexpr const char* kFirstState = "[section]\ntips=1\n";
   fs::path folder;
 };
 
 TEST_P(KillDuringSave, TheStoreIsAlwaysAStateItPassedThroughAndTheNextStartReadsIt) {
   // 1. The states and their moments, from a run to the end.
   const fs::path ref = folder / "reference";
+  std::ofstream(ref / "save.ini") << kFirstState;
   const pid_t pid = spawn(game_args(ref / "save.ini", (folder / "script.txt").string()),
                           {"FLIPWORD_STATE_LOG=" + ref.string(), "LD_PRELOAD=" FLIPWORD_STATE_LOG_LIBRARY});
   ASSERT_GT(pid, 0);
   const int ref_status = wait_for(pid);
   ASSERT_TRUE(WIFEXITED(ref_status) && WEXITSTATUS(ref_status) == 0);
-  std::vector<std::string> states;
+  std::vector<std::string> states = {kFirstState};
   for (int i = 1; fs::exists(ref / ("state-" + std::to_string(i))); ++i)
     states.push_back(read_file(ref / ("state-" + std::to_string(i))));
-  ASSERT_GE(states.size(), 3u) << "the script makes too few writes to test";
+  ASSERT_GE(states.size(), 4u) << "the script makes too few writes to test";
   ASSERT_EQ(read_file(ref / "save.ini"), states.back());
   std::vector<long long> times;
   {
     std::ifstream in(ref / "times");
     for (long long t; in >> t;) times.push_back(t);
   }
-  ASSERT_EQ(times.size(), states.size());
+  ASSERT_EQ(times.size() + 1, states.size());
 
   // 2. Kills at random moments from a little before the first write to a little after the last.
   const char* wanted = std::getenv("FLIPWORD_KILL_TRIALS");
@@ -144,6 +147,7 @@ TEST_P(KillDuringSave, TheStoreIsAlwaysAStateItPassedThroughAndTheNextStartReads
     SCOPED_TRACE("trial " + std::to_string(trial));
     const fs::path dir = folder / ("trial" + std::to_string(trial));
     fs::create_directories(dir);
+    std::ofstream(dir / "save.ini") << kFirstState;
     const auto start = Clock::now();
     const pid_t game = spawn(game_args(dir / "save.ini", (folder / "script.txt").string()), {});
     ASSERT_GT(game, 0);
@@ -151,17 +155,15 @@ TEST_P(KillDuringSave, TheStoreIsAlwaysAStateItPassedThroughAndTheNextStartReads
     ::kill(game, SIGKILL);
     wait_for(game);
 
-    int index = -1;  // -1: no file yet
-    if (fs::exists(dir / "save.ini")) {
-      const std::string text = read_file(dir / "save.ini");
-      for (std::size_t i = 0; i < states.size() && index < 0; ++i)
-        if (states[i] == text) index = static_cast<int>(i);
-      ASSERT_GE(index, 0) << "the store is none of the states it passed through:\n" << text;
-    }
-    landed_between += index >= 0 && index + 1 < static_cast<int>(states.size());
+    int index = -1;
+    const std::string text = read_file(dir / "save.ini");
+    for (std::size_t i = 0; i < states.size() && index < 0; ++i)
+      if (states[i] == text) index = static_cast<int>(i);
+    ASSERT_GE(index, 0) << "the store is none of the states it passed through:\n" << text;
+    landed_between += index > 0 && index + 1 < static_cast<int>(states.size());
 
     // 3. The next start reads what the file holds (once for each state seen).
-    if (index >= 0 && read_back.insert(index).second) {
+    if (read_back.insert(index).second) {
       std::ofstream(dir / "start.txt") << "frames 2\n";
       const pid_t next = spawn(game_args(dir / "save.ini", (dir / "start.txt").string(), (dir / "start.json").string()), {});
       ASSERT_GT(next, 0);
