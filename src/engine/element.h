@@ -63,6 +63,7 @@ class Element {
   virtual void on_pointer_enter() {}
   virtual void on_pointer_leave() {}
   virtual void on_back_key() {}
+  virtual void on_key(Key /*k*/) {}          // a key of the keyboard play (every element)
   virtual void on_destroy() {}               // just before it goes
   // Draws the element; the default draws its picture. Overrides may draw texts.
   virtual void draw();
