@@ -85,6 +85,8 @@ class Element {
   // Picture bounds (or hit_box) at the current scale around the origin, in
   // design units; rotation is ignored.
   bool contains_point(double px, double py) const;
+  // The same area in design units (left < right, top < bottom); none without a picture or hit box.
+  std::optional<Box> bounds() const;
   double picture_width() const;   // unscaled
   double picture_height() const;
 
