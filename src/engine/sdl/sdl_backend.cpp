@@ -157,6 +157,10 @@ std::unique_ptr<Backend> make_sdl_backend(int w, int h, std::string* error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // The window names the installed launcher entry, so the desktop shows its icon.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", "org.flipword.Flipword", 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.flipword.Flipword", 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Flipword");
   // Without a display SDL falls back on a driver that shows nothing; the
   // player is told instead, unless such a driver was asked for by name.
   const bool driver_named = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
