@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -247,15 +248,20 @@ TEST(MixerAudio, ConvertsMonoToStereoSixteenBitAtTheDeviceRate) {
   EXPECT_TRUE(eng::convert_clip(eng::SoundClip{}, AUDIO_S16SYS, 2, 44100).empty());
 }
 
-// A real window on the offscreen driver; skipped where SDL cannot make one.
-TEST(SdlBackend, OpensAWindowMapsItsInputAndDrawsItsFrames) {
+// A real window of w x h on the offscreen driver, or null with why not.
+std::unique_ptr<eng::Backend> offscreen_backend(int w, int h, std::string& error) {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   // No GL driver loaded (and unloaded again, hiding its allocations from the leak checker).
   SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
   SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  return eng::make_sdl_backend(w, h, &error);
+}
+
+// A real window on the offscreen driver; skipped where SDL cannot make one.
+TEST(SdlBackend, OpensAWindowMapsItsInputAndDrawsItsFrames) {
   std::string error;
-  auto backend = eng::make_sdl_backend(540, 960, &error);
+  auto backend = offscreen_backend(540, 960, error);
   if (!backend) GTEST_SKIP() << "no offscreen window: " << error;
   int w = 0, h = 0;
   backend->display_size(w, h);
@@ -324,12 +330,8 @@ TEST(SdlBackend, ReportsWhyNoWindowOpens) {
 // A landscape window shows the portrait game whole and centred, black beside it,
 // and the pointer maps into the game's area.
 TEST(SdlBackend, LetterboxesThePortraitGameInALandscapeWindow) {
-  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
-  SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   std::string error;
-  auto backend = eng::make_sdl_backend(800, 600, &error);
+  auto backend = offscreen_backend(800, 600, error);
   if (!backend) GTEST_SKIP() << "no offscreen window: " << error;
   int w = 0, h = 0;
   backend->display_size(w, h);
