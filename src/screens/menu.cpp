@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "screens/menu_controls.h"
-#include "screens/menu_focus.h"
+#include "screens/key_focus.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
 
@@ -155,7 +155,7 @@ void build_menu_screen(Game& g) {
   build_left_column(g);
   s.display.adjustedh = 0.97 * s.display.hypoheight;
   build_right_column(g);
-  g.engine.create<MenuFocus>(0, 0, g);
+  g.engine.create<KeyFocus>(0, 0, g);
 }
 
 void start_new_game(Game& g) {

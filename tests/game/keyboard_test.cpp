@@ -7,8 +7,9 @@
 #include "app/script_runner.h"
 #include "board/ui/board_cursor.h"
 #include "screens/menu_controls.h"
-#include "screens/menu_focus.h"
+#include "screens/key_focus.h"
 #include "startup/ui/focus_frame.h"
+#include "startup/ui/top_bar.h"
 #include "tile_play.h"
 
 using namespace tile_play;
@@ -121,6 +122,32 @@ TEST_F(BoardKeysTest, EnterKeepsTheLocksOfATapOnACell) {
   EXPECT_EQ(f.state.board.board.at(4, 4), kEmptyCell);
 }
 
+TEST_F(BoardKeysTest, TabLeavesTheBoardForTheButtonsAndAnArrowBringsItBack) {
+  KeyFocus* focus = f.engine.first<KeyFocus>();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(focus->board_focused());
+  std::vector<std::string> order;
+  for (int i = 0; i < 5; ++i) {
+    key(f, eng::Key::Tab);
+    const auto* b = dynamic_cast<const TopBarButton*>(focus->focused());
+    order.push_back(focus->board_focused() ? "board" : b ? b->label() : "?");
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"Menu", "Rules", "Undo", "Save", "board"}));
+
+  key(f, eng::Key::BackTab);
+  ASSERT_FALSE(focus->board_focused());
+  EXPECT_FALSE(cursor->active);  // its frame faint while the keys go elsewhere
+  key(f, eng::Key::Space);  // works the focused button, does not turn the tile
+  EXPECT_EQ(f.state.match.flipping, 0);
+  key(f, eng::Key::Right);  // back on the board, the cursor one cell right
+  EXPECT_TRUE(focus->board_focused());
+  EXPECT_TRUE(cursor->active);
+  EXPECT_EQ(cursor->column(), 5);
+  f.state.match.rulesup = 0;  // whatever the button opened is out of the way
+  key(f, eng::Key::Enter);
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.board.board.at(5, 4) != kEmptyCell; }, 40));
+}
+
 // ---- the menu ----
 
 class MenuKeysTest : public ::testing::Test {
@@ -128,7 +155,7 @@ class MenuKeysTest : public ::testing::Test {
   void SetUp() override {
     f.frames(2);
     ASSERT_EQ(f.engine.screen(), "menu");
-    focus = f.engine.first<MenuFocus>();
+    focus = f.engine.first<KeyFocus>();
     ASSERT_NE(focus, nullptr);
   }
   // What the focus is on: a button's label, a number's label, or the control's kind.
@@ -140,7 +167,7 @@ class MenuKeysTest : public ::testing::Test {
     return e->kind;
   }
   GameFixture f;
-  MenuFocus* focus = nullptr;
+  KeyFocus* focus = nullptr;
 };
 
 TEST_F(MenuKeysTest, TabVisitsEveryControlInTurnAndShowsWhereItIs) {

@@ -24,7 +24,7 @@ void BoardCursor::place() {
   y = cell_center_y(b, g_.state.display, r_);
 }
 
-void BoardCursor::on_key(eng::Key k) {
+void BoardCursor::take_key(eng::Key k) {
   const int last = g_.state.board.ns - 1;
   switch (k) {
     case eng::Key::Left: c_ = std::max(0, c_ - 1); break;
@@ -47,7 +47,7 @@ void BoardCursor::on_key(eng::Key k) {
 void BoardCursor::draw() {
   const double half = g_.state.board.squaresize / 2;
   const double line = std::max(6.0, half / 7);
-  draw_focus_frame(engine(), x - half, y - half, x + half, y + half, line);
+  draw_focus_frame(engine(), x - half, y - half, x + half, y + half, line, active ? 1 : 0.35);
 }
 
 void create_board_cursor(Game& g) { g.engine.create<BoardCursor>(0, 0, g); }

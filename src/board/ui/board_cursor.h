@@ -3,7 +3,8 @@
 // when a match starts. The arrows move it a cell at a time (stopping at the
 // edges), Space turns the tile in hand over as a tap on it does, and Enter
 // places the tile on the framed cell as a tap on that cell does, under the
-// same locks. Touch and mouse input are left as they are.
+// same locks. Touch and mouse input are left as they are. The keys come from
+// the screen's key focus while the board has it.
 #include "engine/element.h"
 
 class Game;
@@ -12,8 +13,12 @@ class BoardCursor : public eng::Element {
  public:
   explicit BoardCursor(Game& g);
   void on_create() override;
-  void on_key(eng::Key k) override;
+  // An arrow, Space or Enter as above; other keys are not the board's.
+  void take_key(eng::Key k);
   void draw() override;
+
+  // Whether the keys go to the board now; the frame is faint while they do not.
+  bool active = true;
 
   int column() const { return c_; }
   int row() const { return r_; }
