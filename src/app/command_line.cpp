@@ -89,8 +89,8 @@ const char* command_line_usage() {
          "  --help          show these options\n"
          "  --version       show the version\n"
          "\n"
-         "keys: arrows move the cursor, Space turns the tile over, Enter places it; Tab and Enter\n"
-         "work the menu; Escape or Backspace goes back; F11 full screen\n";
+         "keys: the arrows move the board's cursor, Space turns the tile over, Enter places it;\n"
+         "Tab goes to the buttons and Enter works them; Escape or Backspace goes back; F11 full screen\n";
 }
 
 std::string program_version() {
