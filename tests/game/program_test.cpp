@@ -169,6 +169,16 @@ TEST_F(ProgramTest, HelpAndVersionAnswerAndABadCommandLineSaysWhatIsWrong) {
   EXPECT_EQ(output().find("usage:"), std::string::npos);
 }
 
+TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoInOneLineAndStops) {
+  write("one.txt", "frames 1\n");  // should a display be found after all, the run still ends
+  const int status = run("--script '" + path("one.txt") + "'", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+  if (status == 0) GTEST_SKIP() << "a display was found here";
+  EXPECT_EQ(status, 1);
+  const std::string out = output();
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_NE(out.find("no display"), std::string::npos) << out;
+}
+
 TEST_F(ProgramTest, TheRealWindowRunsUnderAVirtualDisplay) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   write("window.txt", "frames 2\nnewgame\nframes 60\nscreenshot " + path("window.png") + "\n");
