@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "board/ui/board_cursor.h"
+#include "screens/achievements_panel.h"
+#include "screens/high_score_panel.h"
 #include "screens/menu_controls.h"
+#include "screens/overlay.h"
+#include "screens/rules_panel.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/focus_frame.h"
 #include "startup/ui/game.h"
@@ -11,9 +15,17 @@
 namespace {
 
 // The controls a tap works, on the menu and on the game screen.
-bool is_control(const eng::Element& e) {
+bool is_control(eng::Element& e) {
   return e.kind == "menu button" || e.kind == "menu check box" || e.kind == "music toggle" ||
-         e.kind == "sound toggle" || e.kind == "button" || e.kind == "play again button";
+         e.kind == "sound toggle" || e.kind == "button" || e.kind == "play again button" ||
+         dynamic_cast<OverlayButton*>(&e) != nullptr;
+}
+
+// What a panel or dialog offers while it is up: its buttons, and the panels
+// that a tap closes.
+bool is_overlay_control(eng::Element& e) {
+  return dynamic_cast<OverlayButton*>(&e) || dynamic_cast<RulesPanel*>(&e) || dynamic_cast<HighScorePanel*>(&e) ||
+         dynamic_cast<AchievementsPanel*>(&e);
 }
 
 // The row's chosen number, or -1.
@@ -35,6 +47,13 @@ KeyFocus::KeyFocus(Game& g, BoardCursor* board) : g_(g), board_(board), on_board
 }
 
 std::vector<KeyFocus::Stop> KeyFocus::stops() const {
+  // While a panel or dialog is up only its own controls take a tap.
+  if (!g_.engine.all<Overlay>().empty()) {
+    std::vector<Stop> out;
+    for (eng::Element* e : g_.engine.elements())
+      if (is_overlay_control(*e)) out.push_back({e, {}});
+    return out;
+  }
   // The board first, then the controls in the order the screen built them.
   std::vector<Stop> out;
   if (board_) out.push_back({});
@@ -95,16 +114,20 @@ void KeyFocus::on_key(eng::Key k) {
   if (all.empty()) return;
   const int n = static_cast<int>(all.size());
   int at = focused_index(all);
-  if (board_ && at < 0) {
-    focus(all[0]);  // the focused control went (Play Again after an undo): back to the board
+  const bool with_board = all[0].board();
+  const bool modal = !g_.engine.all<Overlay>().empty();
+  if (with_board && at < 0) {
+    focus(all[0]);  // the focused control went (a closed dialog, Play Again after an undo): back to the board
     at = 0;
   }
-  if (board_ && is_arrow(k) && at != 0) {
+  if (with_board && is_arrow(k) && at != 0) {
     focus(all[0]);  // an arrow goes back to the board, and moves its cursor
     at = 0;
   }
-  const bool next = k == eng::Key::Tab || (!board_ && k == eng::Key::Down);
-  const bool back = k == eng::Key::BackTab || (!board_ && k == eng::Key::Up);
+  // On the menu Down and Up step through the controls too, and in a dialog every arrow does.
+  const bool arrows_step = !board_ || modal;
+  const bool next = k == eng::Key::Tab || (arrows_step && (k == eng::Key::Down || (modal && k == eng::Key::Right)));
+  const bool back = k == eng::Key::BackTab || (arrows_step && (k == eng::Key::Up || (modal && k == eng::Key::Left)));
   if (next) {
     focus(all[static_cast<std::size_t>(at < 0 ? 0 : (at + 1) % n)]);
   } else if (back) {

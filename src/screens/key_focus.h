@@ -9,7 +9,10 @@
 // On the menu nothing is focused until the first of these keys, so the frame
 // never shows for touch or mouse. On the game screen the board comes first in
 // the Tab order and has the focus from the start: there the keys go to the
-// board's cursor, and an arrow brings the focus back to the board.
+// board's cursor, and an arrow brings the focus back to the board. While a
+// panel or dialog is up, only its buttons (and the panel, when a tap closes
+// it) are in the order, every arrow steps through them too, and nothing is
+// focused until the first such key, so a stray Enter answers no dialog.
 #include <string>
 #include <vector>
 

@@ -6,7 +6,9 @@
 
 #include "app/script_runner.h"
 #include "board/ui/board_cursor.h"
+#include "screens/first_play_hints.h"
 #include "screens/menu_controls.h"
+#include "screens/overlay.h"
 #include "screens/key_focus.h"
 #include "startup/ui/focus_frame.h"
 #include "startup/ui/top_bar.h"
@@ -148,6 +150,54 @@ TEST_F(BoardKeysTest, TabLeavesTheBoardForTheButtonsAndAnArrowBringsItBack) {
   ASSERT_TRUE(wait_until(f, [&] { return f.state.board.board.at(5, 4) != kEmptyCell; }, 40));
 }
 
+TEST_F(BoardKeysTest, ADialogTakesTheKeysWhileItIsUp) {
+  KeyFocus* focus = f.engine.first<KeyFocus>();
+  key(f, eng::Key::Tab);  // "Menu"
+  key(f, eng::Key::Enter, 2);
+  ASSERT_EQ(f.engine.count_kind("leave dialog"), 1u);
+  EXPECT_EQ(focus->focused(), nullptr);  // nothing in the dialog yet: a stray Enter answers nothing
+  key(f, eng::Key::Enter, 2);
+  EXPECT_EQ(f.engine.count_kind("leave dialog"), 1u);
+  std::vector<std::string> seen;
+  for (eng::Key k : {eng::Key::Right, eng::Key::Right, eng::Key::Right, eng::Key::Left}) {
+    key(f, k);
+    const auto* b = dynamic_cast<const OverlayButton*>(focus->focused());
+    seen.push_back(b ? b->label() : "?");
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Yes", "No", "Yes", "No"}));
+  key(f, eng::Key::Enter, 2);  // "No": the dialog goes and the match goes on
+  EXPECT_EQ(f.engine.count_kind("leave dialog"), 0u);
+  EXPECT_EQ(f.engine.screen(), "game");
+  key(f, eng::Key::Up);
+  EXPECT_TRUE(focus->board_focused());
+  EXPECT_EQ(cursor->row(), 3);
+}
+
+TEST(FirstPlayByKeysTest, AFirstMatchIsPlayedThroughItsHintsWithTheKeysAlone) {
+  FixtureOptions fresh;
+  fresh.tips_seen = false;
+  GameFixture f(fresh);
+  f.state.settings.go_first = 1;
+  f.new_match();
+  f.frames(1);
+  ASSERT_EQ(f.state.match.hint_up, 1);  // the flip hint
+  key(f, eng::Key::Space, 20);
+  EXPECT_EQ(f.state.match.hint_up, 0);
+  ASSERT_TRUE(wait_until(f, [&] { return can_tap(f); }));
+  key(f, eng::Key::Enter);
+  ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("score hint") == 1; }));
+  ASSERT_EQ(f.state.match.hint_up, 1);
+  KeyFocus* focus = f.engine.first<KeyFocus>();
+  key(f, eng::Key::BackTab);  // the last control: "Got it!"
+  ASSERT_NE(dynamic_cast<GotItButton*>(focus->focused()), nullptr);
+  key(f, eng::Key::Enter, 2);
+  EXPECT_EQ(f.state.match.hint_up, 0);
+  key(f, eng::Key::Left);
+  ASSERT_TRUE(wait_until(f, [&] { return can_tap(f); }));
+  key(f, eng::Key::Enter, 30);
+  EXPECT_EQ(player_tiles(f), 2);
+}
+
 // ---- the menu ----
 
 class MenuKeysTest : public ::testing::Test {
@@ -233,6 +283,23 @@ TEST_F(MenuKeysTest, EnterWorksTheFocusedControlAsATapDoesUnderTheSameLocks) {
   EXPECT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(f.state.board.ns, 5);
   EXPECT_EQ(f.engine.count_kind("cell"), 25u);
+}
+
+TEST_F(MenuKeysTest, APanelTakesTheKeysWhileItIsUpAndEnterClosesIt) {
+  for (int i = 0; i < 3; ++i) key(f, eng::Key::Tab);
+  ASSERT_EQ(on(), "Rules");
+  key(f, eng::Key::Enter, 2);
+  ASSERT_EQ(f.engine.count_kind("rules panel"), 1u);
+  EXPECT_EQ(f.state.match.rulesup, 1);
+  key(f, eng::Key::Tab);
+  EXPECT_EQ(on(), "rules panel");  // the menu's controls are out of reach meanwhile
+  key(f, eng::Key::Tab);
+  EXPECT_EQ(on(), "rules panel");
+  key(f, eng::Key::Enter, 2);
+  EXPECT_EQ(f.engine.count_kind("rules panel"), 0u);
+  EXPECT_EQ(f.state.match.rulesup, 0);
+  key(f, eng::Key::Tab);
+  EXPECT_EQ(on(), "New Game");
 }
 
 TEST(ScriptKeysTest, TheScriptsKeyNamesPlayAndAnUnknownOneStopsTheRun) {
