@@ -43,7 +43,7 @@ bool is_arrow(eng::Key k) {
 
 KeyFocus::KeyFocus(Game& g, BoardCursor* board) : g_(g), board_(board), on_board_(board != nullptr) {
   kind = "key focus";
-  depth = depth::kTopBar - 5;  // over the controls, under any panel
+  depth = overlay_depth::kRules - 10;  // over every control, a panel's or a dialog's too
 }
 
 std::vector<KeyFocus::Stop> KeyFocus::stops() const {
