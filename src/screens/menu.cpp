@@ -11,6 +11,7 @@
 #include "screens/rules_panel.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "store/ui/resume_match.h"
 
 namespace {
 
@@ -54,8 +55,7 @@ void build_left_column(Game& g) {
   };
   const std::vector<Entry> entries = {
       {"New Game", MenuButton::When::press, [&g] { start_new_game(g); }},
-      // Resuming is not offered yet.
-      {"Load Game", MenuButton::When::release, [] {}},
+      {"Load Game", MenuButton::When::release, [&g] { press_load_game(g); }},
       {"Rules", MenuButton::When::release, [&g] { show_rules_panel(g); }},
       {"High Scores", MenuButton::When::release, [&g] { show_high_score_panel(g); }},
       {"Achievements", MenuButton::When::release, [&g] { show_achievements_panel(g); }},
@@ -164,5 +164,7 @@ void build_menu_screen(Game& g) {
 
 void start_new_game(Game& g) {
   remove_overlays(g);
+  // The menu's notices go with its screen.
+  g.state.match.load_game = 0;
   g.engine.goto_screen(kGameScreen);
 }
