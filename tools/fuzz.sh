@@ -19,6 +19,7 @@ fi
 version=$(clang++ -dumpversion | cut -d. -f1)
 if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, long) { return 0; }' |
      clang++ -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
+  "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "libclang-rt-${version}-dev"
 fi
 
