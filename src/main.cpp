@@ -20,6 +20,9 @@
 #include "startup/ui/game.h"
 #include "startup/ui/program.h"
 #include "startup/ui/script_runner.h"
+#ifdef __EMSCRIPTEN__
+#include "web/page.h"
+#endif
 
 namespace {
 
@@ -90,6 +93,9 @@ int main(int argc, char** argv) {
       status = 3;
     }
   } else {
+#ifdef __EMSCRIPTEN__
+    run_in_page(game, engine, *backend);
+#endif
     eng::run_frame_loop(engine, *backend);
   }
 
