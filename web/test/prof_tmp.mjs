@@ -1,0 +1,21 @@
+import { openPhone } from './phone_page.mjs';
+const { context, page } = await openPhone();
+const cdp = await context.newCDPSession(page);
+await cdp.send('Profiler.enable');
+await cdp.send('Profiler.setSamplingInterval', { interval: 1000 });
+await cdp.send('Profiler.start');
+const t0 = Date.now();
+await page.goto(process.argv[2]);
+await page.waitForFunction(() => window.flipword && window.flipword.ready === true, null, { timeout: 60000 });
+console.log('ready', Date.now() - t0);
+const { profile } = await cdp.send('Profiler.stop');
+const self = new Map(); const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+const dt = profile.timeDeltas; 
+profile.samples.forEach((id, i) => { const n = byId.get(id); const k = n.callFrame.functionName || n.callFrame.url; self.set(k, (self.get(k) || 0) + (dt[i] || 0) / 1000); });
+// inclusive time
+const parent = new Map(); profile.nodes.forEach((n) => (n.children || []).forEach((c) => parent.set(c, n.id)));
+const incl = new Map();
+profile.samples.forEach((id, i) => { const seen = new Set(); let x = id; while (x !== undefined) { const k = byId.get(x).callFrame.functionName; if (!seen.has(k)) { seen.add(k); incl.set(k, (incl.get(k) || 0) + (dt[i] || 0) / 1000); } x = parent.get(x); } });
+console.log('SELF', [...self].sort((a, b) => b[1] - a[1]).slice(0, 15).map(([k, v]) => `${v.toFixed(0)} ${k.slice(0, 90)}`).join('\n'));
+console.log('INCL', [...incl].sort((a, b) => b[1] - a[1]).slice(0, 40).map(([k, v]) => `${v.toFixed(0)} ${k.slice(0, 90)}`).join('\n'));
+await context.close();
