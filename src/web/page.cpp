@@ -83,6 +83,8 @@ EMSCRIPTEN_KEEPALIVE void flipword_back() {
 // measuring the frame rate from the page.
 EMSCRIPTEN_KEEPALIVE double flipword_frames() { return g_page.engine ? g_page.engine->frame() : 0; }
 EMSCRIPTEN_KEEPALIVE double flipword_shown() { return static_cast<double>(g_page.shown); }
+// computer_thinking, read without the cost of a whole dump.
+EMSCRIPTEN_KEEPALIVE int flipword_thinking() { return g_page.game ? g_page.game->state.match.computer_thinking : 0; }
 }
 
 void run_in_page(Game& game, eng::Engine& engine, eng::Backend& backend) {

@@ -4,13 +4,10 @@
 // board comes back from the browser's storage.
 // Usage: node phone.mjs URL   (web/test/run.sh serves the site and passes it)
 import assert from 'node:assert/strict';
-import { openPhone, load, dump, until, tapDesign, tapLabel } from './phone_page.mjs';
+import { openPhone, load, dump, until, tapDesign, tapLabel, letters, free, untilPlayable, cellCentre } from './phone_page.mjs';
 
 const url = process.argv[2];
 const { context, page, errors } = await openPhone();
-const isLetter = (c, upper) => c !== '*' && c !== '' && (upper ? c === c.toUpperCase() : c === c.toLowerCase());
-const count = (board, upper) => board.flat().filter((c) => isLetter(c, upper)).length;
-const free = (d) => d.values.computer_thinking === 0 && d.values.flying === 0 && d.tile_in_hand !== null;
 
 try {
   const ms = await load(page, url);
@@ -22,20 +19,12 @@ try {
   console.log(`menu shown ${ms} ms after the page was asked for`);
 
   await tapLabel(page, 'New Game');
-  d = await until(page, 'the match', (s) => s.screen === 'game' && free(s));
-
-  // The first match's flip hint holds the tile until it is turned over once.
-  if (d.values.hint_up === 1) {
-    await tapDesign(page, d.tile_in_hand.x, d.tile_in_hand.y);
-    d = await until(page, 'the flip hint to pass', (s) => s.values.hint_up === 0 && free(s) && !s.tile_in_hand.turning);
-  }
-
-  const { ns, squaresize, Voffset, old_Hoffset } = d.values;
-  const c = Math.floor(ns / 2), r = Math.floor(ns / 2);
+  d = await untilPlayable(page);
+  const c = Math.floor(d.values.ns / 2), r = c;
   assert.equal(d.board[r][c], '*');
-  await tapDesign(page, old_Hoffset + c * squaresize + squaresize / 2, Voffset + r * squaresize + squaresize / 2);
-  d = await until(page, 'the tile placed and the reply', (s) => isLetter(s.board[r][c], true) && count(s.board, false) === 1 && free(s));
-  assert.equal(count(d.board, true), 1);
+  await tapDesign(page, ...cellCentre(d, c, r));
+  d = await until(page, 'the tile placed and the reply', (s) => s.board[r][c] !== '*' && letters(s.board, false) === 1 && free(s));
+  assert.equal(letters(d.board, true), 1);
   const played = d.board;
   console.log('placed', d.board[r][c], 'and the computer replied');
 

@@ -15,9 +15,10 @@ function chromiumPath() {
 }
 
 export async function openPhone() {
-  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+  const args = [...(process.env.CHROMIUM_GPU ? [] : ['--disable-gpu']), '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  if (process.env.CHROMIUM_FLAGS) args.push(...process.env.CHROMIUM_FLAGS.split(' ').filter(Boolean));
   // A fresh profile of its own, kept for the whole run so that a reload finds the stored game.
   const profile = mkdtempSync(join(tmpdir(), 'flipword-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -40,14 +41,18 @@ export async function load(page, url) {
 
 export const dump = (page) => page.evaluate(() => window.flipword.dump());
 
-// Waits until `test(dump)` holds, checking once per animation frame or so.
+// How often `until` reads the state: a dump costs the page a few milliseconds.
+let pollMs = 50;
+export const setPollInterval = (ms) => { pollMs = ms; };
+
+// Waits until `test(dump)` holds, reading the state every pollMs.
 export async function until(page, what, test, timeout = 30000) {
   const end = Date.now() + timeout;
   for (;;) {
     const d = await dump(page);
     if (test(d)) return d;
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await page.waitForTimeout(50);
+    await page.waitForTimeout(pollMs);
   }
 }
 
@@ -66,4 +71,29 @@ export async function tapLabel(page, label) {
   const d = await until(page, `"${label}" on screen`, (s) => textOf(s, label) !== undefined);
   const t = textOf(d, label);
   await tapDesign(page, t.x, t.y);
+}
+
+const isLetter = (c, upper) => c !== '*' && c !== '' && (upper ? c === c.toUpperCase() : c === c.toLowerCase());
+// Letters of one side on the board: the player's in upper case, the computer's in lower.
+export const letters = (board, upper) => board.flat().filter((c) => isLetter(c, upper)).length;
+// A tile in hand, not flying, and the computer's move over.
+export const free = (d) => d.values.computer_thinking === 0 && d.values.flying === 0 && d.tile_in_hand !== null;
+
+// Waits until a tile can be placed by tap, answering the first-play hints on
+// the way: the flip hint passes when the tile is turned over, the score hint
+// with its "Got it!".
+export async function untilPlayable(page) {
+  for (;;) {
+    const d = await until(page, 'a tile to play', (s) => s.screen === 'game' && free(s) && !s.tile_in_hand.turning);
+    if (d.values.hint_up !== 1) return d;
+    if (textOf(d, 'Got it!')) await tapLabel(page, 'Got it!');
+    else await tapDesign(page, d.tile_in_hand.x, d.tile_in_hand.y);
+    await page.waitForTimeout(100);
+  }
+}
+
+// The design-space centre of cell (c, r) of the board in the dump.
+export function cellCentre(d, c, r) {
+  const { squaresize, Voffset, old_Hoffset } = d.values;
+  return [old_Hoffset + c * squaresize + squaresize / 2, Voffset + r * squaresize + squaresize / 2];
 }
