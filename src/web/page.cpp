@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/frame_loop.h"
 #include "engine/message_box.h"
-#include "startup/ui/dump.h"
+#include "app/dump.h"
 #include "startup/ui/game.h"
 #include "store/store_file.h"
 
