@@ -21,7 +21,7 @@
 #include "app/program.h"
 #include "app/script_runner.h"
 #ifdef __EMSCRIPTEN__
-#include "web/page.h"
+#include "app/web/page.h"
 #endif
 
 namespace {

@@ -29,8 +29,8 @@ try {
   console.log('placed', d.board[r][c], 'and the computer replied');
 
   // Save: found through the drawn texts like any control. Saving copies the
-  // store into the browser's storage; a build whose Save writes nothing is
-  // seen when 300 game frames pass with no copy made or under way.
+  // store into the browser's storage; a Save that writes nothing shows as 300
+  // game frames with no copy made or under way.
   const before = (await page.evaluate(() => window.flipword.store())).done;
   const savedAt = d.frame;
   await tapLabel(page, 'Save');
@@ -42,17 +42,14 @@ try {
     if (idle && s.frame > savedAt + 300) { written = false; break; }
     await page.waitForTimeout(50);
   }
-  if (!written) {
-    console.log('Save wrote nothing in this build: the reload check is skipped');
-  } else {
-    await page.reload();
-    await page.waitForFunction(() => window.flipword && window.flipword.ready === true, null, { timeout: 60000 });
-    assert.equal((await dump(page)).screen, 'menu');
-    await tapLabel(page, 'Load Game');
-    d = await until(page, 'the saved match', (s) => s.screen === 'game' && free(s));
-    assert.deepEqual(d.board, played, 'the same board after a reload');
-    console.log('the saved board came back after a reload');
-  }
+  assert.ok(written, 'Save copies the store into the browser\'s storage');
+  await page.reload();
+  await page.waitForFunction(() => window.flipword && window.flipword.ready === true, null, { timeout: 60000 });
+  assert.equal((await dump(page)).screen, 'menu');
+  await tapLabel(page, 'Load Game');
+  d = await until(page, 'the saved match', (s) => s.screen === 'game' && free(s));
+  assert.deepEqual(d.board, played, 'the same board after a reload');
+  console.log('the saved board came back after a reload');
   assert.deepEqual(errors, []);
   console.log('1 passed, 0 failed');
 } catch (e) {

@@ -1,4 +1,4 @@
-#include "web/page.h"
+#include "app/web/page.h"
 
 #include <SDL.h>
 #include <emscripten.h>
