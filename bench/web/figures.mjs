@@ -53,7 +53,9 @@ for (let turn = 0; turn < 20 && rates.length < 3; ++turn) {
   await tapDesign(page, ...cellCentre(d, ...empty[0]));
   // The computer's move: it is written into the board when chosen; its tile
   // flies for about 16 frames, then its celebration runs until the move ends.
-  d = await until(page, 'the computer to move', (s) => letters(s.board, false) > before || s.values.tl === 0 && s.values.computer_thinking === 0, 60000);
+  // A tap the game did not take (the tile turning by itself, say) is tried again next turn.
+  d = await until(page, 'the computer to move', (s) => letters(s.board, false) > before, 15000).catch(() => null);
+  if (!d) continue;
   if (d.values.comp_scorewordcounter > 0) {
     // The celebration: from the tile's landing (computer_thinking is 1 again
     // after the deal cleared it) until computer_thinking is 0 once more.
