@@ -2,7 +2,8 @@
 // phone test: the site's size gzipped, the time from asking for the page to
 // the first menu frame, and the frame rate during a computer celebration with
 // the CPU slowed 4x.
-// Usage: web/test/run.sh build-web/site ../../bench/web/figures.mjs
+// Usage: [WEB_GL=software|swiftshader] [THROTTLE=4] SITE=build-web/site \
+//          web/test/run.sh build-web/site ../../bench/web/figures.mjs
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -19,7 +20,9 @@ for (const f of readdirSync(site)) {
 }
 console.log(`size of the site gzipped: ${(total / 1048576).toFixed(2)} MiB`);
 
-const { context, page } = await openPhone();
+const gl = process.env.WEB_GL || 'software';
+console.log(`WebGL: ${gl}, CPU slowed ${process.env.THROTTLE || 4}x`);
+const { context, page, close } = await openPhone({ gl });
 const cdp = await context.newCDPSession(page);
 const readies = [await load(page, `${url}?seed=7`)];
 for (let i = 0; i < 4; ++i) {
@@ -78,4 +81,4 @@ for (let turn = 0; turn < 20 && rates.length < 3; ++turn) {
 }
 await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
 if (rates.length === 0) console.log('no computer celebration came in 20 turns');
-await context.close();
+await close();

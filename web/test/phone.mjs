@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { openPhone, load, dump, until, tapDesign, tapLabel, letters, free, untilPlayable, cellCentre } from './phone_page.mjs';
 
 const url = process.argv[2];
-const { context, page, errors } = await openPhone();
+const { page, errors, close } = await openPhone();
 
 try {
   const ms = await load(page, url);
@@ -59,5 +59,5 @@ try {
   console.log('0 passed, 1 failed');
   process.exitCode = 1;
 } finally {
-  await context.close();
+  await close();
 }

@@ -3,7 +3,7 @@
 // a drawn text, tap a point given in the game's design units.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -14,11 +14,13 @@ function chromiumPath() {
   throw new Error('no chromium on PATH');
 }
 
-export async function openPhone() {
-  const args = [...(process.env.CHROMIUM_GPU ? [] : ['--disable-gpu']), '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+// gl: 'software' draws WebGL without a GPU process (--disable-gpu, as the test
+// runs); 'swiftshader' runs Chromium's GPU process on its software GPU, closer
+// to a phone's own GPU compositing the canvas.
+export async function openPhone({ gl = 'software' } = {}) {
+  const args = ['--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  args.push(...(gl === 'swiftshader' ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] : ['--disable-gpu']));
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  if (process.env.CHROMIUM_FLAGS) args.push(...process.env.CHROMIUM_FLAGS.split(' ').filter(Boolean));
   // A fresh profile of its own, kept for the whole run so that a reload finds the stored game.
   const profile = mkdtempSync(join(tmpdir(), 'flipword-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -28,7 +30,12 @@ export async function openPhone() {
   const page = context.pages()[0] || await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e.stack || e)));
-  return { context, page, errors };
+  // Closes the browser, then removes its profile.
+  const close = async () => {
+    await context.close();
+    try { rmSync(profile, { recursive: true, force: true, maxRetries: 5 }); } catch { /* a leftover in /tmp */ }
+  };
+  return { context, page, errors, close };
 }
 
 // Loads the page and waits until the first menu frame is shown; the time it took in ms.
