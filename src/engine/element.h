@@ -84,6 +84,9 @@ class Element {
   // Picture bounds (or hit_box) at the current scale around the origin, in
   // design units; rotation is ignored.
   bool contains_point(double px, double py) const;
+  // The area that takes the pointer (hit_box or picture bounds, scaled, in
+  // design units around the origin); none for an element without either.
+  std::optional<Box> touch_area() const;
   double picture_width() const;   // unscaled
   double picture_height() const;
 
