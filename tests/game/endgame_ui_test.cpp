@@ -88,12 +88,12 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
   const eng::DrawnText* message = text(end_text);
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->colour, eng::kYellow);
-  EXPECT_DOUBLE_EQ(message->xscale, 0.6 * s().display.theratio);
+  EXPECT_DOUBLE_EQ(message->yscale * 40, 44);  // raised from the layout's 0.6 x theratio to a 44 em
   EXPECT_TRUE(f.drawn("Play Again"));
   const eng::Element* button = element("play again button");
   ASSERT_NE(button, nullptr);
   EXPECT_DOUBLE_EQ(button->x, s().display.w / 2);
-  EXPECT_DOUBLE_EQ(button->y, 0.75 * s().display.adjustedh);
+  EXPECT_DOUBLE_EQ(button->y, 0.75 * s().display.adjustedh);  // already below the board and the victory picture
 }
 
 TEST_F(EndGameScreen, EveryEndMessageStartsOnTheBoardBelowTheTopBar) {
@@ -294,8 +294,11 @@ TEST_F(EndGameScreen, WhileAPanelIsUpTheMedalStaysAtItsStart) {
   const eng::DrawnText* caption = text("to 10");  // the last hold award's caption for all three
   ASSERT_NE(caption, nullptr);
   EXPECT_DOUBLE_EQ(caption->x, -100);
-  const std::vector<std::string> drawn = f.texts();
-  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "to 10"), 3);
+  // Each caption draws its line once in black, over its light outline.
+  const auto& drawn = f.engine.texts();
+  EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                          [](const eng::DrawnText& t) { return t.text == "to 10" && t.colour == eng::kBlack; }),
+            3);
 }
 
 }  // namespace
