@@ -67,7 +67,7 @@ void build_left_column(Game& g) {
     b.xscale = 0.75 * r;
     b.yscale = 0.75 * r;
     b.depth = depth::kTopBar;
-    widen_touch_area(b, 0, kThumb);  // the hit area shrank with the picture's scale
+    widen_touch_area(b, 420 * r, kThumb);  // the hit area shrank with the picture's scale
   }
 
   auto& tiles = e.create<MenuPicture>(x, 0.8 * h, e, "menu_tiles", 0.6 * r);

@@ -169,7 +169,7 @@ json dump_state(Game& g) {
   for (const auto& t : g.engine.texts()) {
     texts.push_back({{"text", t.text}, {"x", t.x}, {"y", t.y}, {"font", eng::font_name(t.font)},
                      {"colour", t.colour}, {"xscale", t.xscale}, {"yscale", t.yscale}, {"alpha", t.alpha},
-                     {"box", {t.left, t.top, t.right, t.bottom}}});
+                     {"depth", t.depth}, {"box", {t.left, t.top, t.right, t.bottom}}});
   }
   out["texts"] = texts;
   json sounds = json::array();
