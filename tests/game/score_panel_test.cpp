@@ -11,6 +11,7 @@
 #include "scoring/move_record.h"
 #include "scoring/ui/score_panel.h"
 #include "scoring/ui/word_list.h"
+#include "sound/load_sounds.h"
 #include "game_fixture.h"
 #include "startup/ui/decorations.h"
 
@@ -129,6 +130,35 @@ TEST_F(PanelTest, CountingTriggerPlaysTomOnlyWhenTheScoreIsAhead) {
     ASSERT_EQ(toms.size(), c.plays ? 2u : 0u) << c.score << " over " << c.printscore;
     for (double v : toms) EXPECT_DOUBLE_EQ(v, c.volume);
   }
+}
+
+TEST_F(PanelTest, TheCountingSoundLastsAsLongAsTheCountRuns) {
+  // The sound is a run of ticks as long as the panel takes it to last.
+  const eng::SoundClip* tom = nullptr;
+  for (const auto& [name, clip] : game_sounds())
+    if (name == "tom") tom = &clip;
+  ASSERT_NE(tom, nullptr);
+  EXPECT_GE(static_cast<double>(tom->samples.size()) / tom->sample_rate, ScorePanel::kCountingSoundFrames / 60.0);
+
+  // A 30-point move counts for 120 frames: the sound starts with it, starts
+  // again when it has run out, and not once the count has caught up.
+  create_score_panel(f.game);
+  f.frames(ScorePanel::kFirstTick);
+  f.state.match.score = 30;
+  f.engine.take_sounds();
+  create_counting_trigger(f.game);
+  std::vector<long> starts;
+  long caught_up = -1;
+  for (int i = 0; i < 200; ++i) {
+    f.frames(1);
+    for (const auto& snd : f.engine.take_sounds())
+      if (snd.name == "tom") starts.push_back(snd.frame);
+    if (caught_up < 0 && f.state.match.printscore == 30) caught_up = f.engine.frame();
+  }
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_GE(starts[1] - starts[0], ScorePanel::kCountingSoundFrames);
+  EXPECT_LT(starts[1] - starts[0], ScorePanel::kCountingSoundFrames + ScorePanel::kTickEvery);
+  EXPECT_LT(starts[1], caught_up);
 }
 
 // A record of n three-letter words worth `points`.
