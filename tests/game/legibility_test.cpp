@@ -248,8 +248,9 @@ TEST_P(Legibility, ControlsCoverTheirLabelsAndTheNumberRowsLeaveNoGaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, Legibility,
+                         // The phone shapes, a squatter phone (the mid profile) and a tablet.
                          ::testing::Values(Profile{1080, 1920}, Profile{1080, 2340}, Profile{720, 1280},
-                                           Profile{1536, 2048}),
+                                           Profile{1080, 1620}, Profile{1536, 2048}),
                          [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
 
 }  // namespace
