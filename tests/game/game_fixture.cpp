@@ -8,7 +8,7 @@
 
 #include "lexicon/lexicon.h"
 #include "screens/menu.h"
-#include "startup/ui/program.h"
+#include "app/program.h"
 
 std::string fresh_test_folder() {
   static std::atomic<int> counter{0};

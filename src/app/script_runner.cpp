@@ -1,4 +1,4 @@
-#include "startup/ui/script_runner.h"
+#include "app/script_runner.h"
 
 #include <fstream>
 #include <sstream>
@@ -7,7 +7,7 @@
 #include "engine/backend.h"
 #include "screens/menu.h"
 #include "screens/settings_control.h"
-#include "startup/ui/dump.h"
+#include "app/dump.h"
 #include "startup/ui/game.h"
 
 namespace {
