@@ -24,7 +24,7 @@
 #include "screens/menu_controls.h"
 #include "startup/ui/top_bar.h"
 #include "startup/ui/depths.h"
-#include "startup/ui/dump.h"
+#include "app/dump.h"
 #include "tile_play.h"
 
 namespace {
