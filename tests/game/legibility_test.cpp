@@ -90,6 +90,12 @@ class Walker {
       if (!e.contains("takes_input") || e["kind"] == "cell") continue;
       const Box b = box_of(e);
       EXPECT_GE(b.bottom - b.top, 96 - 1e-9) << moment << ": the " << e["kind"] << "'s touch area " << show(b);
+      // No text lies under (or over) the tile in hand or the victory picture.
+      if (e["kind"] != "tile body" && e["kind"] != "victory picture") continue;
+      for (const Seen& t : seen) {
+        EXPECT_FALSE(overlap(t.box, b)) << moment << ": \"" << t.text << "\" " << show(t.box) << " and the "
+                                        << e["kind"] << " " << show(b);
+      }
     }
     ++looks;
   }
@@ -107,8 +113,10 @@ class Walker {
   }
 };
 
-// Ends the match at once with these scores, as the last turn would.
+// Ends the match at once with these scores, as the last turn would (which
+// leaves no tile in hand).
 void end_with(Walker& w, double score, double comp_score) {
+  remove_tile_in_hand(w.f.game);
   w.f.state.match.score = w.f.state.match.printscore = score;
   w.f.state.match.comp_score = comp_score;
   w.f.game.End_Game();

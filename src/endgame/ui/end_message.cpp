@@ -7,6 +7,7 @@
 #include "endgame/ui/clear_effects.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
+#include "endgame/ui/victory_picture.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
 #include "startup/ui/legible.h"
@@ -17,12 +18,6 @@ bool tablet(const Game& g) { return g.state.display.is_tablet == 1; }
 
 namespace {
 constexpr double kGap = 16;  // between the end's texts, the victory picture and the board's edge
-
-// The victory picture's half height at full size (it zooms in at the centre of the layout height).
-double victory_half_height(const Game& g) {
-  const eng::PictureDef* def = g.engine.picture_def(g.engine.picture("victory"));
-  return def && !def->frames.empty() ? def->frames[0].height / 2.0 : 0;
-}
 }  // namespace
 
 double end_message_y(const Game& g, bool victory) {
@@ -33,7 +28,7 @@ double end_message_y(const Game& g, bool victory) {
   const eng::TextStyle style = EndMessage::text_style(g);
   const double half_height = 0.5 * g.engine.measure_text(g.state.endgame.end_text, style).height * style.yscale;
   double y = d.Voffset + 0.3 * b.ns * b.squaresize;
-  if (victory) y = std::min(y, d.adjustedh / 2 - victory_half_height(g) - kGap - half_height);
+  if (victory) y = std::min(y, victory_picture_y(g) - victory_picture_half_height(g) - kGap - half_height);
   return std::max(y, d.Voffset + kGap + half_height);
 }
 
@@ -42,7 +37,8 @@ double play_again_y(const Game& g, bool victory) {
   // victory picture reaches that far: the button stands clear below both.
   const Display& d = g.state.display;
   const double half = PlayAgainButton::kHeight / 2;
-  const double below = std::max(d.bottomedge, victory ? d.adjustedh / 2 + victory_half_height(g) : 0) + kGap + half;
+  const double below =
+      std::max(d.bottomedge, victory ? victory_picture_y(g) + victory_picture_half_height(g) : 0) + kGap + half;
   return std::min(std::max(0.75 * d.adjustedh, below), d.hypoheight - kGap - half);
 }
 
