@@ -196,7 +196,9 @@ TEST_F(VictoryOnATallDisplay, SpiralPictureAndSparksKeepTheirTimes) {
   const eng::Element* picture = element("victory picture");
   ASSERT_NE(picture, nullptr);
   EXPECT_DOUBLE_EQ(picture->x, d.w / 2);
-  EXPECT_DOUBLE_EQ(picture->y, d.adjustedh / 2);
+  // Half the layout height, raised so that it ends with the board and leaves the word lists clear.
+  EXPECT_LT(d.bottomedge - picture->picture_height() / 2, d.adjustedh / 2);
+  EXPECT_DOUBLE_EQ(picture->y, d.bottomedge - picture->picture_height() / 2);
   EXPECT_LT(picture->xscale, 0.1);
   f.frames(20);
   EXPECT_NEAR(picture->xscale, 1.0, 1e-9);
