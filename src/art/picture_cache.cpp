@@ -16,7 +16,8 @@ constexpr Maker kMakers[] = {
     art::smoke_puff_picture,     art::comp_tile_picture,     art::cell_art,             art::button_picture,
     art::button_wide_picture,    art::score_popup_picture,   art::comp_score_popup_picture, art::medal_picture,        art::checkbox_picture,
     art::music_toggle_picture,   art::sound_toggle_picture,  art::particle_star_picture, art::particle_flare_picture,
-    art::particle_smoke_picture,
+    art::particle_smoke_picture, art::medal_face_picture,    art::padlock_picture,      art::flip_hint_picture,
+    art::play_hint_picture,      art::score_hint_picture,
 };
 
 std::vector<eng::PictureDef> draw_all() {

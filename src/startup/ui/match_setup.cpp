@@ -9,6 +9,9 @@
 #include "lexicon/lexicon.h"
 #include "opponent/pick.h"
 #include "scoring/ui/score_panel.h"
+#include "screens/first_play_hints.h"
+#include "screens/leave_dialog.h"
+#include "screens/rules_panel.h"
 #include "scoring/ui/word_list.h"
 #include "startup/match_reset.h"
 #include "startup/ui/decorations.h"
@@ -66,12 +69,15 @@ void build_game_screen(Game& g) {
   // 12. The score panel and the counting sound (silent: nothing to count yet).
   create_score_panel(g);
   create_counting_trigger(g);
-  // 13. The logo and the buttons of the top bar.
+  // 13. The logo and the buttons of the top bar; "Menu" asks before leaving.
   create_top_bar(g);
+  top_bar_button(g, "Menu")->action = show_leave_dialog;
+  top_bar_button(g, "Rules")->action = show_rules_panel;
   // 14. The clouds and the greeting.
   create_clouds_and_greeting(g);
-  // 15. Whether the first-play hints have been seen.
+  // 15. Whether the first-play hints have been seen; if not, the first one.
   read_tips_flag(s);
+  if (s.match.need_tips == 0) create_first_play_hint(g);
   // 16. The turn snapshots for undo.
   reset_snapshots(s.snapshots);
   // 18. The computer's word lists and threat tables for this level.
