@@ -5,12 +5,12 @@
 // every control's touch area is a thumb high.
 //
 // The walks are a table: a screen or overlay is checked by adding a walk
-// that brings it up and calls look() at the moments to check.
+// that brings it up and calls look() at the moments to check. Texts behind a
+// panel, dialog or hint sheet are hidden by design and not compared.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <functional>
 #include <sstream>
@@ -22,6 +22,7 @@
 #include "game_fixture.h"
 #include "scoring/ui/word_list.h"
 #include "screens/menu_controls.h"
+#include "screens/overlay.h"
 #include "startup/ui/top_bar.h"
 #include "startup/ui/depths.h"
 #include "app/dump.h"
@@ -56,8 +57,33 @@ std::string show(const Box& b) {
 
 class Walker {
  public:
-  explicit Walker(const Profile& p) : f(options(p)) {}
+  explicit Walker(const Profile& p, bool fresh_install = false) : f(options(p, fresh_install)) {}
   GameFixture f;
+
+  // Taps the button (of the menu, an overlay or the top bar) with this label.
+  void tap(const std::string& label) {
+    for (eng::Element* e : f.engine.elements()) {
+      const auto* menu = dynamic_cast<MenuButton*>(e);
+      const auto* overlay = dynamic_cast<OverlayButton*>(e);
+      const auto* top = dynamic_cast<TopBarButton*>(e);
+      if ((menu && menu->label() == label) || (overlay && overlay->label() == label) || (top && top->label() == label)) {
+        const double x = e->x, y = e->y;
+        f.tap(x, y);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << label;
+  }
+  // Taps the first element of this kind in its middle (a panel closes so).
+  void tap_kind(const std::string& kind) {
+    for (eng::Element* e : f.engine.elements())
+      if (e->kind == kind) {
+        const double x = e->x, y = e->y;
+        f.tap(x, y);
+        return;
+      }
+    ADD_FAILURE() << "no " << kind;
+  }
 
   // Checks the last drawn frame; `moment` names it in a failure.
   void look(const std::string& moment) {
@@ -70,10 +96,20 @@ class Walker {
       Box box;
     };
     std::vector<Seen> seen;
+    // A panel, dialog or hint sheet in front hides what lies behind it, by design.
+    std::vector<std::pair<int, Box>> sheets;
+    for (const json& e : dump["elements"])
+      if (e.contains("takes_input") && e["depth"].get<int>() <= depth::kOverlay) sheets.push_back({e["depth"], box_of(e)});
+    const auto behind_a_sheet = [&](int depth, const Box& b) {
+      for (const auto& [d, sheet] : sheets)
+        if (depth > d && overlap(b, sheet)) return true;
+      return false;
+    };
     for (const json& t : dump["texts"]) {
       if (t["alpha"].get<double>() <= 0) continue;  // drawn fully transparent: not seen
       const std::string text = t["text"];
       const Box b = box_of(t);
+      if (behind_a_sheet(t["depth"], b)) continue;
       EXPECT_GE(em_of(t), least - 1e-9) << moment << ": \"" << text << "\"";
       // A medal's caption flies in from beyond the left edge and across the
       // screen by design; only its size is checked.
@@ -92,6 +128,7 @@ class Walker {
       EXPECT_GE(b.bottom - b.top, 96 - 1e-9) << moment << ": the " << e["kind"] << "'s touch area " << show(b);
       // No text lies under (or over) the tile in hand or the victory picture.
       if (e["kind"] != "tile body" && e["kind"] != "victory picture") continue;
+      if (behind_a_sheet(e["depth"], b)) continue;
       for (const Seen& t : seen) {
         EXPECT_FALSE(overlap(t.box, b)) << moment << ": \"" << t.text << "\" " << show(t.box) << " and the "
                                         << e["kind"] << " " << show(b);
@@ -104,11 +141,12 @@ class Walker {
   int looks = 0;
 
  private:
-  static FixtureOptions options(const Profile& p) {
+  static FixtureOptions options(const Profile& p, bool fresh_install) {
     FixtureOptions o;
     o.display_w = p.w;
     o.display_h = p.h;
     o.ns = 5;
+    o.tips_seen = !fresh_install;
     return o;
   }
 };
@@ -125,6 +163,7 @@ void end_with(Walker& w, double score, double comp_score) {
 struct Walk {
   const char* name;
   std::function<void(Walker&)> run;
+  bool fresh_install = false;  // the first-play hints show
 };
 
 const std::vector<Walk> kWalks = {
@@ -133,10 +172,49 @@ const std::vector<Walk> kWalks = {
        w.frames(2);
        w.look("the menu");
      }},
+    {"the records panels and the rules over the menu",
+     [](Walker& w) {
+       w.frames(2);
+       for (const char* panel : {"High Scores", "Achievements", "Rules"}) {
+         w.tap(panel);
+         w.frames(2);
+         w.look(std::string("the menu's ") + panel);
+         w.tap_kind(panel == std::string("High Scores")    ? "high-score panel"
+                    : panel == std::string("Achievements") ? "achievements panel"
+                                                           : "rules panel");
+         w.frames(2);
+       }
+     }},
+    {"the rules and the leave dialog over a match",
+     [](Walker& w) {
+       w.f.new_match();
+       w.frames(5);
+       w.tap("Rules");
+       w.frames(2);
+       w.look("the game's rules");
+       w.tap_kind("rules panel");
+       w.frames(2);
+       w.tap("Menu");
+       w.frames(2);
+       w.look("the leave dialog");
+     }},
+    {"the first-play hints",
+     [](Walker& w) {
+       w.f.new_match();
+       w.frames(5);
+       w.look("the flip hint");
+       w.f.tap(tile_play::home_x(w.f) - 60, tile_play::home_y(w.f));  // a flip
+       w.frames(20);
+       w.look("the play hint");
+       const auto [c, r] = tile_play::first_empty(w.f);
+       ASSERT_TRUE(tile_play::tap_cell_when_open(w.f, c, r));
+       ASSERT_TRUE(tile_play::wait_until(w.f, [&] { return w.f.engine.count_kind("score hint") == 1; }));
+       w.frames(2);
+       w.look("the score hint");
+     },
+     true},
     {"a match played to its end",
      [](Walker& w) {
-       // The first-play hints are not part of this walk.
-       std::ofstream(w.f.folder + "/save.ini") << "[section]\ntips=1\n";
        w.f.new_match();
        w.frames(5);
        w.look("the first tile");
@@ -198,7 +276,7 @@ class Legibility : public ::testing::TestWithParam<Profile> {};
 TEST_P(Legibility, EveryWalkShowsReadableTextsApartAndThumbSizedControls) {
   for (const Walk& walk : kWalks) {
     SCOPED_TRACE(walk.name);
-    Walker w(GetParam());
+    Walker w(GetParam(), walk.fresh_install);
     walk.run(w);
     EXPECT_GT(w.looks, 0);
   }
