@@ -13,6 +13,7 @@
 #include "startup/ui/game.h"
 #include "startup/ui/legible.h"
 #include "startup/ui/touch_area.h"
+#include "store/ui/resume_match.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ void build_left_column(Game& g) {
   };
   const std::vector<Entry> entries = {
       {"New Game", MenuButton::When::press, [&g] { start_new_game(g); }},
-      // Resuming is not offered yet.
-      {"Load Game", MenuButton::When::release, [] {}},
+      {"Load Game", MenuButton::When::release, [&g] { press_load_game(g); }},
       {"Rules", MenuButton::When::release, [&g] { show_rules_panel(g); }},
       {"High Scores", MenuButton::When::release, [&g] { show_high_score_panel(g); }},
       {"Achievements", MenuButton::When::release, [&g] { show_achievements_panel(g); }},
@@ -175,5 +175,7 @@ void build_menu_screen(Game& g) {
 
 void start_new_game(Game& g) {
   remove_overlays(g);
+  // The menu's notices go with its screen.
+  g.state.match.load_game = 0;
   g.engine.goto_screen(kGameScreen);
 }

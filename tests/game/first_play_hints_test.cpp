@@ -3,11 +3,15 @@
 // the score hint when the clear-effects flag rises.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "endgame/ui/clear_effects.h"
 #include "screens/first_play_hints.h"
 #include "screens/leave_dialog.h"
+#include "screens/menu_controls.h"
 #include "store/store.h"
 #include "tile_play.h"
+#include "turn_play.h"
 
 using namespace tile_play;
 
@@ -98,6 +102,38 @@ TEST_F(FirstPlayHintsTest, TheClearEffectsFlagTakesGotItAndTheHintAwaySoPlayGoes
   raise_clear_effects(f.game);
   f.frames(1);
   expect_score_hint_gone_and_play_goes_on();
+}
+
+// Undo raises the flag: the turn goes back, and with it "Got it!" and the
+// score hint, so the player places the tile of that turn again.
+TEST_F(FirstPlayHintsTest, UndoTakesGotItAndTheHintAwaySoPlayGoesOn) {
+  reach_score_hint();
+  turn_play::press_button(f, "Undo");
+  f.frames(10);
+  EXPECT_EQ(count("score hint"), 0u);
+  EXPECT_EQ(count("got it button"), 0u);
+  EXPECT_EQ(f.state.match.hint_up, 0);
+  EXPECT_EQ(player_tiles(f), 0);
+  const auto [c, r] = first_empty(f);
+  ASSERT_TRUE(tap_cell_when_open(f, c, r));
+  f.frames(30);
+  EXPECT_EQ(player_tiles(f), 1);
+}
+
+TEST_F(FirstPlayHintsTest, AResumedMatchShowsTheFlipHintWhileTheHintsAreUnseen) {
+  std::ofstream(f.state.store_path, std::ios::trunc)
+      << "[saved]\nscore=4\ncomp_score=3\ntiles_left=18\nfront_letter=Q\nback_letter=U\ndefense=1\ndifficulty=5\nns=8\n";
+  f.push(eng::InputKind::BackKey);
+  f.frames(2);
+  ASSERT_EQ(f.engine.screen(), kMenuScreen);
+  for (MenuButton* b : f.engine.all<MenuButton>())
+    if (b->label() == "Load Game") f.tap(b->x, b->y);
+  f.frames(2);
+  ASSERT_EQ(f.engine.screen(), kGameScreen);
+  EXPECT_EQ(f.state.match.reloaded, 1);
+  EXPECT_EQ(count("flip hint"), 1u);
+  EXPECT_EQ(f.state.match.hint_up, 1);
+  EXPECT_TRUE(placing_refused());
 }
 
 TEST_F(FirstPlayHintsTest, LaterMatchesShowNoHintEvenAfterLeavingMidHint) {

@@ -18,6 +18,7 @@
 #include "startup/ui/game.h"
 #include "startup/ui/top_bar.h"
 #include "store/store.h"
+#include "store/ui/resume_match.h"
 
 namespace {
 
@@ -80,6 +81,11 @@ void build_game_screen(Game& g) {
   if (s.match.need_tips == 0) create_first_play_hint(g);
   // 16. The turn snapshots for undo.
   reset_snapshots(s.snapshots);
+  // 17. A resumed match goes on from its saved position instead of a fresh start.
+  if (s.match.load_game == 1) {
+    resume_saved_match(g);
+    return;
+  }
   // 18. The computer's word lists and threat tables for this level.
   select_tables(s.lexicon, s.match.difficulty, s.tables);
   // 19. A match has been played in this run.
