@@ -198,6 +198,27 @@ const std::vector<Walk> kWalks = {
        w.frames(2);
        w.look("the leave dialog");
      }},
+    {"the saved game's notices and undo",
+     [](Walker& w) {
+       w.frames(2);
+       w.tap("Load Game");  // nothing saved yet
+       w.frames(2);
+       w.look("the no-saved-game notice");
+       w.f.new_match();
+       w.frames(5);
+       w.tap("Save");
+       w.frames(2);
+       w.look("the saved notice");
+       w.frames(300);
+       end_with(w, 30, 20);
+       w.frames(2);
+       w.tap("Save");  // the match has ended: nothing to save
+       w.frames(2);
+       w.look("the nothing-to-save notice");
+       w.tap("Undo");
+       w.frames(30);
+       w.look("the match reopened by undo");
+     }},
     {"the first-play hints",
      [](Walker& w) {
        w.f.new_match();
