@@ -158,7 +158,7 @@ json dump_state(Game& g) {
     json item = {{"kind", el->kind}, {"x", el->x}, {"y", el->y}, {"xscale", el->xscale},
                  {"yscale", el->yscale}, {"alpha", el->alpha}, {"depth", el->depth}};
     // A control's touch area, so that its size can be checked from outside.
-    if (const auto area = el->takes_input ? el->touch_area() : std::nullopt) {
+    if (const auto area = el->takes_input ? el->bounds() : std::nullopt) {
       item["takes_input"] = true;
       item["box"] = {area->left, area->top, area->right, area->bottom};
     }

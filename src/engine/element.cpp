@@ -47,7 +47,7 @@ void scaled(double a, double b, double scale, double origin, double& lo, double&
 }
 }  // namespace
 
-std::optional<Element::Box> Element::touch_area() const {
+std::optional<Element::Box> Element::bounds() const {
   double left, top, right, bottom;
   if (hit_box) {
     left = hit_box->left;
@@ -72,7 +72,7 @@ std::optional<Element::Box> Element::touch_area() const {
 }
 
 bool Element::contains_point(double px, double py) const {
-  const std::optional<Box> b = touch_area();
+  const auto b = bounds();
   return b && px >= b->left && px <= b->right && py >= b->top && py <= b->bottom;
 }
 

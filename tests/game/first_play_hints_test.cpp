@@ -126,12 +126,11 @@ TEST_F(FirstPlayHintsTest, AResumedMatchShowsTheFlipHintWhileTheHintsAreUnseen) 
   f.push(eng::InputKind::BackKey);
   f.frames(2);
   ASSERT_EQ(f.engine.screen(), kMenuScreen);
-  // Found first and tapped after: the tap changes the screen, which removes the buttons.
-  MenuButton* load = nullptr;
+  const MenuButton* load = nullptr;
   for (MenuButton* b : f.engine.all<MenuButton>())
     if (b->label() == "Load Game") load = b;
   ASSERT_NE(load, nullptr);
-  f.tap(load->x, load->y);
+  f.tap(load->x, load->y);  // the tap changes the screen: the buttons go
   f.frames(2);
   ASSERT_EQ(f.engine.screen(), kGameScreen);
   EXPECT_EQ(f.state.match.reloaded, 1);

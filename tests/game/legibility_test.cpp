@@ -330,24 +330,24 @@ TEST_P(Legibility, ControlsCoverTheirLabelsAndTheNumberRowsLeaveNoGaps) {
   for (auto& [y, row] : rows) {
     std::sort(row.begin(), row.end(), [](const MenuNumber* a, const MenuNumber* b) { return a->x < b->x; });
     for (std::size_t i = 0; i < row.size(); ++i) {
-      const eng::Element::Box area = *row[i]->touch_area();
+      const eng::Element::Box area = *row[i]->bounds();
       expect_covers(area, label_of(f, *row[i], row[i]->label()));
       if (i > 0) {
-        EXPECT_NEAR(row[i - 1]->touch_area()->right, area.left, 1e-9) << row[i]->label();
+        EXPECT_NEAR(row[i - 1]->bounds()->right, area.left, 1e-9) << row[i]->label();
       }
     }
   }
-  for (MenuButton* b : f.engine.all<MenuButton>()) expect_covers(*b->touch_area(), label_of(f, *b, b->label()));
+  for (MenuButton* b : f.engine.all<MenuButton>()) expect_covers(*b->bounds(), label_of(f, *b, b->label()));
 
   // The game screen's top bar, and Play Again at the end.
   f.new_match();
   f.frames(1);
-  for (TopBarButton* b : f.engine.all<TopBarButton>()) expect_covers(*b->touch_area(), label_of(f, *b, b->label()));
+  for (TopBarButton* b : f.engine.all<TopBarButton>()) expect_covers(*b->bounds(), label_of(f, *b, b->label()));
   end_with(w, 30, 20);
   f.frames(1);
   const PlayAgainButton* again = f.engine.first<PlayAgainButton>();
   ASSERT_NE(again, nullptr);
-  const eng::Element::Box area = *again->touch_area();
+  const eng::Element::Box area = *again->bounds();
   EXPECT_GE(area.right - area.left, 300);
   EXPECT_GE(area.bottom - area.top, 110);
   expect_covers(area, label_of(f, *again, PlayAgainButton::kLabel));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 void widen_touch_area(eng::Element& e, double least_w, double least_h, std::optional<double> left) {
-  eng::Element::Box b = e.touch_area().value_or(eng::Element::Box{e.x, e.y, e.x, e.y});
+  eng::Element::Box b = e.bounds().value_or(eng::Element::Box{e.x, e.y, e.x, e.y});
   const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
   const double half_w = std::max(b.right - b.left, least_w) / 2, half_h = std::max(b.bottom - b.top, least_h) / 2;
   b = {cx - half_w, cy - half_h, cx + half_w, cy + half_h};
