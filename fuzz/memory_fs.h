@@ -57,10 +57,9 @@ class MemoryFs : public StoreFs {
   }
   void remove(const std::filesystem::path& file) override { files.erase(file.string()); }
   void sync_folder(const std::filesystem::path&) override {}
-  void written(const std::filesystem::path&) override { ++writes; }
   void report(std::string_view) override { ++reports; }
 
-  int writes = 0, reports = 0;
+  int reports = 0;
 
  private:
   int locks_ = 0, temps_ = 0;

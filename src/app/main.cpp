@@ -21,6 +21,9 @@
 #include "app/program.h"
 #include "app/script_runner.h"
 #include "store/store.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/page.h"
+#endif
 
 namespace {
 
@@ -95,6 +98,9 @@ int main(int argc, char** argv) {
       status = 3;
     }
   } else {
+#ifdef __EMSCRIPTEN__
+    run_in_page(game, engine, *backend);
+#endif
     eng::run_frame_loop(engine, *backend);
   }
   flush_store(state);  // store changes that failed to be written get a last chance

@@ -4,6 +4,7 @@
 
 #include "art/pictures.h"
 #include "art/text_mask.h"
+#include "engine/jobs.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr Maker kMakers[] = {
 std::vector<eng::PictureDef> draw_all() {
   art::fonts_begin();
   std::vector<std::future<eng::PictureDef>> jobs;
-  for (Maker make : kMakers) jobs.push_back(std::async(std::launch::async, make));
+  for (Maker make : kMakers) jobs.push_back(std::async(eng::kJobLaunch, make));
   std::vector<eng::PictureDef> pictures;
   for (auto& j : jobs) pictures.push_back(j.get());
   art::fonts_end();

@@ -15,7 +15,10 @@ namespace fs = std::filesystem;
 namespace {
 // The name of every temporary file of the store begins with this.
 std::string temp_prefix(const fs::path& file) { return file.filename().string() + ".tmp"; }
+StoreWrittenHook g_written_hook = nullptr;
 }  // namespace
+
+void set_store_written_hook(StoreWrittenHook hook) { g_written_hook = hook; }
 
 ReadStatus StoreFs::read(const fs::path& file, std::size_t limit, std::string& out) {
   std::ifstream in(file, std::ios::binary);
@@ -180,7 +183,7 @@ bool write_store_text(const std::string& path, std::string_view content, StoreFs
     return false;
   }
   io.sync_folder(folder);
-  io.written(target);
+  if (g_written_hook) g_written_hook(path);
   return true;
 }
 

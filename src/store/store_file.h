@@ -42,9 +42,6 @@ class StoreFs {
   virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
   virtual void remove(const std::filesystem::path& file);
   virtual void sync_folder(const std::filesystem::path& folder);
-  // Called once after every write that succeeded, when the new content is in
-  // place; a platform whose files live in memory makes them lasting here.
-  virtual void written(const std::filesystem::path& /*file*/) {}
   // A message for the player's or maintainer's log (standard error).
   virtual void report(std::string_view message);
 };
@@ -79,3 +76,9 @@ class StoreLock {
   StoreFs& io_;
   int fd_ = -1;
 };
+
+// Called after every successful write_store_text, once the new file is in
+// place: a platform whose files live in memory until copied out (the browser's
+// storage) persists them here. None by default.
+using StoreWrittenHook = void (*)(const std::string& path);
+void set_store_written_hook(StoreWrittenHook hook);

@@ -160,13 +160,21 @@ TEST_F(StoreOps, CreatesTheStorageFolder) {
   EXPECT_EQ(s.match.need_tips, 1);
 }
 
+// The platform's copy-out after a write (the browser's storage) sees only files that are whole.
+int g_written = 0;
+void count_written(const std::string&) { ++g_written; }
+
 TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
+  g_written = 0;
+  set_store_written_hook(count_written);
   empty_board(s.board, 10);
   s.match.score = 17;
   s.settings.tl_set = 20;
   record_victory(s);
   ASSERT_TRUE(save_match(s));
   const std::string previous = file_text();
+  const int written = g_written;
+  EXPECT_GE(written, 1);
 
   for (Step step : {Step::read, Step::open, Step::write, Step::sync, Step::close, Step::rename}) {
     FailingFs failing(step);
@@ -183,6 +191,8 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
     EXPECT_EQ(failing.reports.size(), 5u) << static_cast<int>(step);  // every failure is reported
     s.store_pending.clear();  // what the kept changes do is tested on its own
   }
+  EXPECT_EQ(g_written, written);
+  set_store_written_hook(nullptr);
 
   s.store_fs = nullptr;
   GameState back;
