@@ -3,6 +3,8 @@
 // of their first use, so that the first screen shows without waiting for them
 // and later screens find them ready. Each job must be safe to run on another
 // thread while the engine's own thread may run the same job when it needs it.
+// Where the C library allows, the allocator is set up to hand the drawing's
+// large scratch buffers back to the system as they are freed.
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -12,7 +14,7 @@ namespace eng {
 
 class DrawAhead {
  public:
-  DrawAhead() = default;
+  DrawAhead();
   ~DrawAhead();  // finishes the job in hand, skips the rest
   DrawAhead(const DrawAhead&) = delete;
   DrawAhead& operator=(const DrawAhead&) = delete;
