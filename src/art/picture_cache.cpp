@@ -24,7 +24,8 @@ struct PictureEntry {
   constexpr PictureEntry(const char* n, eng::PictureDef (*m)()) : name(n), make(m) {}
   constexpr PictureEntry(const char* n, eng::PictureDef (*m)(float), float largest)
       : name(n), make_at(m), largest_scale(largest) {}
-  constexpr PictureEntry(eng::PictureDef (*m)()) : make(m) {}  // NOLINT: an unnamed maker
+  // A maker alone is drawn at start-up, under the name it gives its picture.
+  constexpr PictureEntry(eng::PictureDef (*m)()) : make(m) {}
 };
 
 // Every picture of the game, in the order they are drawn ahead: what a match needs first.

@@ -5,22 +5,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace eng {
 namespace {
-
-// The lowest priority for the calling thread, so that on a single core the
-// frames on screen come first; threads it starts inherit it.
-void lower_priority() {
-#if defined(__linux__)
-  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-#endif
-}
 
 // Drawing makes many large short-lived buffers, on several threads. Large
 // blocks go straight back to the system when freed (the allocator would
@@ -57,7 +44,6 @@ void DrawAhead::start(std::vector<std::function<void()>> jobs) {
 #else
   try {
     thread_ = std::thread([this, jobs = std::move(jobs)] {
-      lower_priority();
       for (const auto& job : jobs) {
         if (stop_.load()) return;
         try {

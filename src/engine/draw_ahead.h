@@ -1,8 +1,9 @@
 #pragma once
-// One background thread of low priority that makes pictures and sounds ahead
-// of their first use, so that the first screen shows without waiting for them
+// One background thread that makes pictures and sounds ahead of their first
+// use, so that the first screen shows without waiting for them
 // and later screens find them ready. Each job must be safe to run on another
-// thread while the engine's own thread may run the same job when it needs it.
+// thread while the engine's own thread may run the same job when it needs it;
+// it runs at the engine's priority, as the engine may wait for it.
 // Where the C library allows, the allocator is set up to hand the drawing's
 // large scratch buffers back to the system as they are freed.
 #include <atomic>

@@ -39,10 +39,10 @@ void Engine::step_frame() {
 
 void Engine::start_draw_ahead() {
   std::vector<std::function<void()>> jobs;
-  // Sounds first: the first press of a button plays one.
+  // Sounds first: the first press of a button plays one. Silent, they are never made.
   for (const std::string& name : impl_->sound_order) {
     const Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
-    if (!slot.uploaded) jobs.emplace_back([make = slot.make] { make(); });
+    if (!slot.uploaded && backend_.plays_sound()) jobs.emplace_back([make = slot.make] { make(); });
   }
   for (const Impl::PictureSlot& slot : impl_->pictures)
     if (!slot.def && slot.make) jobs.emplace_back([make = slot.make] { make(); });
@@ -275,7 +275,7 @@ void Engine::add_sound(const std::string& name, SoundMaker make) {
 
 void Engine::upload_sound_if_new(const std::string& name) {
   auto it = impl_->sounds_to_make.find(name);
-  if (it == impl_->sounds_to_make.end() || it->second.uploaded) return;
+  if (it == impl_->sounds_to_make.end() || it->second.uploaded || !backend_.plays_sound()) return;
   it->second.uploaded = true;
   backend_.upload_sound(name, it->second.make());
 }

@@ -22,8 +22,8 @@
 //                 the new screen's build runs (a change it requests in turn
 //                 follows at once)
 // After the second frame the pictures and sounds added with a maker and not
-// made yet are made on a background thread of low priority, in the order they
-// were added; whatever is needed before that is made on the spot.
+// made yet are made on a background thread, in the order they were added;
+// whatever is needed before that is made on the spot.
 // Elements created during a frame join at once but take their first step in the
 // next frame's step phase if the step phase has already begun; destroyed
 // elements leave at the end of the phase that destroyed them and get no more

@@ -139,4 +139,18 @@ TEST(SoundsOnDemand, ASoundIsMadeAndUploadedWhenFirstPlayedOnce) {
   ASSERT_EQ(engine.sounds().size(), 2u);  // the records are as for any sound
 }
 
+TEST_F(PicturesOnDemand, ASoundNobodyCanHearIsNeverMade) {
+  static const eng::SoundClip clip{44100, std::vector<float>(100, 0.f)};
+  int made = 0;
+  engine.add_sound("ding", [&made]() -> const eng::SoundClip& {
+    ++made;
+    return clip;
+  });
+  engine.play_sound("ding", 1);  // the headless backend has no audio device
+  frames(3);                     // nor is it made ahead
+  EXPECT_EQ(made, 0);
+  ASSERT_EQ(engine.sounds().size(), 1u);
+  EXPECT_EQ(engine.sounds()[0].name, "ding");
+}
+
 }  // namespace
