@@ -21,7 +21,8 @@ struct PictureEntry {
   // The largest scale the game draws the picture at: the resolution it needs on a display.
   float largest_scale = 1;
 
-  constexpr PictureEntry(const char* n, eng::PictureDef (*m)()) : name(n), make(m) {}
+  constexpr PictureEntry(const char* n, eng::PictureDef (*m)(), float largest = 1)
+      : name(n), make(m), largest_scale(largest) {}
   constexpr PictureEntry(const char* n, eng::PictureDef (*m)(float), float largest)
       : name(n), make_at(m), largest_scale(largest) {}
   // A maker alone is drawn at start-up, under the name it gives its picture.
@@ -29,9 +30,11 @@ struct PictureEntry {
 };
 
 // Every picture of the game, in the order they are drawn ahead: what a match needs first.
-// The player's tile is drawn at most at 0.75 of a display profile's largest ratio (0.6).
+// The largest scales: the player's tile at 0.75 of a profile's largest ratio (0.6); a
+// cell on the 5 x 5 board (216 / 120); a panel stretched round a tall sheet; an overlay's
+// button round a long label; the achievement medals; the particles, small and grown large.
 const PictureEntry kPictures[] = {
-    {"cell", art::cell_art},
+    {"cell", art::cell_art, 1.8f},
     {"tile_body", art::tile_body_picture, 0.5f},
     {"player_letters", art::player_letters_picture, 0.5f},
     {"comp_tile", art::comp_tile_picture, 1},
@@ -42,17 +45,22 @@ const PictureEntry kPictures[] = {
     {"smoke_puff", art::smoke_puff_picture},
     {"score_popup", art::score_popup_picture},
     {"comp_score_popup", art::comp_score_popup_picture},
-    {"particle_star", art::particle_star_picture},
-    {"particle_flare", art::particle_flare_picture},
-    {"particle_smoke", art::particle_smoke_picture},
-    {"button_wide", art::button_wide_picture},
+    {"particle_star", art::particle_star_picture, 4},
+    {"particle_flare", art::particle_flare_picture, 4},
+    {"particle_smoke", art::particle_smoke_picture, 4},
+    {"button_wide", art::button_wide_picture, 1.5f},
     {"victory", art::victory_picture},
     {"medal", art::medal_picture},
-    {"panel", art::panel_picture},
+    {"panel", art::panel_picture, 2},
     {"menu_tiles", art::menu_tiles_picture},
     {"checkbox", art::checkbox_picture},
     {"music_toggle", art::music_toggle_picture},
     {"sound_toggle", art::sound_toggle_picture},
+    {"medal_face", art::medal_face_picture, 1.4f},
+    {"padlock", art::padlock_picture},
+    {"flip_hint", art::flip_hint_picture},
+    {"play_hint", art::play_hint_picture},
+    {"score_hint", art::score_hint_picture},
 };
 constexpr std::size_t kCount = sizeof(kPictures) / sizeof(kPictures[0]);
 

@@ -39,7 +39,14 @@ eng::PictureDef sound_toggle_picture();
 eng::PictureDef score_popup_picture();
 eng::PictureDef comp_score_popup_picture();
 eng::PictureDef medal_picture();
+eng::PictureDef medal_face_picture();
 eng::PictureDef victory_picture();
+
+// The records panels and the first-play hints (panel_pictures.cpp, hint_pictures.cpp).
+eng::PictureDef padlock_picture();
+eng::PictureDef flip_hint_picture();
+eng::PictureDef play_hint_picture();
+eng::PictureDef score_hint_picture();
 
 // Effects and scenery (effect_pictures.cpp).
 eng::PictureDef particle_star_picture();

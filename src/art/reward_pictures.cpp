@@ -26,7 +26,8 @@ Rgba metal(const Metal& m, float t) {
 // A five-pointed star, point up.
 std::vector<Pt> star(float cx, float cy, float r) { return star_points(cx, cy, r, r * 0.45f, 5, -kPi / 2); }
 
-eng::Image medal_image(const Metal& m) {
+// With `star` false the face is plain, for a text written over the medal.
+eng::Image medal_image(const Metal& m, bool star = true) {
   const int size = 200;
   Canvas c(size, size);
   const float cx = 100, cy = 124, r = 60;
@@ -55,12 +56,14 @@ eng::Image medal_image(const Metal& m) {
   fill(c, disc_box, inner, [&](float px, float py, float) {
     return metal(m, 0.5f - ((px - cx) * 0.6f + (py - cy) * 0.8f) / (2.6f * r));
   });
-  const auto pts = star(cx, cy + 2, 34);
-  auto star_sdf = [&](float px, float py) { return polygon(px, py, pts) - 2; };
-  soft(c, disc_box, [&](float px, float py) { return star_sdf(px - 2, py - 3); }, with_alpha(m.dark, 0.5f), 3);
-  fill(c, disc_box, star_sdf, [&](float px, float py, float) {
-    return metal(m, 0.35f + ((px - cx) * 0.6f + (py - cy) * 0.8f) / (1.6f * r));
-  });
+  if (star) {
+    const auto pts = art::star(cx, cy + 2, 34);
+    auto star_sdf = [&](float px, float py) { return polygon(px, py, pts) - 2; };
+    soft(c, disc_box, [&](float px, float py) { return star_sdf(px - 2, py - 3); }, with_alpha(m.dark, 0.5f), 3);
+    fill(c, disc_box, star_sdf, [&](float px, float py, float) {
+      return metal(m, 0.35f + ((px - cx) * 0.6f + (py - cy) * 0.8f) / (1.6f * r));
+    });
+  }
   rim(c, disc_box, disc, 1.5f, [&](float, float, float) { return m.dark; });
   // A gloss across the upper left.
   paint(c, disc_box, [&](float px, float py) {
@@ -118,6 +121,12 @@ eng::PictureDef comp_score_popup_picture() {
 
 eng::PictureDef medal_picture() {
   return make_picture("medal", {medal_image(kBronze), medal_image(kSilver), medal_image(kGoldMetal)});
+}
+
+// The medals of the achievements panel: the same medals with a plain face.
+eng::PictureDef medal_face_picture() {
+  return make_picture("medal_face",
+                      {medal_image(kBronze, false), medal_image(kSilver, false), medal_image(kGoldMetal, false)});
 }
 
 // A golden cup before a burst of soft rays, a ribbon across its foot reading "Victory!", stars around.

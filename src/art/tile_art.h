@@ -59,6 +59,10 @@ void draw_tile_letter(Canvas& c, const LetterSet& set, int letter, const TilePal
 // One letter for a tile of the given geometry, in a transparent square picture, centred on the face.
 Canvas letter_picture(int letter, const TilePalette& pal, const TileGeometry& geo, const LetterSet& set, int size);
 
+// A small tile with its letter ('A'..'Z'; any other character: none), drawn
+// upright in a square canvas of the given size, so that it can be turned when placed.
+Canvas small_tile(const TileFace& face, const TilePalette& pal, const LetterSet& set, char letter, int size);
+
 // One empty square of the board.
 eng::Image cell_picture(int size);
 

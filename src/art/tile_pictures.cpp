@@ -48,6 +48,8 @@ std::vector<eng::Image> letter_frames(const TilePalette& pal, float scale, int s
   return frames_in_parallel(kLetters, [&](int i) { return letter_picture(i, pal, geo, set, size).to_image(); });
 }
 
+}  // namespace
+
 // A small tile with its letter, drawn upright into its own canvas so that it can be turned when placed.
 Canvas small_tile(const TileFace& face, const TilePalette& pal, const LetterSet& set, char letter, int size) {
   Canvas c(size, size);
@@ -57,8 +59,6 @@ Canvas small_tile(const TileFace& face, const TilePalette& pal, const LetterSet&
     draw_tile_letter(c, set, letter - 'A', pal, face.geo.scale, cx, cy - face.geo.lip * 0.5f);
   return c;
 }
-
-}  // namespace
 
 eng::PictureDef tile_body_picture(float resolution) {
   const TilePalette pal = player_tiles();

@@ -41,4 +41,5 @@ void reset_snapshots(Snapshots& s) {
   s.gs_case_board.assign(kSnapshotCount, Grid<int>{});
   s.gs_score.assign(kSnapshotCount, 0.0);
   s.gs_comp_score.assign(kSnapshotCount, 0.0);
+  s.gs_tl.assign(kSnapshotCount, 0);
 }

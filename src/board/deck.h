@@ -31,11 +31,14 @@ void build_decks(Deck& d, Rng& rng);
 // A = 0 ... Z = 25 (either case).
 int letter_frame(char letter);
 
-// Turn snapshots for undo, numbered by deckcount (226 each).
+// Turn snapshots for undo, numbered by deckcount (226 each). The tiles left
+// are kept too, so that an undo made while a tile of the turn is already on
+// its way back gives the count the turn started with.
 struct Snapshots {
   std::vector<Grid<char>> gs_board;
   std::vector<Grid<int>> gs_case_board;
   std::vector<double> gs_score, gs_comp_score;
+  std::vector<int> gs_tl;
 };
 inline constexpr int kSnapshotCount = 226;
 void reset_snapshots(Snapshots& s);

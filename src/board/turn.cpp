@@ -9,9 +9,13 @@ char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 }  // namespace
 
 void deal_next_letters(GameState& s) {
+  s.deck.deckcount += 1;
+  deal_letters_of_turn(s, s.deck.deckcount);
+}
+
+void deal_letters_of_turn(GameState& s, int turn) {
   Deck& d = s.deck;
-  d.deckcount += 1;
-  d.current_evenjob = d.evenjob[deck_position(d.deckcount)];
+  d.current_evenjob = d.evenjob[deck_position(turn)];
   d.frontletter = upper(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob)]);
   d.backletter = upper(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob) + 1]);
   d.currentletter = d.frontletter;
@@ -28,11 +32,13 @@ void take_turn_snapshot(GameState& s) {
   if (snap.gs_case_board.size() < need) snap.gs_case_board.resize(need);
   if (snap.gs_score.size() < need) snap.gs_score.resize(need, 0.0);
   if (snap.gs_comp_score.size() < need) snap.gs_comp_score.resize(need, 0.0);
+  if (snap.gs_tl.size() < need) snap.gs_tl.resize(need, 0);
   const auto i = static_cast<std::size_t>(t);
   snap.gs_board[i] = s.board.board;
   snap.gs_case_board[i] = s.board.case_board;
   snap.gs_score[i] = s.match.score;
   snap.gs_comp_score[i] = s.match.comp_score;
+  snap.gs_tl[i] = s.match.tl;
 }
 
 void scr_newdrop(GameState& s) {

@@ -6,7 +6,10 @@ struct GameState;
 // in hand: current_evenjob, frontletter and backletter in upper case,
 // currentletter = frontletter and showframe its picture number.
 void deal_next_letters(GameState& s);
-// Records the turn snapshot numbered deckcount: board, owners and both scores.
+// The tile of turn `turn` as the tile in hand again, showing its front face
+// (deckcount is left as it is).
+void deal_letters_of_turn(GameState& s, int turn);
+// Records the turn snapshot numbered deckcount: board, owners, both scores and tl.
 void take_turn_snapshot(GameState& s);
 // The player's next tile or the end of the match: the full deal.
 void scr_newdrop(GameState& s);

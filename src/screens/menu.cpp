@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "screens/achievements_panel.h"
+#include "screens/high_score_panel.h"
 #include "screens/menu_controls.h"
+#include "screens/overlay.h"
+#include "screens/rules_panel.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "store/ui/resume_match.h"
 
 namespace {
 
@@ -49,11 +54,10 @@ void build_left_column(Game& g) {
   };
   const std::vector<Entry> entries = {
       {"New Game", MenuButton::When::press, [&g] { start_new_game(g); }},
-      // Resuming, the rules and the records panels are not offered yet.
-      {"Load Game", MenuButton::When::release, [] {}},
-      {"Rules", MenuButton::When::release, [] {}},
-      {"High Scores", MenuButton::When::release, [] {}},
-      {"Achievements", MenuButton::When::release, [] {}},
+      {"Load Game", MenuButton::When::release, [&g] { press_load_game(g); }},
+      {"Rules", MenuButton::When::release, [&g] { show_rules_panel(g); }},
+      {"High Scores", MenuButton::When::release, [&g] { show_high_score_panel(g); }},
+      {"Achievements", MenuButton::When::release, [&g] { show_achievements_panel(g); }},
   };
   const eng::PictureId back = e.picture("button_wide");
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -157,6 +161,8 @@ void build_menu_screen(Game& g) {
 }
 
 void start_new_game(Game& g) {
-  // No panel or notice can be left on the menu yet; the game screen replaces it.
+  remove_overlays(g);
+  // The menu's notices go with its screen.
+  g.state.match.load_game = 0;
   g.engine.goto_screen(kGameScreen);
 }

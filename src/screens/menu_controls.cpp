@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "screens/overlay.h"
 #include "screens/settings_control.h"
 #include "startup/display.h"
 #include "startup/ui/game.h"
@@ -63,6 +64,8 @@ bool MenuCheckBox::ticked() const { return current_() == 1; }
 void MenuCheckBox::step() { frame = ticked() ? 1 : 0; }
 
 void MenuCheckBox::on_release() {
+  // A release on a panel in front of the box closes the panel, not the box's business.
+  if (overlay_covers(g_, engine().mouse_x(), engine().mouse_y())) return;
   apply_setting(g_, setting_, ticked() ? 0 : 1);
   step();
 }

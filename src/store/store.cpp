@@ -6,6 +6,7 @@
 #include <string>
 
 #include "startup/game_state.h"
+#include "store/saved_slot.h"
 #include "store/store_file.h"
 
 namespace {
@@ -159,7 +160,8 @@ void mark_tips_seen(GameState& s) {
 }
 
 bool saved_match_present(GameState& s) {
-  return read_store(s).doc.whole(kSaved, "tiles_left", kNoSavedMatch) != kNoSavedMatch;
+  const IniDocument doc = read_store(s).doc;
+  return doc.whole(kSaved, "tiles_left", kNoSavedMatch) != kNoSavedMatch && saved_slot_valid(doc);
 }
 
 bool save_match(GameState& s) {

@@ -51,7 +51,9 @@ void clear_achievements(GameState& s);
 void read_tips_flag(GameState& s);
 // 7. The first hint has been passed: `tips` = 1.
 void mark_tips_seen(GameState& s);
-// 8. Whether a match has been saved (`tiles_left` in `saved` reads other than 200).
+// 8. Whether a match has been saved (`tiles_left` in `saved` reads other than
+//    200) and the slot holds a position the game could have written
+//    (store/saved_slot.h); a slot that does not counts as none. Only reads.
 bool saved_match_present(GameState& s);
 
 // 9. The saved match. Saving writes section `saved` (score, comp_score,

@@ -35,6 +35,8 @@ const PictureCase kPictures[] = {
     {"particle_smoke", 1, 64, 64},   {"victory", 1, 900, 600},         {"medal", 3, 200, 200},
     {"checkbox", 2, 90, 90},         {"music_toggle", 2, 120, 120},    {"sound_toggle", 2, 120, 120},
     {"menu_tiles", 1, 700, 300},     {"panel", 1, 900, 700},           {"smoke_puff", 8, 200, 200},
+    {"medal_face", 3, 200, 200},     {"padlock", 1, 120, 140},         {"flip_hint", 1, 640, 230},
+    {"play_hint", 1, 640, 230},      {"score_hint", 1, 480, 330},
 };
 
 const char* const kSounds[] = {"Tileput", "flip",   "button", "tom",    "big_firework", "victor",      "score1",

@@ -8,7 +8,7 @@
 
 #include "lexicon/lexicon.h"
 #include "screens/menu.h"
-#include "startup/ui/program.h"
+#include "app/program.h"
 
 std::string fresh_test_folder() {
   static std::atomic<int> counter{0};
@@ -51,6 +51,7 @@ GameFixture::GameFixture(FixtureOptions o)
   write_fixture_lexicon(folder, options);
   state.rng.seed_with(options.seed);
   state.store_path = folder + "/save.ini";
+  if (options.tips_seen) std::ofstream(state.store_path) << "[section]\ntips=1\n";
   start_program(game);
   frames(1);  // start-up runs and moves on to the menu
   state.board.ns = options.ns;

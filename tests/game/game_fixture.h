@@ -22,6 +22,9 @@ struct FixtureOptions {
   std::map<std::string, std::string> threats{{"ca*", "50.00"}, {"*at", "40.00"}, {"st*p", "30.00"}};
   int display_w = 1080, display_h = 1920;
   bool new_game = false;  // start-up goes straight to a fresh match
+  // The store holds `tips` = 1, as after a first match: no first-play hint gets
+  // in the way of the tests that play. False: a fresh install.
+  bool tips_seen = true;
 };
 
 // Writes the fifteen lexicon files of the options' words and threats into folder.

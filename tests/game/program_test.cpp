@@ -90,6 +90,31 @@ TEST_F(ProgramTest, AScriptPlaysAndDumpsTheState) {
   EXPECT_GT(read_json("end.json")["frame"].get<long>(), mid["frame"].get<long>() - 1);
 }
 
+// Settings and a new game before the first frames line: start-up runs first,
+// so the settings hold and taps place tiles. The dump shows undo's and the
+// saved game's values too.
+TEST_F(ProgramTest, SettingsAndANewGameWorkOnAnyLine) {
+  write("save.ini", "[section]\ntips=1\n");  // no first-play hint to answer
+  write("first.txt",
+        "set ns 7\n"
+        "set go_first 1\n"
+        "newgame\n"
+        "frames 5\n"
+        "tap 77 240\n"  // the centre of cell (0, 0) of a 7 x 7 board
+        "frames 60\n"
+        "dump " + path("first.json") + "\n");
+  ASSERT_EQ(run("--headless --seed 5 --script '" + path("first.txt") + "'"), 0) << output();
+  const nlohmann::json dump = read_json("first.json");
+  EXPECT_EQ(dump["screen"], "game");
+  ASSERT_EQ(dump["board"].size(), 7u);
+  const std::string cell = dump["board"][0][0];
+  EXPECT_TRUE(cell >= "A" && cell <= "Z") << cell;
+  EXPECT_EQ(dump["values"]["deckcount"], 2);
+  for (const char* key : {"deckcount", "undo_clicked", "destroyed_comp_tile", "reloaded", "load_game",
+                          "reload_frontletter", "reload_backletter"})
+    EXPECT_TRUE(dump["values"].contains(key)) << key;
+}
+
 TEST_F(ProgramTest, TheSameSeedAndInputReplayTheSameGame) {
   write("replay.txt", "frames 2\nnewgame\nframes 60\ntap 540 700\nframes 120\ntap 300 500\nframes 120\n");
   std::string dumps[2];

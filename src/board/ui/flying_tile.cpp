@@ -91,5 +91,6 @@ void FlyingTile::step() {
   if (!fly()) return;
   destroy_by_id(engine(), letter_id_);
   destroy();
+  remove_tile_in_hand(g_);
   land_player_tile(g_, c_, r_);
 }

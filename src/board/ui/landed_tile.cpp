@@ -4,7 +4,6 @@
 
 #include "board/board.h"
 #include "board/turn.h"
-#include "board/ui/tile_in_hand.h"
 #include "opponent/pick.h"
 #include "scoring/board_check.h"
 #include "scoring/ui/score_panel.h"
@@ -13,7 +12,6 @@
 #include "startup/ui/game.h"
 
 void land_player_tile(Game& g, int c, int r) {
-  remove_tile_in_hand(g);
   g.state.match.cellx = c;
   g.state.match.celly = r;
   const Board& b = g.state.board;

@@ -6,8 +6,9 @@
 
 class Game;
 
-// Replaces the tile in hand (or in flight) by the landed tile and letter at
-// the centre of cell (c, r) and records them as this turn's placed tile.
+// Puts the landed tile and letter at the centre of cell (c, r) and records them
+// as this turn's placed tile. The caller has taken the tile out of the hand (or
+// out of the air) first.
 void land_player_tile(Game& g, int c, int r);
 
 class LandedTile : public eng::Element {

@@ -168,6 +168,9 @@ void TileBody::drop_on_board(double px, double py) {
     go_home();  // a taken cell, or the edge of the board: back home, not turning
     return;
   }
+  // The tile leaves the hand: the body and its letter give way to the landed tile.
+  destroy_by_id(engine(), letter_id_);
+  destroy();
   land_player_tile(g_, s.match.cellx, s.match.celly);
 }
 

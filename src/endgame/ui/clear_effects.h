@@ -9,6 +9,8 @@ class Game;
 void raise_clear_effects(Game& g);
 
 // Answers an element whether the flag has risen since the element was created.
+// This is also the hook for anything that must go when the player presses
+// Undo (the score hint's "Got it!", say): hold a watch, test it every step.
 // An element created while the flag is already up (by a move made within that
 // second) must not react to that raise, only to a later one.
 class ClearEffectsWatch {

@@ -60,7 +60,11 @@ void create_comp_tile(Game& g, int c, int r) {
 
 // ---- arriving ----
 
-ArrivingPiece::ArrivingPiece(Game& g, int first_delay) : g_(g), first_delay_(first_delay), watch_(g) {}
+// Made by the computer's turn, just before the deal of the next turn: the
+// reply is that turn's record, even when the deal (or the end of the match)
+// has moved the count on again by the time it lands.
+ArrivingPiece::ArrivingPiece(Game& g, int first_delay)
+    : g_(g), reply_turn_(g.state.deck.deckcount + 1), first_delay_(first_delay), watch_(g) {}
 
 void ArrivingPiece::on_create() {
   xscale = yscale = 1;
@@ -96,7 +100,7 @@ void ArrivingLetter::on_create() {
 
 void ArrivingLetter::land() {
   const CompLandedLetter& l = engine().create<CompLandedLetter>(x, y, g_);
-  if (long* slot = record_slot(g_.refs.gs_c_letter_inst, g_.state.deck.deckcount)) *slot = l.id();
+  if (long* slot = record_slot(g_.refs.gs_c_letter_inst, reply_turn_)) *slot = l.id();
 }
 
 ArrivingTile::ArrivingTile(Game& g) : ArrivingPiece(g, kTileFirstDelay) { kind = "arriving tile"; }
@@ -110,7 +114,7 @@ void ArrivingTile::on_create() {
 
 void ArrivingTile::land() {
   const CompLandedTile& t = engine().create<CompLandedTile>(x, y, g_);
-  if (long* slot = record_slot(g_.refs.gs_c_tile_inst, g_.state.deck.deckcount)) *slot = t.id();
+  if (long* slot = record_slot(g_.refs.gs_c_tile_inst, reply_turn_)) *slot = t.id();
 }
 
 // ---- landed ----

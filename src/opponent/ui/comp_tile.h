@@ -21,6 +21,7 @@ class ArrivingPiece : public eng::Element {
  protected:
   virtual void land() = 0;
   Game& g_;
+  int reply_turn_;  // the turn whose undo record holds the landed reply
 
  private:
   int first_delay_;

@@ -9,12 +9,16 @@
 #include "lexicon/lexicon.h"
 #include "opponent/pick.h"
 #include "scoring/ui/score_panel.h"
+#include "screens/first_play_hints.h"
+#include "screens/leave_dialog.h"
+#include "screens/rules_panel.h"
 #include "scoring/ui/word_list.h"
 #include "startup/match_reset.h"
 #include "startup/ui/decorations.h"
 #include "startup/ui/game.h"
 #include "startup/ui/top_bar.h"
 #include "store/store.h"
+#include "store/ui/resume_match.h"
 
 namespace {
 
@@ -66,14 +70,22 @@ void build_game_screen(Game& g) {
   // 12. The score panel and the counting sound (silent: nothing to count yet).
   create_score_panel(g);
   create_counting_trigger(g);
-  // 13. The logo and the buttons of the top bar.
+  // 13. The logo and the buttons of the top bar; "Menu" asks before leaving.
   create_top_bar(g);
+  top_bar_button(g, "Menu")->action = show_leave_dialog;
+  top_bar_button(g, "Rules")->action = show_rules_panel;
   // 14. The clouds and the greeting.
   create_clouds_and_greeting(g);
-  // 15. Whether the first-play hints have been seen.
+  // 15. Whether the first-play hints have been seen; if not, the first one.
   read_tips_flag(s);
+  if (s.match.need_tips == 0) create_first_play_hint(g);
   // 16. The turn snapshots for undo.
   reset_snapshots(s.snapshots);
+  // 17. A resumed match goes on from its saved position instead of a fresh start.
+  if (s.match.load_game == 1) {
+    resume_saved_match(g);
+    return;
+  }
   // 18. The computer's word lists and threat tables for this level.
   select_tables(s.lexicon, s.match.difficulty, s.tables);
   // 19. A match has been played in this run.

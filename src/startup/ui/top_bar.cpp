@@ -1,7 +1,9 @@
 #include "startup/ui/top_bar.h"
 
+#include "board/ui/undo.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "store/ui/save_game.h"
 
 namespace {
 
@@ -77,8 +79,8 @@ void create_top_bar(Game& g) {
   const double y = 0.28 * d.Voffset;
   g.engine.create<TopBarButton>(0.275 * d.w, y, g, "Menu");
   g.engine.create<TopBarButton>(0.425 * d.w, y, g, "Rules");
-  g.engine.create<TopBarButton>(0.575 * d.w, y, g, "Undo");
-  g.engine.create<TopBarButton>(0.725 * d.w, y, g, "Save");
+  g.engine.create<TopBarButton>(0.575 * d.w, y, g, "Undo").action = press_undo;
+  g.engine.create<TopBarButton>(0.725 * d.w, y, g, "Save").action = press_save;
 }
 
 TopBarButton* top_bar_button(Game& g, const std::string& label) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "startup/command_line.h"
+#include "app/command_line.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "startup/command_line.h"
+#include "app/command_line.h"
 
 #include <charconv>
 #include <cstring>

@@ -15,11 +15,11 @@
 #include "engine/frame_loop.h"
 #include "engine/message_box.h"
 #include "engine/storage.h"
-#include "startup/command_line.h"
-#include "startup/ui/dump.h"
+#include "app/command_line.h"
+#include "app/dump.h"
 #include "startup/ui/game.h"
-#include "startup/ui/program.h"
-#include "startup/ui/script_runner.h"
+#include "app/program.h"
+#include "app/script_runner.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "startup/ui/script_runner.h"
+#include "app/script_runner.h"
 
 #include <fstream>
 #include <sstream>
@@ -7,7 +7,7 @@
 #include "engine/backend.h"
 #include "screens/menu.h"
 #include "screens/settings_control.h"
-#include "startup/ui/dump.h"
+#include "app/dump.h"
 #include "startup/ui/game.h"
 
 namespace {
@@ -74,9 +74,11 @@ class Runner {
       std::string name;
       double value = 0;
       if (!(in >> name >> value) || !at_end(in)) return "set needs NAME VALUE";
+      finish_startup();
       if (!apply_setting(g_, name, value)) return "no setting " + name + " takes that value";
     } else if (cmd == "newgame") {
       if (!at_end(in)) return "newgame takes nothing more";
+      finish_startup();
       start_new_game(g_);
     } else {
       return "unknown command " + cmd;
@@ -96,6 +98,14 @@ class Runner {
     return rest;
   }
   void push(eng::InputKind k, double x, double y) { g_.engine.push_input({k, x, y}); }
+  // Start-up (art, defaults, lexicon, records) runs in the first frame and
+  // then opens the menu. A setting made before it would be reset by the
+  // defaults, and a match started before it would have no art or words, so
+  // these commands first let it run, wherever they stand in the script.
+  void finish_startup() {
+    const auto started = [this] { return g_.engine.screen() == kMenuScreen || g_.engine.screen() == kGameScreen; };
+    for (int i = 0; i < 10 && !started() && !g_.engine.quit_requested(); ++i) frames(1);
+  }
   void frames(long n) {
     for (long i = 0; i < n && !g_.engine.quit_requested(); ++i) {
       // A window stays responsive while a script drives it; its own input is not used.

@@ -1,4 +1,4 @@
-#include "startup/ui/program.h"
+#include "app/program.h"
 
 #include "art/load_art.h"
 #include "screens/menu.h"

@@ -1,4 +1,4 @@
-#include "startup/ui/dump.h"
+#include "app/dump.h"
 
 #include <string>
 

@@ -1,0 +1,81 @@
+#include "store/ui/resume_match.h"
+
+#include "board/board.h"
+#include "board/deck.h"
+#include "board/turn.h"
+#include "lexicon/lexicon.h"
+#include "startup/ui/decorations.h"
+#include "startup/ui/depths.h"
+#include "startup/ui/game.h"
+#include "store/store.h"
+#include "store/ui/notice.h"
+
+void press_load_game(Game& g) {
+  if (!saved_match_present(g.state)) {
+    NoticeLook look;
+    look.kind = "no saved game notice";
+    look.text = kNoSavedGameText;
+    look.dark = false;
+    look.closes_on_press = true;
+    look.width = 640;
+    look.height = 560;
+    show_notice(g, look);
+    return;
+  }
+  // The menu's panels and notices go with the menu screen.
+  g.state.match.load_game = 1;
+  g.engine.goto_screen(kGameScreen);
+}
+
+void resume_saved_match(Game& g) {
+  GameState& s = g.state;
+  Match& m = s.match;
+  Board& b = s.board;
+  // 1. No greeting: this is not a fresh match.
+  for (Greeting* greeting : g.engine.all<Greeting>()) greeting->destroy();
+  // 2.-3. The scores, tiles left, level, strategy, every cell and the tile in hand.
+  load_saved_match(s);
+  // 4. The computer's scratch board follows the board.
+  b.comp_check_board = b.board;
+  // 5. The owned cells show their tiles; other codes show nothing.
+  for (int c = 0; c < b.ns; ++c) {
+    for (int r = 0; r < b.ns; ++r) {
+      const int owner = b.case_board.at(c, r);
+      if (owner != kOwnerPlayer && owner != kOwnerComputer) continue;
+      g.engine.create<ResumedTile>(cell_center_x(b, s.display, c), cell_center_y(b, s.display, r), g,
+                                   owner == kOwnerComputer, b.board.at(c, r));
+    }
+  }
+  // 6.-8. The tile in hand as saved, remembered for an undo back to turn 1.
+  m.reloaded = 1;
+  m.reload_frontletter = s.deck.frontletter;
+  m.reload_backletter = s.deck.backletter;
+  s.deck.currentletter = s.deck.frontletter;
+  s.deck.showframe = letter_frame(s.deck.currentletter);
+  // 9.-10. Turn 1: the tile in hand and the snapshot undo returns to.
+  s.deck.deckcount = 1;
+  g.tile_dealt();
+  take_turn_snapshot(s);
+  // 11. The word maps of the saved level.
+  select_tables(s.lexicon, m.difficulty, s.tables);
+  // 12. Done; the player has the turn.
+  m.load_game = 0;
+}
+
+ResumedTile::ResumedTile(Game& g, bool computer, char letter) : g_(g), computer_(computer), letter_(letter) {
+  kind = computer ? "resumed computer tile" : "resumed tile";
+  depth = depth::kLandedTile;
+}
+
+void ResumedTile::on_create() {
+  picture = engine().picture(computer_ ? "comp_tile" : "tile_body");
+  frame = 0;
+  // The computer's pictures are drawn at half the size of the player's.
+  xscale = yscale = g_.state.board.squaresize / (computer_ ? 300 : 600);
+}
+
+void ResumedTile::draw() {
+  eng::Element::draw();
+  engine().draw_picture(engine().picture(computer_ ? "comp_letters" : "player_letters"), letter_frame(letter_), x, y,
+                        xscale, yscale);
+}

@@ -1,0 +1,153 @@
+// The menu's records panels and rules panel: what they show, their clear
+// buttons and what those touch, in memory and in the store, and the panel lock.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "screens/achievements_panel.h"
+#include "screens/high_score_panel.h"
+#include "screens/menu_controls.h"
+#include "screens/overlay.h"
+#include "screens/rules_panel.h"
+#include "store/store.h"
+
+namespace {
+
+class RecordsPanelsTest : public ::testing::Test {
+ protected:
+  GameFixture f;
+
+  void tap_button(const std::string& label) {
+    for (eng::Element* e : f.engine.elements()) {
+      auto* menu = dynamic_cast<MenuButton*>(e);
+      auto* overlay = dynamic_cast<OverlayButton*>(e);
+      if ((menu && menu->label() == label) || (overlay && overlay->label() == label)) {
+        f.tap(e->x, e->y);
+        return;
+      }
+    }
+    FAIL() << "no button " << label;
+  }
+  // The records as the next start reads them from the store.
+  Records stored() {
+    GameState next;
+    next.store_path = f.state.store_path;
+    load_records(next);
+    return next.records;
+  }
+  std::size_t count(const char* kind) { return f.engine.count_kind(kind); }
+  void win(int tiles, double score) {
+    f.state.settings.tl_set = tiles;
+    f.state.match.score = score;
+    record_victory(f.state);
+  }
+};
+
+TEST_F(RecordsPanelsTest, HighScoresShowTheListsAndClearingLeavesThePanelOpenOnZeros) {
+  win(25, 40);
+  win(25, 55);
+  win(25, 40);
+  earn_flag(f.state, &Records::highplay25);
+  tap_button("High Scores");
+  auto* panel = f.engine.first<HighScorePanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(f.state.match.rulesup, 1);
+  const std::string zeros = "1. 0\r\n2. 0\r\n3. 0\r\n4. 0\r\n5. 0";
+  EXPECT_EQ(panel->column_text(25), "1. 55\r\n2. 40\r\n3. 40\r\n4. 0\r\n5. 0");
+  for (int tiles : {20, 30, 35}) EXPECT_EQ(panel->column_text(tiles), zeros) << tiles;
+  for (const char* text : {"Your High Scores", "(Only Victories Are Included)", "20", "25", "30", "35", "Tiles",
+                           "Click to Close", "Click here to clear scores"})
+    EXPECT_TRUE(f.drawn(text)) << text;
+
+  tap_button("Click here to clear scores");
+  ASSERT_NE(f.engine.first<HighScorePanel>(), nullptr);
+  EXPECT_EQ(f.state.match.rulesup, 1);
+  int zero_columns = 0;
+  for (const eng::DrawnText& t : f.engine.texts()) zero_columns += t.text == zeros;
+  EXPECT_EQ(zero_columns, 4);
+  Records next = stored();
+  for (int tiles : {20, 25, 30, 35})
+    EXPECT_EQ(next.list_for(tiles), (std::vector<double>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(next.highplay25, 1);  // the medals are not scores
+
+  f.tap(panel->x, panel->y);
+  EXPECT_EQ(count("high-score panel"), 0u);
+  EXPECT_EQ(count("clear scores button"), 0u);
+  EXPECT_EQ(f.state.match.rulesup, 0);
+}
+
+TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNothingElse) {
+  win(20, 33);
+  earn_flag(f.state, &Records::highplay50);
+  earn_flag(f.state, &Records::good_d_10);
+  f.state.match.tl = 12;
+  ASSERT_TRUE(save_match(f.state));
+  tap_button("Achievements");
+  ASSERT_NE(f.engine.first<AchievementsPanel>(), nullptr);
+  EXPECT_EQ(f.state.match.rulesup, 1);
+  EXPECT_EQ(count("panel medal"), 9u);
+  EXPECT_EQ(count("medal text"), 9u);
+  EXPECT_EQ(count("padlock"), 7u);
+  // The medal of each earned flag stands without a padlock, in its place of the grid.
+  const auto locked_at = [this](double x, double y) {
+    for (eng::Element* e : f.engine.elements())
+      if (e->kind == "padlock" && std::abs(e->x - x) < 1 && e->y < y && e->y > y - 200) return true;
+    return false;
+  };
+  const AchievementsPanel& panel = *f.engine.first<AchievementsPanel>();
+  EXPECT_EQ(panel.medal_message[0], " Hold \r\nto \r\n20 pts\r\n ");
+  EXPECT_EQ(panel.medal_message[7], "50\r\nPoint\r\nPlay!\r\n ");
+  for (const char* text : {"Achievements", "Click to Close", "Clear Achievements", " Hold \r\nto \r\n10 pts\r\n ",
+                           "3\r\nWay\r\nScore!\r\n "})
+    EXPECT_TRUE(f.drawn(text)) << text;
+  std::vector<eng::Element*> medals;
+  for (eng::Element* e : f.engine.elements())
+    if (e->kind == "panel medal") medals.push_back(e);
+  // Built from the bottom row up: slot 2 is gold "Hold to 10", slot 7 silver "50 Point Play!".
+  EXPECT_EQ(medals[2]->frame, 2);
+  EXPECT_EQ(medals[7]->frame, 1);
+  EXPECT_LT(medals[7]->y, medals[2]->y);
+  EXPECT_FALSE(locked_at(medals[2]->x, medals[2]->y + 100));
+  EXPECT_FALSE(locked_at(medals[7]->x, medals[7]->y + 100));
+  EXPECT_TRUE(locked_at(medals[0]->x, medals[0]->y + 100));
+
+  tap_button("Clear Achievements");
+  f.frames(1);
+  EXPECT_EQ(count("padlock"), 9u);
+  EXPECT_EQ(count("panel medal"), 9u);
+  EXPECT_EQ(count("clear achievements button"), 1u);
+  EXPECT_EQ(f.state.match.rulesup, 1);
+  EXPECT_EQ(f.state.records.highplay50 + f.state.records.good_d_10, 0);
+  const Records next = stored();
+  for (const FlagKey& k : kFlagKeys) EXPECT_EQ(next.*k.flag, 0) << k.section << k.key;
+  EXPECT_EQ(next.high_scores[0], 33);
+  read_tips_flag(f.state);
+  EXPECT_EQ(f.state.match.need_tips, 1);
+  EXPECT_TRUE(saved_match_present(f.state));
+}
+
+TEST_F(RecordsPanelsTest, RulesPanelShowsTheRulesAndAReleaseOnItCloses) {
+  tap_button("Rules");
+  auto* panel = f.engine.first<RulesPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(f.state.match.rulesup, 1);
+  EXPECT_TRUE(f.drawn(RulesPanel::text()));
+  EXPECT_EQ(RulesPanel::text().rfind("Rules \r\n\r\n1) Form words with tiles of your color.\r\n", 0), 0u);
+  EXPECT_NE(RulesPanel::text().find("5 Letter Word: 27 Points\r\n\r\n* You may tap"), std::string::npos);
+  f.tap(panel->x, panel->y);
+  EXPECT_EQ(count("rules panel"), 0u);
+  EXPECT_EQ(f.state.match.rulesup, 0);
+}
+
+TEST_F(RecordsPanelsTest, AReleaseOnAPanelOverACheckBoxClosesThePanelAlone) {
+  tap_button("High Scores");
+  MenuCheckBox* covered = nullptr;
+  for (MenuCheckBox* b : f.engine.all<MenuCheckBox>())
+    if (overlay_covers(f.game, b->x, b->y)) covered = b;
+  ASSERT_NE(covered, nullptr);
+  const int before = covered->ticked();
+  f.tap(covered->x, covered->y);
+  EXPECT_EQ(covered->ticked(), before);
+  EXPECT_EQ(count("high-score panel"), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// Whole turns in a headless match, for the tests of undo and the saved game:
+// the top bar's buttons, a turn played to its next deal, the state a turn
+// starts from, and a check that the tiles on screen match the board.
+#include <string>
+
+#include "startup/ui/top_bar.h"
+#include "tile_play.h"
+
+namespace turn_play {
+
+using namespace tile_play;
+
+// Presses and releases the top bar's button with this label.
+inline void press_button(GameFixture& f, const std::string& label) {
+  const TopBarButton* b = top_bar_button(f.game, label);
+  ASSERT_NE(b, nullptr) << label;
+  f.tap(b->x, b->y);
+}
+
+// What a turn starts from, as the player sees it.
+struct TurnStart {
+  int deckcount = 0, tl = 0;
+  double score = 0, comp_score = 0;
+  Grid<char> board;
+  char front = 0, back = 0;
+
+  static TurnStart now(const GameFixture& f) {
+    const GameState& s = f.state;
+    return {s.deck.deckcount, s.match.tl, s.match.score, s.match.comp_score, s.board.board,
+            s.deck.frontletter, s.deck.backletter};
+  }
+};
+
+inline void expect_same(const TurnStart& a, const TurnStart& b) {
+  EXPECT_EQ(a.deckcount, b.deckcount);
+  EXPECT_EQ(a.tl, b.tl);
+  EXPECT_DOUBLE_EQ(a.score, b.score);
+  EXPECT_DOUBLE_EQ(a.comp_score, b.comp_score);
+  EXPECT_EQ(a.board, b.board);
+  EXPECT_EQ(a.front, b.front);
+  EXPECT_EQ(a.back, b.back);
+}
+
+// Places the tile in hand on the first empty cell and waits for the next
+// deal and for the computer's reply to land; false if the tile never came.
+inline bool play_turn(GameFixture& f) {
+  const int turn = f.state.deck.deckcount;
+  const auto [c, r] = first_empty(f);
+  if (!tap_cell_when_open(f, c, r)) return false;
+  return wait_until(f, [&] {
+    return f.state.deck.deckcount > turn && f.engine.count_kind("arriving tile") == 0 &&
+           f.engine.count_kind("arriving letter") == 0 && can_tap(f);
+  }, 300);
+}
+
+// Waits until the tile dealt is in hand and at rest, front face up.
+inline bool tile_ready(GameFixture& f) {
+  return wait_until(f, [&] { return hand(f) != nullptr && f.state.deck.currentletter == f.state.deck.frontletter; },
+                    60);
+}
+
+// Every tile picture on screen stands for a tile of the board, and the other way round.
+inline void expect_screen_matches_board(GameFixture& f) {
+  const std::size_t player = f.engine.count_kind("landed tile") + f.engine.count_kind("resumed tile");
+  const std::size_t computer =
+      f.engine.count_kind("landed computer tile") + f.engine.count_kind("resumed computer tile");
+  EXPECT_EQ(player, static_cast<std::size_t>(player_tiles(f)));
+  EXPECT_EQ(computer, static_cast<std::size_t>(computer_tiles(f)));
+  EXPECT_EQ(f.engine.count_kind("landed letter"), f.engine.count_kind("landed tile"));
+  EXPECT_EQ(f.engine.count_kind("landed computer letter"), f.engine.count_kind("landed computer tile"));
+  EXPECT_EQ(f.engine.count_kind("tile body"), 1u);
+}
+
+}  // namespace turn_play
