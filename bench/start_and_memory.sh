@@ -48,7 +48,8 @@ printf 'frames 2\n' > "$work/menu.txt"
 
 # Prints "seconds peak_kb" of one run of the command.
 measure() {
-  rm -f "$work/store.ini"
+  # A store whose player has seen the first-play hints, so that the match is played at once.
+  printf '[section]\ntips=1\n' > "$work/store.ini"
   /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" > /dev/null 2>&1 || true
   tail -n 1 "$work/time.txt"
 }

@@ -23,5 +23,6 @@ const std::vector<std::string>& game_picture_names();
 std::shared_ptr<const eng::PictureDef> game_picture(std::size_t index, float display_resolution);
 
 // Registers every picture with the engine, for the engine's display; each is
-// drawn when first needed, or ahead of that in the background.
+// drawn when first needed, or ahead of that in the background. A display that
+// grows (a window made wider) gets them drawn again for its new size.
 void load_art(eng::Engine& engine);

@@ -21,6 +21,7 @@ Engine::~Engine() = default;
 
 void Engine::step_frame() {
   ++frame_;
+  notice_display_change();
   run_input_phase();
   remove_destroyed();
   run_timer_phase();
@@ -216,7 +217,7 @@ PictureId Engine::picture_slot(const std::string& name) {
   if (auto it = ids.find(name); it != ids.end()) return it->second;
   const auto id = static_cast<PictureId>(impl_->pictures.size());
   ids.emplace(name, id);
-  impl_->pictures.push_back({name, nullptr, nullptr});
+  impl_->pictures.push_back({name, nullptr, nullptr, nullptr});
   return id;
 }
 
@@ -228,20 +229,17 @@ PictureId Engine::add_picture(std::shared_ptr<const PictureDef> def) {
   slot.def = std::move(def);
   slot.make = nullptr;
   backend_.upload_picture(id, *slot.def);
+  slot.replaced.reset();
   return id;
 }
 
 PictureId Engine::add_picture(const std::string& name, PictureMaker make) {
   const PictureId id = picture_slot(name);
   Impl::PictureSlot& slot = impl_->pictures[static_cast<std::size_t>(id)];
-  const std::shared_ptr<const PictureDef> old = std::move(slot.def);
+  // The backend keeps the old picture's address until it gets the new one.
+  if (slot.def) slot.replaced = std::move(slot.def);
+  slot.def = nullptr;
   slot.make = std::move(make);
-  // The backend keeps the old picture's address until it gets another, so a replaced one is made at once.
-  if (old && !picture_def(id)) {
-    PictureDef empty;
-    empty.name = name;
-    add_picture(std::move(empty));
-  }
   return id;
 }
 
@@ -255,8 +253,14 @@ const PictureDef* Engine::picture_def(PictureId id) const {
   Impl::PictureSlot& slot = impl_->pictures[static_cast<std::size_t>(id)];
   if (!slot.def && slot.make) {
     slot.def = slot.make();
+    if (!slot.def && slot.replaced) {  // nothing made: an empty picture in place of the old one
+      PictureDef empty;
+      empty.name = slot.name;
+      slot.def = std::make_shared<const PictureDef>(std::move(empty));
+    }
     if (!slot.def) return nullptr;
     backend_.upload_picture(id, *slot.def);
+    slot.replaced.reset();
   }
   return slot.def.get();
 }
@@ -334,6 +338,18 @@ std::size_t Engine::particle_count() const { return impl_->particles.count(); }
 // ---- the view ----
 
 void Engine::display_size(int& w, int& h) const { backend_.display_size(w, h); }
+
+void Engine::on_display_change(std::function<void(Engine&)> react) { impl_->display_change = std::move(react); }
+
+void Engine::notice_display_change() {
+  if (!impl_->display_change) return;
+  int w = 0, h = 0;
+  backend_.display_size(w, h);
+  const bool changed = impl_->display_w >= 0 && (w != impl_->display_w || h != impl_->display_h);
+  impl_->display_w = w;
+  impl_->display_h = h;
+  if (changed) impl_->display_change(*this);
+}
 
 void Engine::set_view(double width, double height) {
   view_w_ = width;

@@ -179,6 +179,9 @@ class Engine {
 
   // ---- the view: 1080 units wide, scaled to the display's width ----
   void display_size(int& w, int& h) const;
+  // Called at the start of a frame when the display's size differs from the
+  // previous frame's (a window resized); one reaction, the last one set.
+  void on_display_change(std::function<void(Engine&)> react);
   void set_view(double width, double height);
   double view_width() const { return view_w_; }
   double view_height() const { return view_h_; }
@@ -216,6 +219,7 @@ class Engine {
   PictureId picture_slot(const std::string& name);  // the id of the name, a new empty one if unknown
   void upload_sound_if_new(const std::string& name);
   void start_draw_ahead();
+  void notice_display_change();
 
   Backend& backend_;
   Rng& rng_;

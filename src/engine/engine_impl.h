@@ -34,6 +34,7 @@ struct Engine::Impl {
     std::string name;
     std::shared_ptr<const PictureDef> def;  // null until made
     Engine::PictureMaker make;              // null for a picture given whole
+    std::shared_ptr<const PictureDef> replaced;  // the backend's until the new one is made
   };
   std::vector<PictureSlot> pictures;
   std::unordered_map<std::string, PictureId> picture_ids;
@@ -45,6 +46,9 @@ struct Engine::Impl {
   };
   std::unordered_map<std::string, SoundSlot> sounds_to_make;
   std::vector<std::string> sound_order;  // the sounds to make, in the order they were added
+
+  std::function<void(Engine&)> display_change;
+  int display_w = -1, display_h = -1;  // as of the last frame
 
   ParticleWorld particles;
 

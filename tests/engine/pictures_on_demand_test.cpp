@@ -84,6 +84,7 @@ TEST_F(PicturesOnDemand, AReplacedPictureKeepsItsIdAndShowsTheNewFrames) {
   const eng::PictureId id = engine.add_picture("pic", first.maker());
   ASSERT_NE(engine.picture_def(id), nullptr);
   EXPECT_EQ(engine.add_picture("pic", second.maker()), id);
+  EXPECT_EQ(*second.calls, 0);  // made when next needed, like any other
   EXPECT_EQ(engine.picture_def(id), second.def.get());
   EXPECT_EQ(*first.calls, 1);
   EXPECT_EQ(*second.calls, 1);
@@ -93,12 +94,16 @@ TEST_F(PicturesOnDemand, AReplacedPictureKeepsItsIdAndShowsTheNewFrames) {
   EXPECT_TRUE(engine.picture_def(id)->frames.empty());
 }
 
-// Notes the sounds uploaded to it.
+// Notes the sounds uploaded to it; its display's size can change.
 class SoundNotingBackend : public eng::Backend {
  public:
   std::unique_ptr<eng::Backend> inner = eng::make_headless_backend(540, 960);
   std::vector<std::string> uploaded;
-  void display_size(int& w, int& h) const override { inner->display_size(w, h); }
+  int width = 540, height = 960;
+  void display_size(int& w, int& h) const override {
+    w = width;
+    h = height;
+  }
   void set_view(double w, double h) override { inner->set_view(w, h); }
   std::vector<eng::InputEvent> poll_events() override { return {}; }
   int frames_due() override { return 1; }
@@ -137,6 +142,27 @@ TEST(SoundsOnDemand, ASoundIsMadeAndUploadedWhenFirstPlayedOnce) {
   EXPECT_EQ(made, 2);
   EXPECT_EQ(backend.uploaded, (std::vector<std::string>{"ding", "tune"}));
   ASSERT_EQ(engine.sounds().size(), 2u);  // the records are as for any sound
+}
+
+TEST(DisplayChange, TheReactionComesAtTheStartOfTheFirstFrameOfANewSize) {
+  SoundNotingBackend backend;
+  Rng rng{1};
+  eng::Engine engine{backend, rng};
+  std::vector<std::pair<int, long>> seen;  // (width, frame)
+  engine.on_display_change([&seen](eng::Engine& e) {
+    int w = 0, h = 0;
+    e.display_size(w, h);
+    seen.emplace_back(w, e.frame());
+  });
+  engine.step_frame();
+  engine.step_frame();
+  EXPECT_TRUE(seen.empty());  // the size the engine started with is no change
+  backend.width = 1080;
+  engine.step_frame();
+  engine.step_frame();
+  backend.height = 1500;
+  engine.step_frame();
+  EXPECT_EQ(seen, (std::vector<std::pair<int, long>>{{1080, 3}, {1080, 5}}));
 }
 
 TEST_F(PicturesOnDemand, ASoundNobodyCanHearIsNeverMade) {

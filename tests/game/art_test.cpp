@@ -43,13 +43,17 @@ const char* const kSounds[] = {"Tileput", "flip",   "button", "tom",    "big_fir
                                "score2",  "score3", "score4", "score5", "comp_score1",  "comp_score2", "comp_score3",
                                "music"};
 
-// The headless backend, noting the names of the sounds uploaded through it.
+// The headless backend, noting the names of the sounds uploaded through it; its display can be resized.
 class SoundNotingBackend : public eng::Backend {
  public:
   SoundNotingBackend() : inner_(eng::make_headless_backend(1080, 1920)) {}
   std::set<std::string> uploaded;
+  int width = 1080, height = 1920;
 
-  void display_size(int& w, int& h) const override { inner_->display_size(w, h); }
+  void display_size(int& w, int& h) const override {
+    w = width;
+    h = height;
+  }
   void set_view(double w, double h) override { inner_->set_view(w, h); }
   std::vector<eng::InputEvent> poll_events() override { return inner_->poll_events(); }
   int frames_due() override { return inner_->frames_due(); }
@@ -189,6 +193,30 @@ TEST(Art, PicturesAreDrawnAtTheResolutionTheDisplayNeeds) {
   }
   // The engine is handed the one drawn picture, not a copy of it.
   EXPECT_EQ(&loaded().def("button"), game_picture(index("button"), display_resolution(1080)).get());
+}
+
+TEST(Art, AWindowMadeWiderGetsItsPicturesDrawnForItsNewSize) {
+  SoundNotingBackend backend;
+  backend.width = 540;
+  backend.height = 960;
+  Rng rng{1};
+  eng::Engine engine{backend, rng};
+  load_art(engine);
+  const eng::PictureId button = engine.picture("button");
+  engine.step_frame();
+  ASSERT_NE(engine.picture_def(button), nullptr);
+  EXPECT_EQ(engine.picture_def(button)->frames.at(0).width, 150);
+  backend.width = 1080;
+  backend.height = 1920;
+  engine.step_frame();
+  EXPECT_EQ(engine.picture("button"), button);
+  EXPECT_EQ(engine.picture_def(button)->frames.at(0).width, 300);
+  EXPECT_EQ(engine.picture_def(button)->frame_width(), 300);
+  // Made narrower again, it keeps the sharper pictures.
+  backend.width = 540;
+  backend.height = 960;
+  engine.step_frame();
+  EXPECT_EQ(engine.picture_def(button)->frames.at(0).width, 300);
 }
 
 TEST(Art, EveryFrameOfAnAnimationOrSetDiffersFromTheNext) {
