@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, if any is missing.
+# Installs the Debian packages the game needs to build, run and test, if any is
+# missing, and any further packages named as arguments.
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
@@ -7,6 +8,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue fonts-dejavu-core
   xvfb xauth scowl python3
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -39,6 +39,8 @@ bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std
       out.new_game = true;
     } else if (arg == "--help" || arg == "-h") {
       out.help = true;
+    } else if (arg == "--version") {
+      out.version = true;
     } else if (arg == "--seed") {
       if (!value(v)) return false;
       if (!parse_number(v, out.seed)) {
@@ -65,7 +67,7 @@ bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std
       return false;
     }
   }
-  if (out.headless && out.script.empty() && !out.help) {
+  if (out.headless && out.script.empty() && !out.help && !out.version) {
     error = "--headless needs --script FILE";
     return false;
   }
@@ -74,5 +76,27 @@ bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std
 
 const char* command_line_usage() {
   return "usage: flipword [--display WxH] [--seed N] [--data DIR] [--store FILE] [--new-game] [--script FILE] [--dump FILE]\n"
-         "       flipword --headless [--seed N] [--display WxH] [--data DIR] [--store FILE] --script FILE [--dump FILE]\n";
+         "       flipword --headless [--seed N] [--display WxH] [--data DIR] [--store FILE] --script FILE [--dump FILE]\n"
+         "\n"
+         "  --display WxH   the window's size in pixels (default 540x960); headless, the display to assume\n"
+         "  --seed N        seed the random generator: the same seed and input replay the same game\n"
+         "  --data DIR      the folder of the lexicon files (default: beside the program, else installed)\n"
+         "  --store FILE    the store of records, medals and the saved match (default: the user's data folder)\n"
+         "  --new-game      start straight on a fresh match instead of the menu\n"
+         "  --headless      no window and no sound; needs --script\n"
+         "  --script FILE   play a script of input and exit at its end\n"
+         "  --dump FILE     write the game's state as JSON when the script ends\n"
+         "  --help          show these options\n"
+         "  --version       show the version\n"
+         "\n"
+         "keys: the arrows move the board's cursor, Space turns the tile over, Enter places it;\n"
+         "Tab goes to the buttons and Enter works them; Escape or Backspace goes back; F11 full screen\n";
+}
+
+std::string program_version() {
+#ifdef FLIPWORD_VERSION
+  return std::string("flipword ") + FLIPWORD_VERSION;
+#else
+  return "flipword";
+#endif
 }

@@ -45,11 +45,15 @@ int main(int argc, char** argv) {
   CommandLine cl;
   std::string error;
   if (!parse_command_line(argc, argv, cl, error)) {
-    std::cerr << "flipword: " << error << "\n" << command_line_usage();
+    std::cerr << "flipword: " << error << "\nTry 'flipword --help' for the options.\n";
     return 2;
   }
   if (cl.help) {
     std::cout << command_line_usage();
+    return 0;
+  }
+  if (cl.version) {
+    std::cout << program_version() << "\n";
     return 0;
   }
   eng::set_executable_dir(folder_of(argc > 0 ? argv[0] : nullptr));

@@ -1,6 +1,8 @@
 #include "app/program.h"
 
 #include "art/load_art.h"
+#include "board/ui/board_cursor.h"
+#include "screens/key_focus.h"
 #include "screens/menu.h"
 #include "sound/load_sounds.h"
 #include "startup/ui/aaa_gameinit.h"
@@ -34,6 +36,7 @@ void register_screens(Game& g) {
   e.add_screen(kGameScreen, [&g](eng::Engine&) {
     create_effect_systems(g);
     build_game_screen(g);
+    g.engine.create<KeyFocus>(0, 0, g, g.engine.first<BoardCursor>());
   });
 }
 

@@ -1,6 +1,8 @@
 #include "app/script_runner.h"
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -11,6 +13,16 @@
 #include "startup/ui/game.h"
 
 namespace {
+
+std::optional<eng::Key> key_named(const std::string& name) {
+  static const std::map<std::string, eng::Key> keys = {
+      {"left", eng::Key::Left},   {"right", eng::Key::Right}, {"up", eng::Key::Up},
+      {"down", eng::Key::Down},   {"space", eng::Key::Space}, {"enter", eng::Key::Enter},
+      {"tab", eng::Key::Tab},     {"backtab", eng::Key::BackTab}};
+  const auto it = keys.find(name);
+  if (it == keys.end()) return std::nullopt;
+  return it->second;
+}
 
 class Runner {
  public:
@@ -58,8 +70,16 @@ class Runner {
       push(eng::InputKind::WheelDown, g_.engine.mouse_x(), g_.engine.mouse_y());
     } else if (cmd == "key") {
       std::string what;
-      if (!(in >> what) || what != "back" || !at_end(in)) return "key needs back";
-      push(eng::InputKind::BackKey, 0, 0);
+      if (!(in >> what) || !at_end(in)) return "key needs a key name";
+      if (what == "back" || what == "escape") {
+        push(eng::InputKind::BackKey, 0, 0);
+      } else if (what == "f11") {
+        g_.engine.backend().toggle_fullscreen();
+      } else if (const auto k = key_named(what)) {
+        g_.engine.push_input({eng::InputKind::KeyPress, g_.engine.mouse_x(), g_.engine.mouse_y(), *k});
+      } else {
+        return "no key " + what + " (left right up down space enter tab backtab escape back f11)";
+      }
     } else if (cmd == "dump" || cmd == "screenshot") {
       const std::string path = rest_of(in);
       if (path.empty()) return cmd + " needs a file";

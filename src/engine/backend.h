@@ -24,6 +24,9 @@ class Backend {
   virtual void set_view(double width, double height) = 0;
   // The events that arrived since the last call, positions in design units.
   virtual std::vector<InputEvent> poll_events() = 0;
+  // Full screen and back (F11); the headless backend only keeps the flag.
+  virtual void toggle_fullscreen() {}
+  virtual bool fullscreen() const { return false; }
   // How many fixed 60 fps steps are due now. The SDL backend keeps the wall
   // clock (and waits when the display does not pace it); headless says 1 at once.
   virtual int frames_due() = 0;

@@ -47,7 +47,7 @@ void scaled(double a, double b, double scale, double origin, double& lo, double&
 }
 }  // namespace
 
-bool Element::contains_point(double px, double py) const {
+std::optional<Element::Box> Element::bounds() const {
   double left, top, right, bottom;
   if (hit_box) {
     left = hit_box->left;
@@ -56,7 +56,7 @@ bool Element::contains_point(double px, double py) const {
     bottom = hit_box->bottom;
   } else {
     const PictureDef* def = engine_ ? engine_->picture_def(picture) : nullptr;
-    if (!def || def->frames.empty()) return false;
+    if (!def || def->frames.empty()) return std::nullopt;
     const double w = def->frame_width(), h = def->frame_height();
     const double ox = def->origin_x < 0 ? w / 2 : def->origin_x;
     const double oy = def->origin_y < 0 ? h / 2 : def->origin_y;
@@ -65,10 +65,15 @@ bool Element::contains_point(double px, double py) const {
     right = w - ox;
     bottom = h - oy;
   }
-  double x1, x2, y1, y2;
-  scaled(left, right, xscale, x, x1, x2);
-  scaled(top, bottom, yscale, y, y1, y2);
-  return px >= x1 && px <= x2 && py >= y1 && py <= y2;
+  Box b;
+  scaled(left, right, xscale, x, b.left, b.right);
+  scaled(top, bottom, yscale, y, b.top, b.bottom);
+  return b;
+}
+
+bool Element::contains_point(double px, double py) const {
+  const auto b = bounds();
+  return b && px >= b->left && px <= b->right && py >= b->top && py <= b->bottom;
 }
 
 double Element::picture_width() const {

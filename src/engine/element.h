@@ -63,6 +63,7 @@ class Element {
   virtual void on_pointer_enter() {}
   virtual void on_pointer_leave() {}
   virtual void on_back_key() {}
+  virtual void on_key(Key /*k*/) {}          // a key of the keyboard play (every element)
   virtual void on_destroy() {}               // just before it goes
   // Draws the element; the default draws its picture. Overrides may draw texts.
   virtual void draw();
@@ -84,6 +85,8 @@ class Element {
   // Picture bounds (or hit_box) at the current scale around the origin, in
   // design units; rotation is ignored.
   bool contains_point(double px, double py) const;
+  // The same area in design units (left < right, top < bottom); none without a picture or hit box.
+  std::optional<Box> bounds() const;
   double picture_width() const;   // unscaled
   double picture_height() const;
 

@@ -7,7 +7,7 @@
 //   1. input      queued events, one after the other: press (the topmost element
 //                 under the pointer that takes input), release over (every such
 //                 element under it, back to front), release anywhere (every
-//                 element), wheel down, back key (every element); then right
+//                 element), wheel down, back key, keys (every element); then right
 //                 button held (every element, also in the frame of a short click),
 //                 then pointer enter and leave from the pointer's position
 //   2. timers     every running timer counts down; one reaching 0 fires

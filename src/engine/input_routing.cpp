@@ -117,6 +117,9 @@ void Engine::dispatch_event(const InputEvent& e) {
     case InputKind::BackKey:
       each([](Element& el) { el.on_back_key(); });
       break;
+    case InputKind::KeyPress:
+      each([&e](Element& el) { el.on_key(e.key); });
+      break;
     case InputKind::Quit:
       end_program();
       break;

@@ -85,11 +85,16 @@ struct SoundClip {
   std::vector<float> samples;
 };
 
+// The keys the game plays with besides the back key (Escape and Backspace).
+// BackTab is Tab with Shift held.
+enum class Key { None, Left, Right, Up, Down, Space, Enter, Tab, BackTab };
+
 // Input as the backends deliver it, in design units.
-enum class InputKind { PointerDown, PointerMove, PointerUp, RightDown, RightUp, WheelDown, BackKey, Quit };
+enum class InputKind { PointerDown, PointerMove, PointerUp, RightDown, RightUp, WheelDown, BackKey, KeyPress, Quit };
 struct InputEvent {
   InputKind kind = InputKind::PointerMove;
   double x = 0, y = 0;
+  Key key = Key::None;  // for KeyPress
 };
 
 }  // namespace eng

@@ -116,5 +116,6 @@ struct LexiconLoadResult {
 LexiconLoadResult load_lexicon(const std::string& folder, Lexicon& lex);
 
 // Where the data lives: the explicit folder if given, else data/ beside the
-// executable, else the installed share folder.
+// executable (a build), else ../share/flipword/ from it (an installed tree,
+// wherever it was moved), else the share folder of the configured prefix.
 std::string find_lexicon_folder(const std::string& explicit_folder, const std::string& executable_dir);

@@ -87,10 +87,14 @@ LexiconLoadResult load_lexicon(const std::string& folder, Lexicon& lex) {
 std::string find_lexicon_folder(const std::string& explicit_folder, const std::string& executable_dir) {
   if (!explicit_folder.empty()) return explicit_folder;
   if (!executable_dir.empty()) {
+    // A build keeps its words in data/ beside the executable; an installed tree
+    // keeps them in share/flipword/ beside bin/, wherever the tree was moved.
     // A path that cannot be examined (too long, no permission) counts as absent.
-    std::error_code ec;
-    const fs::path beside = fs::path(executable_dir) / "data";
-    if (fs::exists(beside / kLexiconFiles[0], ec)) return beside.string();
+    const fs::path exe(executable_dir);
+    for (const fs::path& folder : {exe / "data", exe / ".." / "share" / "flipword"}) {
+      std::error_code ec;
+      if (fs::exists(folder / kLexiconFiles[0], ec)) return folder.lexically_normal().string();
+    }
   }
 #ifdef FLIPWORD_SHARE_DIR
   return FLIPWORD_SHARE_DIR;

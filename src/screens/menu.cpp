@@ -5,6 +5,7 @@
 
 #include "screens/achievements_panel.h"
 #include "screens/high_score_panel.h"
+#include "screens/key_focus.h"
 #include "screens/menu_controls.h"
 #include "screens/overlay.h"
 #include "screens/rules_panel.h"
@@ -158,6 +159,7 @@ void build_menu_screen(Game& g) {
   build_left_column(g);
   s.display.adjustedh = 0.97 * s.display.hypoheight;
   build_right_column(g);
+  g.engine.create<KeyFocus>(0, 0, g);
 }
 
 void start_new_game(Game& g) {

@@ -31,6 +31,7 @@ class MenuNumber : public eng::Element {
   void on_release() override;
   bool selected() const;
   const std::string& label() const { return label_; }
+  const std::string& setting() const { return setting_; }
 
  private:
   Game& g_;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "engine/sdl/frame_clock.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sound_hold.h"
+#include "engine/sdl/view_fit.h"
 
 namespace {
 
@@ -56,10 +60,11 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID tou
   e.tfinger.y = y;
   return e;
 }
-SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0) {
+SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
   e.key.repeat = repeat;
   return e;
 }
@@ -82,7 +87,7 @@ SDL_Event motion(int x, int y, Uint32 which = 0) {
 TEST(InputTranslator, MapsMouseTouchWheelAndKeysIntoDesignUnits) {
   eng::InputTranslator in;
   in.set_window_size(540, 960);  // a 1080-unit view across 540 points: two units a point
-  in.set_view_width(1080);
+  in.set_view(1080, 0);
   struct Case {
     const char* what;
     SDL_Event e;
@@ -112,6 +117,7 @@ TEST(InputTranslator, MapsMouseTouchWheelAndKeysIntoDesignUnits) {
       {"android back", key(SDLK_AC_BACK), InputKind::BackKey, 270, 960},
       {"held escape repeating", key(SDLK_ESCAPE, 1), std::nullopt, 0, 0},
       {"another key", key(SDLK_a), std::nullopt, 0, 0},
+      {"f11 is the window's own", key(SDLK_F11), std::nullopt, 0, 0},
   };
   for (const Case& c : cases) {
     const std::optional<eng::InputEvent> got = in.translate(c.e);
@@ -123,6 +129,104 @@ TEST(InputTranslator, MapsMouseTouchWheelAndKeysIntoDesignUnits) {
   }
   // After the first finger lifted a new one steers the pointer.
   EXPECT_TRUE(in.translate(finger(SDL_FINGERDOWN, 6, 0.1f, 0.1f)).has_value());
+}
+
+TEST(InputTranslator, TakesThePlayKeysArrowsRepeatingTheRestOncePerPress) {
+  eng::InputTranslator in;
+  using eng::Key;
+  struct Case {
+    SDL_Event e;
+    Key key;  // None: not taken
+  } cases[] = {
+      {key(SDLK_LEFT), Key::Left},         {key(SDLK_RIGHT, 1), Key::Right},  {key(SDLK_UP), Key::Up},
+      {key(SDLK_DOWN, 1), Key::Down},      {key(SDLK_SPACE), Key::Space},     {key(SDLK_SPACE, 1), Key::None},
+      {key(SDLK_RETURN), Key::Enter},      {key(SDLK_KP_ENTER), Key::Enter},  {key(SDLK_RETURN, 1), Key::None},
+      {key(SDLK_TAB), Key::Tab},           {key(SDLK_TAB, 0, KMOD_LSHIFT), Key::BackTab},
+      {key(SDLK_TAB, 1), Key::None},
+  };
+  for (const Case& c : cases) {
+    const auto got = in.translate(c.e);
+    ASSERT_EQ(got.has_value(), c.key != Key::None) << SDL_GetKeyName(c.e.key.keysym.sym);
+    if (!got) continue;
+    EXPECT_EQ(got->kind, InputKind::KeyPress);
+    EXPECT_EQ(got->key, c.key) << SDL_GetKeyName(c.e.key.keysym.sym);
+  }
+}
+
+TEST(ViewFit, KeepsThePortraitViewWholeAndCentredInAnyWindow) {
+  struct Case {
+    const char* what;
+    double window_w, window_h, view_w, view_h;
+    eng::ViewFit want;
+  } cases[] = {
+      {"the view's own shape", 540, 960, 1080, 1920, {0, 0, 0.5, 540, 960}},
+      {"wider: bars left and right", 1000, 960, 1080, 1920, {230, 0, 0.5, 540, 960}},
+      {"a landscape screen", 1920, 1080, 1080, 1440, {555, 0, 0.75, 810, 1080}},
+      {"taller: bars above and below", 540, 1200, 1080, 1920, {0, 120, 0.5, 540, 960}},
+      {"no height: the width fills", 540, 700, 1080, 0, {0, 0, 0.5, 540, 700}},
+  };
+  for (const Case& c : cases) {
+    const eng::ViewFit f = eng::fit_view(c.window_w, c.window_h, c.view_w, c.view_h);
+    EXPECT_DOUBLE_EQ(f.x, c.want.x) << c.what;
+    EXPECT_DOUBLE_EQ(f.y, c.want.y) << c.what;
+    EXPECT_DOUBLE_EQ(f.scale, c.want.scale) << c.what;
+    EXPECT_DOUBLE_EQ(f.w, c.want.w) << c.what;
+    EXPECT_DOUBLE_EQ(f.h, c.want.h) << c.what;
+  }
+  // The game's area of a display is portrait: at most 3 wide to 4 high.
+  int w = 1920, h = 1080;
+  eng::portrait_area(w, h);
+  EXPECT_EQ(w, 810);
+  EXPECT_EQ(h, 1080);
+  w = 540, h = 960;
+  eng::portrait_area(w, h);
+  EXPECT_EQ(w, 540);
+
+  // Pointer positions in the bars' window map through the same fit.
+  eng::InputTranslator in;
+  in.set_window_size(1000, 960);
+  in.set_view(1080, 1920);
+  const auto press = in.translate(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 500, 480));
+  ASSERT_TRUE(press.has_value());
+  EXPECT_DOUBLE_EQ(press->x, 540);
+  EXPECT_DOUBLE_EQ(press->y, 960);
+  const auto touch = in.translate(finger(SDL_FINGERDOWN, 1, 0.23f, 0.f));
+  ASSERT_TRUE(touch.has_value());
+  EXPECT_NEAR(touch->x, 0, 1e-3);
+}
+
+TEST(SoundHold, SilentWhileMinimisedOrInTheBackgroundAndBackAfter) {
+  auto window = [](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+  };
+  auto app = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+  };
+  eng::SoundHold hold;
+  struct Step {
+    SDL_Event e;
+    bool changed, held;
+  } steps[] = {
+      {window(SDL_WINDOWEVENT_FOCUS_LOST), false, false},
+      {window(SDL_WINDOWEVENT_MINIMIZED), true, true},
+      {window(SDL_WINDOWEVENT_MINIMIZED), false, true},
+      {window(SDL_WINDOWEVENT_RESTORED), true, false},
+      {window(SDL_WINDOWEVENT_HIDDEN), true, true},
+      {app(SDL_APP_DIDENTERBACKGROUND), false, true},
+      {window(SDL_WINDOWEVENT_SHOWN), false, true},  // still in the background
+      {app(SDL_APP_DIDENTERFOREGROUND), true, false},
+  };
+  int i = 0;
+  for (const Step& s : steps) {
+    EXPECT_EQ(hold.note(s.e), s.changed) << "step " << i;
+    EXPECT_EQ(hold.held(), s.held) << "step " << i;
+    ++i;
+  }
 }
 
 TEST(MixerAudio, ConvertsMonoToStereoSixteenBitAtTheDeviceRate) {
@@ -144,15 +248,20 @@ TEST(MixerAudio, ConvertsMonoToStereoSixteenBitAtTheDeviceRate) {
   EXPECT_TRUE(eng::convert_clip(eng::SoundClip{}, AUDIO_S16SYS, 2, 44100).empty());
 }
 
-// A real window on the offscreen driver; skipped where SDL cannot make one.
-TEST(SdlBackend, OpensAWindowMapsItsInputAndDrawsItsFrames) {
+// A real window of w x h on the offscreen driver, or null with why not.
+std::unique_ptr<eng::Backend> offscreen_backend(int w, int h, std::string& error) {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   // No GL driver loaded (and unloaded again, hiding its allocations from the leak checker).
   SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
   SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  return eng::make_sdl_backend(w, h, &error);
+}
+
+// A real window on the offscreen driver; skipped where SDL cannot make one.
+TEST(SdlBackend, OpensAWindowMapsItsInputAndDrawsItsFrames) {
   std::string error;
-  auto backend = eng::make_sdl_backend(540, 960, &error);
+  auto backend = offscreen_backend(540, 960, error);
   if (!backend) GTEST_SKIP() << "no offscreen window: " << error;
   int w = 0, h = 0;
   backend->display_size(w, h);
@@ -171,6 +280,16 @@ TEST(SdlBackend, OpensAWindowMapsItsInputAndDrawsItsFrames) {
   EXPECT_DOUBLE_EQ(got[0].x, 540);
   EXPECT_DOUBLE_EQ(got[0].y, 960);
   EXPECT_EQ(got[1].kind, InputKind::Quit);
+
+  // F11 turns full screen on and off and is not passed on as input.
+  ASSERT_FALSE(backend->fullscreen());
+  SDL_Event f11 = key(SDLK_F11);
+  f11.key.windowID = 0;
+  SDL_PushEvent(&f11);
+  EXPECT_TRUE(backend->poll_events().empty());
+  EXPECT_TRUE(backend->fullscreen());
+  backend->toggle_fullscreen();
+  EXPECT_FALSE(backend->fullscreen());
 
   const int due = backend->frames_due();
   EXPECT_GE(due, 1);
@@ -206,6 +325,68 @@ TEST(SdlBackend, ReportsWhyNoWindowOpens) {
   EXPECT_EQ(eng::make_sdl_backend(540, 960, &error), nullptr);
   EXPECT_FALSE(error.empty());
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+// A landscape window shows the portrait game whole and centred, black beside it,
+// and the pointer maps into the game's area.
+TEST(SdlBackend, LetterboxesThePortraitGameInALandscapeWindow) {
+  std::string error;
+  auto backend = offscreen_backend(800, 600, error);
+  if (!backend) GTEST_SKIP() << "no offscreen window: " << error;
+  int w = 0, h = 0;
+  backend->display_size(w, h);
+  EXPECT_EQ(w, 450);  // the game's area is portrait, 3 wide to 4 high
+  EXPECT_EQ(h, 600);
+  backend->set_view(1080, 1440);
+
+  eng::DrawList list;
+  list.view_width = 1080;
+  list.view_height = 1440;
+  list.background = eng::kWhite;
+  backend->present(list);
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  SDL_Surface* shown = SDL_GetWindowSurface(window);
+  ASSERT_NE(shown, nullptr);
+  auto red_at = [shown](int x, int y) {
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<Uint8*>(shown->pixels) + y * shown->pitch + x * 4, 4);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, shown->format, &r, &g, &b);
+    return static_cast<int>(r);
+  };
+  EXPECT_EQ(red_at(100, 300), 0) << "the bar on the left";
+  EXPECT_EQ(red_at(400, 300), 255) << "the game";
+  EXPECT_EQ(red_at(700, 300), 0) << "the bar on the right";
+
+  SDL_Event press = mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 300);
+  SDL_PushEvent(&press);
+  const auto got = backend->poll_events();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_DOUBLE_EQ(got[0].x, 540);
+  EXPECT_DOUBLE_EQ(got[0].y, 720);
+}
+
+// Where no display can be opened SDL would fall back on a driver that shows
+// nothing; the backend refuses instead, and says why.
+TEST(SdlBackend, RefusesToRunInvisiblyWhereThereIsNoDisplay) {
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  } saved[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
+  for (Saved& v : saved) {
+    if (const char* now = std::getenv(v.name)) v.value = now;
+    unsetenv(v.name);
+  }
+  std::string error;
+  auto backend = eng::make_sdl_backend(540, 960, &error);
+  const std::string driver = backend && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  backend.reset();
+  for (const Saved& v : saved)
+    if (v.value) setenv(v.name, v.value->c_str(), 1);
+  if (!driver.empty()) GTEST_SKIP() << "a real display was found here: " << driver;
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
 }
 
 }  // namespace

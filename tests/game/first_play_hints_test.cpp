@@ -126,8 +126,11 @@ TEST_F(FirstPlayHintsTest, AResumedMatchShowsTheFlipHintWhileTheHintsAreUnseen) 
   f.push(eng::InputKind::BackKey);
   f.frames(2);
   ASSERT_EQ(f.engine.screen(), kMenuScreen);
+  const MenuButton* load = nullptr;
   for (MenuButton* b : f.engine.all<MenuButton>())
-    if (b->label() == "Load Game") f.tap(b->x, b->y);
+    if (b->label() == "Load Game") load = b;
+  ASSERT_NE(load, nullptr);
+  f.tap(load->x, load->y);  // the tap changes the screen: the buttons go
   f.frames(2);
   ASSERT_EQ(f.engine.screen(), kGameScreen);
   EXPECT_EQ(f.state.match.reloaded, 1);

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,42 @@ TEST_F(ProgramTest, HeadlessScreenshotShowsTheMatch) {
   fs::create_directories(FLIPWORD_BINARY_DIR "/test-output", ec);
   fs::copy_file(path("headless.png"), FLIPWORD_BINARY_DIR "/test-output/match.png",
                 fs::copy_options::overwrite_existing, ec);
+}
+
+TEST_F(ProgramTest, HelpAndVersionAnswerAndABadCommandLineSaysWhatIsWrong) {
+  struct Case {
+    std::string args;
+    int status;
+    std::vector<std::string> says;
+  } cases[] = {
+      {"--version", 0, {"flipword 1"}},
+      {"--help", 0, {"usage: flipword", "--display WxH", "--version", "F11"}},
+      {"--bogus", 2, {"unknown option --bogus", "--help"}},
+      {"--seed many", 2, {"--seed needs a whole number, not many"}},
+      {"--display 540", 2, {"--display needs WxH"}},
+      {"--script", 2, {"--script needs a value"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.args), c.status) << c.args;
+    const std::string out = output();
+    for (const std::string& text : c.says) EXPECT_NE(out.find(text), std::string::npos) << c.args << ": " << out;
+  }
+  // The version is one line, and a bad option does not print the whole usage.
+  run("--version");
+  const std::string version = output();
+  EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 1) << version;
+  run("--bogus");
+  EXPECT_EQ(output().find("usage:"), std::string::npos);
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoInOneLineAndStops) {
+  write("one.txt", "frames 1\n");  // should a display be found after all, the run still ends
+  const int status = run("--script '" + path("one.txt") + "'", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+  if (status == 0) GTEST_SKIP() << "a display was found here";
+  EXPECT_EQ(status, 1);
+  const std::string out = output();
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_NE(out.find("no display"), std::string::npos) << out;
 }
 
 TEST_F(ProgramTest, TheRealWindowRunsUnderAVirtualDisplay) {

@@ -126,26 +126,35 @@ TEST_F(LexiconFolder, TheFirstUnreadableFileInReadingOrderIsNamed) {
   EXPECT_TRUE(LexiconLoadResult{}.message().empty());
 }
 
-TEST(LexiconFolderSearch, ExplicitFolderThenBesideTheExecutableThenInstalled) {
-  TempFolder exe_dir;
-  EXPECT_EQ(find_lexicon_folder("/my/words", exe_dir.str()), "/my/words");
+TEST(LexiconFolderSearch, ExplicitThenBesideTheExecutableThenItsShareFolderThenInstalled) {
+  TempFolder root;
+  const std::string bin = (root.path() / "bin").string();
+  std::filesystem::create_directory(bin);
+  EXPECT_EQ(find_lexicon_folder("/my/words", bin), "/my/words");
 
-  const std::string installed = find_lexicon_folder("", exe_dir.str());  // nothing beside it yet
-  EXPECT_NE(installed, (exe_dir.path() / "data").string());
+  const std::string installed = find_lexicon_folder("", bin);  // nothing beside it yet
+  EXPECT_NE(installed, bin + "/data");
 
-  // Only the folder beside the executable is looked at: not one a level up, and
-  // a path that cannot be examined at all falls through instead of throwing.
-  std::filesystem::create_directory(exe_dir.path() / "bin");
-  std::filesystem::create_directory(exe_dir.path() / "data");
-  exe_dir.write("data/two.txt", "ab\n");
-  EXPECT_EQ(find_lexicon_folder("", (exe_dir.path() / "bin").string()), installed);
-  std::filesystem::remove_all(exe_dir.path() / "data");
-  EXPECT_EQ(find_lexicon_folder("", exe_dir.str() + "/" + std::string(300, 'x')), installed);
+  // Only the two places beside the executable are looked at: not data/ a
+  // level up, and a path that cannot be examined falls through instead of throwing.
+  std::filesystem::create_directory(root.path() / "data");
+  root.write("data/two.txt", "ab\n");
+  EXPECT_EQ(find_lexicon_folder("", bin), installed);
+  EXPECT_EQ(find_lexicon_folder("", root.str() + "/" + std::string(300, 'x')), installed);
 
-  std::filesystem::create_directory(exe_dir.path() / "data");
-  EXPECT_EQ(find_lexicon_folder("", exe_dir.str()), installed);  // a data folder without the words is passed over
-  exe_dir.write("data/two.txt", "ab\n");
-  EXPECT_EQ(find_lexicon_folder("", exe_dir.str()), (exe_dir.path() / "data").string());
+  // An installed tree moved anywhere: share/flipword/ beside bin/, with or
+  // without the trailing slash the platform's base path carries.
+  std::filesystem::create_directories(root.path() / "share" / "flipword");
+  EXPECT_EQ(find_lexicon_folder("", bin), installed);  // a folder without the words is passed over
+  root.write("share/flipword/two.txt", "ab\n");
+  const std::string share = (root.path() / "share" / "flipword").string();
+  EXPECT_EQ(find_lexicon_folder("", bin), share);
+  EXPECT_EQ(find_lexicon_folder("", bin + "/"), share);
+
+  // A build's data/ beside the executable comes first.
+  std::filesystem::create_directory(root.path() / "bin" / "data");
+  root.write("bin/data/two.txt", "ab\n");
+  EXPECT_EQ(find_lexicon_folder("", bin), bin + "/data");
 }
 
 }  // namespace

@@ -31,17 +31,22 @@ bool tap_to_place_open(Game& g) {
          m.computer_thinking == 0 && m.hint_up == 0;
 }
 
-void BoardCell::on_press() {
-  if (!tap_to_place_open(g_)) return;
-  GameState& s = g_.state;
+bool place_by_tap(Game& g, int c, int r) {
+  if (!tap_to_place_open(g)) return false;
+  GameState& s = g.state;
   s.match.dragging = 0;
-  s.match.cellx = cell_column_at(s.board, s.display, engine().mouse_x());
-  s.match.celly = cell_row_at(s.board, s.display, engine().mouse_y());
-  if (!on_board(s.board, s.match.cellx, s.match.celly) ||
-      s.board.board.at(s.match.cellx, s.match.celly) != kEmptyCell)
-    return;  // a taken cell: nothing happens
-  alpha = 1;
-  start_flight(g_, s.match.cellx, s.match.celly);
+  s.match.cellx = c;
+  s.match.celly = r;
+  if (!on_board(s.board, c, r) || s.board.board.at(c, r) != kEmptyCell) return false;  // a taken cell: nothing happens
+  start_flight(g, c, r);
+  return true;
+}
+
+void BoardCell::on_press() {
+  const GameState& s = g_.state;
+  if (place_by_tap(g_, cell_column_at(s.board, s.display, engine().mouse_x()),
+                   cell_row_at(s.board, s.display, engine().mouse_y())))
+    alpha = 1;
 }
 
 void create_cell_elements(Game& g) {

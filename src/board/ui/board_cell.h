@@ -27,3 +27,7 @@ void create_cell_elements(Game& g);
 // Whether a tap on a cell may place the tile in hand now: a tile in hand, a
 // tile left to place, and no panel, flight, computer's move or hint in the way.
 bool tap_to_place_open(Game& g);
+// What a tap on cell (c, r) does: if tap-to-place is open, the tile in hand
+// leaves the hand, the cell becomes (`cellx`, `celly`), and on an empty cell
+// the tile flies there. True when it took off.
+bool place_by_tap(Game& g, int c, int r);

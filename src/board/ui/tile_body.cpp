@@ -139,11 +139,7 @@ void TileBody::on_release_anywhere() {
   if (py >= d.bottomedge) {
     // Below the board: back home and turn over, forward from the left of the
     // tile's middle (the middle itself included), backward from the right.
-    go_home();
-    m.dragging = 0;
-    m.tile_cross_left = 0;
-    if (px <= home_x) start_forward_turn(); else start_backward_turn();
-    if (TileLetter* l = letter()) l->follow(*this, true);
+    turn_over_at_home(px <= home_x);
     return;
   }
   if (!m.dragging) return;
@@ -157,6 +153,15 @@ void TileBody::on_release_anywhere() {
   if (alive()) {
     if (TileLetter* l = letter()) l->follow(*this, true);
   }
+}
+
+void TileBody::turn_over_at_home(bool forward) {
+  Match& m = g_.state.match;
+  go_home();
+  m.dragging = 0;
+  m.tile_cross_left = 0;
+  if (forward) start_forward_turn(); else start_backward_turn();
+  if (TileLetter* l = letter()) l->follow(*this, true);
 }
 
 void TileBody::drop_on_board(double px, double py) {

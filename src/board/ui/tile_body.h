@@ -37,6 +37,9 @@ class TileBody : public eng::Element {
   void start_forward_turn();
   // A backward turn from frame 15.
   void start_backward_turn();
+  // What a release below the board does: back home at rest size, no longer
+  // dragged, and a turn (forward for a tap on the tile's left half).
+  void turn_over_at_home(bool forward);
   // What a held right button does: a forward turn if neither dragged nor turning.
   void turn_if_idle();
   bool turning() const { return turn_dir_ != 0; }

@@ -20,6 +20,8 @@ class HeadlessBackend final : public Backend {
   }
   void set_view(double, double) override {}
   std::vector<InputEvent> poll_events() override { return {}; }
+  void toggle_fullscreen() override { fullscreen_ = !fullscreen_; }
+  bool fullscreen() const override { return fullscreen_; }
   int frames_due() override { return 1; }
 
   void upload_picture(PictureId id, const PictureDef& def) override { pictures_[id] = &def; }
@@ -46,6 +48,7 @@ class HeadlessBackend final : public Backend {
 
  private:
   int w_, h_;
+  bool fullscreen_ = false;
   FontMetricsCache metrics_;
   std::unordered_map<PictureId, const PictureDef*> pictures_;
 };

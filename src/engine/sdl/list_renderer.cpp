@@ -191,15 +191,27 @@ void ListRenderer::draw_text(const TextCmd& c, double scale) {
   copy_texture(renderer_, tex, left, top, std::abs(w), std::abs(h), flip_of(w, h), 0, SDL_FPoint{0, 0});
 }
 
-void ListRenderer::draw(const DrawList& list) {
+void ListRenderer::draw(const DrawList& list, const ViewFit* fit) {
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  const double scale = list.view_width > 0 ? out_w / list.view_width : 1;
+  double scale = list.view_width > 0 ? out_w / list.view_width : 1;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (fit) {
+    // Black bars, then the view's own area as its own little screen.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect area{static_cast<int>(std::lround(fit->x)), static_cast<int>(std::lround(fit->y)),
+                        static_cast<int>(std::lround(fit->w)), static_cast<int>(std::lround(fit->h))};
+    SDL_RenderSetViewport(renderer_, &area);
+    scale = fit->scale;
+  }
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(list.background)),
                          static_cast<Uint8>(colour_green(list.background)),
                          static_cast<Uint8>(colour_blue(list.background)), 255);
-  SDL_RenderClear(renderer_);
+  if (fit)
+    SDL_RenderFillRect(renderer_, nullptr);
+  else
+    SDL_RenderClear(renderer_);
   for (const DrawCmd& cmd : list.order) {
     switch (cmd.kind) {
       case DrawCmd::Kind::Sprite:
@@ -213,6 +225,7 @@ void ListRenderer::draw(const DrawList& list) {
         break;
     }
   }
+  if (fit) SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 }  // namespace eng

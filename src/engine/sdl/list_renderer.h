@@ -13,6 +13,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/sdl/software_raster.h"
+#include "engine/sdl/view_fit.h"
 
 namespace eng {
 
@@ -31,8 +32,9 @@ class ListRenderer {
   // definition when next drawn.
   void upload(PictureId id);
   // Clears with the list's background and draws it back to front; the view's
-  // width fills the renderer's output width.
-  void draw(const DrawList& list);
+  // width fills the renderer's output width. Given a fit (in output pixels),
+  // the view goes there instead and the bars around it are black.
+  void draw(const DrawList& list, const ViewFit* fit = nullptr);
 
   std::size_t cached_texts() const { return texts_.size(); }
 

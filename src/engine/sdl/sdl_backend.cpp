@@ -2,6 +2,7 @@
 // sound and the wall clock's fixed 60 fps step.
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,8 +12,11 @@
 #include "engine/sdl/frame_clock.h"
 #include "engine/sdl/list_renderer.h"
 #include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/quiet_stderr.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/software_raster.h"
+#include "engine/sdl/sound_hold.h"
+#include "engine/sdl/view_fit.h"
 
 namespace eng {
 namespace {
@@ -24,7 +28,11 @@ class SdlBackend final : public Backend {
         renderer_(renderer),
         drawer_(std::make_unique<ListRenderer>(renderer, [this](PictureId id) { return lookup(id); })),
         clock_(SDL_GetPerformanceFrequency()) {
-    audio_ = std::make_unique<MixerAudio>();
+    {
+      QuietStderr quiet;  // the audio libraries' screenful when there is no device
+      audio_ = std::make_unique<MixerAudio>();
+    }
+    if (!audio_->open()) std::fprintf(stderr, "flipword: no sound device (%s); playing without sound\n", SDL_GetError());
     update_window_size();
   }
 
@@ -36,10 +44,18 @@ class SdlBackend final : public Backend {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 
-  void display_size(int& w, int& h) const override { SDL_GetRendererOutputSize(renderer_, &w, &h); }
+  // The game's area in pixels: the window's drawable size, made portrait.
+  void display_size(int& w, int& h) const override {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    portrait_area(w, h);
+  }
 
-  // The view's width fills the window's; its height follows at the same scale.
-  void set_view(double width, double /*height*/) override { input_.set_view_width(width); }
+  // The view goes into the window as large as fits, centred (view_fit.h).
+  void set_view(double width, double height) override {
+    view_w_ = width;
+    view_h_ = height;
+    input_.set_view(width, height);
+  }
 
   std::vector<InputEvent> poll_events() override {
     update_window_size();
@@ -47,13 +63,22 @@ class SdlBackend final : public Backend {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_window_size();
-      // A phone app sent to the background falls silent until it comes back.
-      if (e.type == SDL_APP_DIDENTERBACKGROUND) audio_->suspend(true);
-      if (e.type == SDL_APP_DIDENTERFOREGROUND) audio_->suspend(false);
+      if (hold_.note(e)) audio_->suspend(hold_.held());
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
+        toggle_fullscreen();
+        continue;
+      }
       if (auto ev = input_.translate(e)) out.push_back(*ev);
     }
     return out;
   }
+
+  void toggle_fullscreen() override {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    update_window_size();
+  }
+  bool fullscreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
   int frames_due() override {
     for (;;) {
@@ -71,7 +96,10 @@ class SdlBackend final : public Backend {
   }
 
   void present(const DrawList& list) override {
-    drawer_->draw(list);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const ViewFit fit = fit_view(w, h, view_w_, view_h_);
+    drawer_->draw(list, &fit);
     SDL_RenderPresent(renderer_);
   }
 
@@ -114,6 +142,8 @@ class SdlBackend final : public Backend {
   FontMetricsCache metrics_;
   InputTranslator input_;
   FrameClock clock_;
+  double view_w_ = 1080, view_h_ = 0;
+  SoundHold hold_;
 };
 
 }  // namespace
@@ -128,7 +158,23 @@ std::unique_ptr<Backend> make_sdl_backend(int w, int h, std::string* error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
+  // The window names the installed launcher entry, so the desktop shows its icon.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", "org.flipword.Flipword", 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.flipword.Flipword", 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Flipword");
+  // Without a display SDL falls back on a driver that shows nothing; the
+  // player is told instead, unless such a driver was asked for by name.
+  const bool driver_named = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  {
+    QuietStderr quiet;  // the display libraries' own complaints while probing
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!driver_named && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (error) *error = "there is no display (DISPLAY and WAYLAND_DISPLAY lead to none)";
+    return nullptr;
+  }
   if (w <= 0) w = 540;
   if (h <= 0) h = 960;
   SDL_Window* window = SDL_CreateWindow("Flipword", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "engine/sdl/view_fit.h"
 #include "engine/types.h"
 
 namespace eng {
@@ -14,20 +15,25 @@ namespace eng {
 class InputTranslator {
  public:
   // The window's size in points (mouse positions are in points, not pixels)
-  // and the width of the design space shown across it.
+  // and the part of the design space shown in it, fitted as view_fit.h says
+  // (a height of 0: the view's width fills the window's).
   void set_window_size(int w, int h);
-  void set_view_width(double view_w);
+  void set_view(double view_w, double view_h);
 
   // The engine event for `e`, or nothing when it is not one the game takes.
   std::optional<InputEvent> translate(const SDL_Event& e);
 
  private:
-  double to_design(double points) const { return points * view_w_ / window_w_; }
+  double design_x(double points) const { return (points - fit_.x) / fit_.scale; }
+  double design_y(double points) const { return (points - fit_.y) / fit_.scale; }
+  void refit() { fit_ = fit_view(window_w_, window_h_, view_w_, view_h_); }
   InputEvent at_pointer(InputKind kind) const { return {kind, last_x_, last_y_}; }
   InputEvent at_mouse(InputKind kind, int x, int y);
+  std::optional<InputEvent> key_down(const SDL_KeyboardEvent& k) const;
   std::optional<InputEvent> finger(const SDL_TouchFingerEvent& f, Uint32 type);
 
-  double window_w_ = 1, window_h_ = 1, view_w_ = 1080;
+  double window_w_ = 1, window_h_ = 1, view_w_ = 1080, view_h_ = 0;
+  ViewFit fit_ = fit_view(1, 1, 1080, 0);
   double last_x_ = 0, last_y_ = 0;
   std::optional<SDL_FingerID> finger_;
 };

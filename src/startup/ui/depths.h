@@ -9,6 +9,7 @@ inline constexpr int kLandedLetter = 890;
 inline constexpr int kSmokePuff = 850;     // the computer's tile landing
 inline constexpr int kArrivingTile = 800;
 inline constexpr int kArrivingLetter = 790;
+inline constexpr int kBoardCursor = 780;   // the keyboard's cursor frame
 inline constexpr int kTopBar = 700;
 inline constexpr int kPanelText = 650;   // score panel, word lists, greeting
 inline constexpr int kTileInHand = 500;

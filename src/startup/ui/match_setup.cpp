@@ -4,6 +4,7 @@
 #include "board/deck.h"
 #include "board/turn.h"
 #include "board/ui/board_cell.h"
+#include "board/ui/board_cursor.h"
 #include "board/ui/flip_supervisor.h"
 #include "board/ui/tile_in_hand.h"
 #include "lexicon/lexicon.h"
@@ -61,6 +62,7 @@ void build_game_screen(Game& g) {
   // 8. The cell elements, at the match's cell size.
   s.board.squaresize = 1080.0 / s.board.ns;
   create_cell_elements(g);
+  create_board_cursor(g);
   // 9. Fresh grids at that size.
   reset_board(s.board, s.board.ns);
   // 10. Both decks shuffled anew, each on its own.

@@ -1,0 +1,161 @@
+#include "screens/key_focus.h"
+
+#include <algorithm>
+
+#include "board/ui/board_cursor.h"
+#include "screens/achievements_panel.h"
+#include "screens/high_score_panel.h"
+#include "screens/menu_controls.h"
+#include "screens/overlay.h"
+#include "screens/rules_panel.h"
+#include "startup/ui/depths.h"
+#include "startup/ui/focus_frame.h"
+#include "startup/ui/game.h"
+
+namespace {
+
+// The controls a tap works, on the menu and on the game screen.
+bool is_control(eng::Element& e) {
+  return e.kind == "menu button" || e.kind == "menu check box" || e.kind == "music toggle" ||
+         e.kind == "sound toggle" || e.kind == "button" || e.kind == "play again button" ||
+         dynamic_cast<OverlayButton*>(&e) != nullptr;
+}
+
+// What a panel or dialog offers while it is up: its buttons, and the panels
+// that a tap closes.
+bool is_overlay_control(eng::Element& e) {
+  return dynamic_cast<OverlayButton*>(&e) || dynamic_cast<RulesPanel*>(&e) || dynamic_cast<HighScorePanel*>(&e) ||
+         dynamic_cast<AchievementsPanel*>(&e);
+}
+
+// The row's chosen number, or -1.
+int chosen_in(const std::vector<MenuNumber*>& row) {
+  for (std::size_t i = 0; i < row.size(); ++i)
+    if (row[i]->selected()) return static_cast<int>(i);
+  return -1;
+}
+
+bool is_arrow(eng::Key k) {
+  return k == eng::Key::Left || k == eng::Key::Right || k == eng::Key::Up || k == eng::Key::Down;
+}
+
+}  // namespace
+
+KeyFocus::KeyFocus(Game& g, BoardCursor* board) : g_(g), board_(board), on_board_(board != nullptr) {
+  kind = "key focus";
+  depth = overlay_depth::kRules - 10;  // over every control, a panel's or a dialog's too
+}
+
+std::vector<KeyFocus::Stop> KeyFocus::stops() const {
+  // While a panel or dialog is up only its own controls take a tap.
+  if (!g_.engine.all<Overlay>().empty()) {
+    std::vector<Stop> out;
+    for (eng::Element* e : g_.engine.elements())
+      if (is_overlay_control(*e)) out.push_back({e, {}});
+    return out;
+  }
+  // The board first, then the controls in the order the screen built them.
+  std::vector<Stop> out;
+  if (board_) out.push_back({});
+  for (eng::Element* e : g_.engine.elements()) {
+    if (auto* n = dynamic_cast<MenuNumber*>(e)) {
+      auto row = std::find_if(out.begin(), out.end(),
+                              [n](const Stop& s) { return !s.row.empty() && s.row[0]->setting() == n->setting(); });
+      if (row == out.end()) out.push_back({nullptr, {n}});
+      else row->row.push_back(n);
+    } else if (is_control(*e)) {
+      out.push_back({e, {}});
+    }
+  }
+  return out;
+}
+
+int KeyFocus::focused_index(const std::vector<Stop>& all) const {
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Stop& s = all[i];
+    const bool here = s.board()   ? on_board_
+                      : s.control ? s.control->id() == control_id_
+                                  : s.row[0]->setting() == setting_;
+    if (here) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void KeyFocus::focus(const Stop& s) {
+  on_board_ = s.board();
+  if (board_) board_->active = on_board_;
+  control_id_ = s.control ? s.control->id() : 0;
+  setting_ = s.row.empty() ? std::string() : s.row[0]->setting();
+}
+
+void KeyFocus::work(const Stop& s) {
+  if (!s.control) {
+    choose_beside(s, 1, true);
+    return;
+  }
+  // A tap: the press, then the release over it unless the press already took
+  // the screen away.
+  const std::string screen = g_.engine.screen();
+  s.control->on_press();
+  if (s.control->alive() && !g_.engine.quit_requested() && g_.engine.screen() == screen) s.control->on_release();
+}
+
+void KeyFocus::choose_beside(const Stop& s, int step, bool round) {
+  const int n = static_cast<int>(s.row.size());
+  int i = chosen_in(s.row) + step;
+  if (chosen_in(s.row) < 0) i = 0;
+  if (round) i = (i + n) % n;
+  if (i < 0 || i >= n) return;
+  s.row[static_cast<std::size_t>(i)]->on_release();  // as a tap on that number
+}
+
+void KeyFocus::on_key(eng::Key k) {
+  const std::vector<Stop> all = stops();
+  if (all.empty()) return;
+  const int n = static_cast<int>(all.size());
+  int at = focused_index(all);
+  const bool with_board = all[0].board();
+  const bool modal = !g_.engine.all<Overlay>().empty();
+  if (with_board && at < 0) {
+    focus(all[0]);  // the focused control went (a closed dialog, Play Again after an undo): back to the board
+    at = 0;
+  }
+  if (with_board && is_arrow(k) && at != 0) {
+    focus(all[0]);  // an arrow goes back to the board, and moves its cursor
+    at = 0;
+  }
+  // On the menu Down and Up step through the controls too, and in a dialog every arrow does.
+  const bool arrows_step = !board_ || modal;
+  const bool next = k == eng::Key::Tab || (arrows_step && (k == eng::Key::Down || (modal && k == eng::Key::Right)));
+  const bool back = k == eng::Key::BackTab || (arrows_step && (k == eng::Key::Up || (modal && k == eng::Key::Left)));
+  if (next) {
+    focus(all[static_cast<std::size_t>(at < 0 ? 0 : (at + 1) % n)]);
+  } else if (back) {
+    focus(all[static_cast<std::size_t>(at < 0 ? n - 1 : (at + n - 1) % n)]);
+  } else if (at >= 0 && all[static_cast<std::size_t>(at)].board()) {
+    board_->take_key(k);
+  } else if (at >= 0 && (k == eng::Key::Enter || k == eng::Key::Space)) {
+    work(all[static_cast<std::size_t>(at)]);
+  } else if (at >= 0 && (k == eng::Key::Left || k == eng::Key::Right) && !all[static_cast<std::size_t>(at)].control) {
+    choose_beside(all[static_cast<std::size_t>(at)], k == eng::Key::Left ? -1 : 1, false);
+  }
+}
+
+bool KeyFocus::board_focused() const { return board_ && on_board_; }
+
+eng::Element* KeyFocus::focused() const {
+  const std::vector<Stop> all = stops();
+  const int at = focused_index(all);
+  if (at < 0 || all[static_cast<std::size_t>(at)].board()) return nullptr;
+  const Stop& s = all[static_cast<std::size_t>(at)];
+  if (s.control) return s.control;
+  return s.row[static_cast<std::size_t>(std::max(0, chosen_in(s.row)))];
+}
+
+void KeyFocus::draw() {
+  const eng::Element* e = focused();
+  const auto box = e ? e->bounds() : std::nullopt;
+  if (!box) return;
+  const double pad = 8, line = 8;
+  draw_focus_frame(engine(), box->left - pad, box->top - pad, box->right + pad, box->bottom + pad, line);
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, checks the tree and its desktop
+# files, then moves the tree elsewhere and plays a short headless run from it:
+# the game must find its words beside its executable, not at the configured prefix.
+set -euo pipefail
+build=$1
+app=org.flipword.Flipword
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+tree=$root/usr
+for f in bin/flipword share/flipword/two.txt share/flipword/common5values.txt share/flipword/NOTICE \
+         share/applications/$app.desktop share/metainfo/$app.metainfo.xml; do
+  [ -f "$tree/$f" ] || fail "missing $f"
+done
+[ -x "$tree/bin/flipword" ] || fail "bin/flipword is not executable"
+
+# Every icon is a PNG of the size its folder names.
+icons=("$tree"/share/icons/hicolor/*/apps/$app.png)
+[ ${#icons[@]} -ge 4 ] || fail "only ${#icons[@]} icon sizes"
+for icon in "${icons[@]}"; do
+  size=$(basename "$(dirname "$(dirname "$icon")")")
+  [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
+  read -r w h < <(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4, $7*256+$8}')
+  [ "${w}x${h}" = "$size" ] || fail "$icon is ${w}x${h}, not $size"
+done
+
+grep -q "^Icon=$app$" "$tree/share/applications/$app.desktop" || fail "the launcher names another icon"
+grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$tree/share/metainfo/$app.metainfo.xml" ||
+  fail "the metainfo names another launcher"
+grep -q "<screenshot" "$tree/share/metainfo/$app.metainfo.xml" || fail "the metainfo shows no screenshot"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$tree/share/applications/$app.desktop" || fail "desktop-file-validate"
+else
+  echo "desktop-file-validate not installed: the launcher entry is not validated"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$tree/share/metainfo/$app.metainfo.xml" >/dev/null ||
+    { appstreamcli validate --no-net "$tree/share/metainfo/$app.metainfo.xml"; fail "appstreamcli validate"; }
+else
+  echo "appstreamcli not installed: the metainfo is not validated"
+fi
+
+# Moved anywhere, the tree still runs.
+mv "$tree" "$root/moved"
+game=$root/moved/bin/flipword
+version=$("$game" --version) || fail "--version of the installed game failed"
+[[ $version == "flipword "[0-9]* ]] || fail "--version says: $version"
+printf 'frames 3\ndump %s\n' "$root/state.json" >"$root/run.script"
+"$game" --headless --seed 1 --store "$root/save.ini" --script "$root/run.script" || fail "the moved game did not run"
+grep -q '"screen": "menu"' "$root/state.json" || fail "the moved game did not reach the menu"
+echo "install tree ok"
