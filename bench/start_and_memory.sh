@@ -2,8 +2,8 @@
 # Whole-process figures of the game: peak memory (max RSS) of a headless 9x9
 # match at two display sizes, time from start to the first menu frame on one
 # core, and optionally peak memory of the same match in a real window (Xvfb).
-# Each figure is the median of several runs; with --vs the same runs are made
-# of a second build, in turn, for a side-by-side comparison.
+# Each figure is the median of several runs after a warm-up; with --vs the same
+# runs are made of a second build, in turn, for a side-by-side comparison.
 #
 #   bench/start_and_memory.sh [--runs N] [--cpu N] [--window] [--vs OTHER_FLIPWORD] [FLIPWORD]
 #
@@ -60,6 +60,8 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 figure() {
   local name="$1" field="$2"; shift 2
   local a="" b="" i
+  measure "${@/#GAME/$game}" > /dev/null  # a warm-up run of each, not counted
+  if [ -n "$other" ]; then measure "${@/#GAME/$other}" > /dev/null; fi
   for ((i = 0; i < runs; i++)); do
     a+="$(measure "${@/#GAME/$game}" | cut -d' ' -f"$field")"$'\n'
     if [ -n "$other" ]; then b+="$(measure "${@/#GAME/$other}" | cut -d' ' -f"$field")"$'\n'; fi
@@ -68,7 +70,7 @@ figure() {
   ma="$(printf '%s' "$a" | median)"
   [ -n "$other" ] && mb="$(printf '%s' "$b" | median)"
   if [ "$field" = 2 ]; then
-    unit="MB"
+    unit="MiB"
     ma="$(awk -v k="$ma" 'BEGIN { printf "%.1f", k / 1024 }')"
     [ -n "$other" ] && mb="$(awk -v k="$mb" 'BEGIN { printf "%.1f", k / 1024 }')"
   fi
