@@ -155,14 +155,21 @@ json dump_state(Game& g) {
 
   json elements = json::array();
   for (const eng::Element* el : g.engine.elements()) {
-    elements.push_back({{"kind", el->kind}, {"x", el->x}, {"y", el->y}, {"xscale", el->xscale},
-                        {"yscale", el->yscale}, {"alpha", el->alpha}, {"depth", el->depth}});
+    json item = {{"kind", el->kind}, {"x", el->x}, {"y", el->y}, {"xscale", el->xscale},
+                 {"yscale", el->yscale}, {"alpha", el->alpha}, {"depth", el->depth}};
+    // A control's touch area, so that its size can be checked from outside.
+    if (const auto area = el->takes_input ? el->bounds() : std::nullopt) {
+      item["takes_input"] = true;
+      item["box"] = {area->left, area->top, area->right, area->bottom};
+    }
+    elements.push_back(item);
   }
   out["elements"] = elements;
   json texts = json::array();
   for (const auto& t : g.engine.texts()) {
     texts.push_back({{"text", t.text}, {"x", t.x}, {"y", t.y}, {"font", eng::font_name(t.font)},
-                     {"colour", t.colour}, {"xscale", t.xscale}, {"yscale", t.yscale}, {"alpha", t.alpha}});
+                     {"colour", t.colour}, {"xscale", t.xscale}, {"yscale", t.yscale}, {"alpha", t.alpha},
+                     {"depth", t.depth}, {"box", {t.left, t.top, t.right, t.bottom}}});
   }
   out["texts"] = texts;
   json sounds = json::array();

@@ -20,6 +20,9 @@
 #include "startup/ui/game.h"
 #include "app/program.h"
 #include "app/script_runner.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/page.h"
+#endif
 
 namespace {
 
@@ -94,6 +97,9 @@ int main(int argc, char** argv) {
       status = 3;
     }
   } else {
+#ifdef __EMSCRIPTEN__
+    run_in_page(game, engine, *backend);
+#endif
     eng::run_frame_loop(engine, *backend);
   }
 

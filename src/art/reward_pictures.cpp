@@ -85,25 +85,27 @@ const PopupColours kPlayerPopup{rgb(255, 250, 220), rgb(255, 214, 120), rgb(255,
 const PopupColours kComputerPopup{rgb(226, 244, 246), rgb(150, 214, 222), rgb(230, 250, 252), rgb(74, 168, 184),
                                   rgb(36, 110, 140),  rgb(18, 48, 60),    rgb(10, 30, 40, 0.45f)};
 
+// 180 x 120: grown to two and a half times over its flight it stays about the
+// size of the tile in hand.
 eng::Image popup_image(int points, const PopupColours& k) {
-  const int w = 300, h = 200;
+  const int w = 180, h = 120;
   Canvas c(w, h);
   std::string text = "+";
   text += std::to_string(points);
   // Bigger scores glow stronger.
   const float warm = points >= 27 ? 1.f : points >= 9 ? 0.6f : points >= 3 ? 0.3f : 0.f;
-  soft(c, c.all(), [&](float px, float py) { return ellipse(px, py, w * 0.5f, h * 0.5f, 120, 70); },
-       with_alpha(mix(k.glow_low, k.glow_high, warm), 0.55f), 26);
+  soft(c, c.all(), [&](float px, float py) { return ellipse(px, py, w * 0.5f, h * 0.5f, 72, 42); },
+       with_alpha(mix(k.glow_low, k.glow_high, warm), 0.55f), 16);
   LabelStyle st;
   st.top = k.top;
   st.bottom = mix(k.bottom_low, k.bottom_high, warm);
   st.outline = k.outline;
-  st.outline_px = 7;
+  st.outline_px = 4;
   st.shadow = k.shadow;
-  st.shadow_dx = 3;
-  st.shadow_dy = 6;
-  st.shadow_blur = 4;
-  draw_label(c, text, points >= 27 ? 150 : 168, w * 0.5f, h * 0.5f, st);
+  st.shadow_dx = 2;
+  st.shadow_dy = 4;
+  st.shadow_blur = 3;
+  draw_label(c, text, points >= 27 ? 90 : 100, w * 0.5f, h * 0.5f, st);
   return c.to_image();
 }
 

@@ -8,6 +8,7 @@
 #include "art/shapes.h"
 #include "art/text_mask.h"
 #include "art/tile_art.h"
+#include "engine/jobs.h"
 
 namespace art {
 namespace {
@@ -25,7 +26,7 @@ std::vector<eng::Image> frames_in_parallel(int n, Make make) {
   std::vector<eng::Image> frames(static_cast<std::size_t>(n));
   std::vector<std::future<void>> jobs;
   for (int t = 0; t < kThreads; ++t)
-    jobs.push_back(std::async(std::launch::async, [&, t] {
+    jobs.push_back(std::async(eng::kJobLaunch, [&, t] {
       for (int i = t; i < n; i += kThreads) frames[static_cast<std::size_t>(i)] = make(i);
     }));
   for (auto& j : jobs) j.get();

@@ -39,8 +39,8 @@ void DrawAhead::start(std::vector<std::function<void()>> jobs) {
   if (started_) return;
   started_ = true;
   if (jobs.empty()) return;
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  return;  // no threads: everything is made when first needed
+#if defined(__EMSCRIPTEN__)
+  return;  // the browser build has no threads (see jobs.h): everything is made when first needed
 #else
   try {
     thread_ = std::thread([this, jobs = std::move(jobs)] {

@@ -149,6 +149,17 @@ void Engine::draw_text(double x, double y, const std::string& text, const TextSt
   record.halign = style.halign;
   record.valign = style.valign;
   record.depth = draw_depth_;
+  record.left = record.right = x;
+  record.top = record.bottom = y;
+  bool first = true;
+  for (const PlacedLine& line : block.lines) {
+    if (line.text.empty()) continue;
+    record.left = first ? line.x : std::min(record.left, line.x);
+    record.right = first ? line.x + line.width : std::max(record.right, line.x + line.width);
+    record.top = first ? line.y : std::min(record.top, line.y);
+    record.bottom = first ? line.y + line.height : std::max(record.bottom, line.y + line.height);
+    first = false;
+  }
   texts_.push_back(std::move(record));
 }
 

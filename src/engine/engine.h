@@ -58,6 +58,9 @@ struct DrawnText {
   HAlign halign = HAlign::Left;
   VAlign valign = VAlign::Top;
   int depth = 0;
+  // The drawn block after wrapping and scaling, in design units.
+  double left = 0, top = 0, right = 0, bottom = 0;
+  double em() const { return font_size(font) * yscale; }  // the drawn em size
 };
 struct DrawnPicture {
   std::string picture;

@@ -1,4 +1,5 @@
 #include "lexicon/lexicon.h"
+#include "startup/real_number.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -25,7 +26,7 @@ namespace {
 double value_of(std::string_view text) {
   double value = 0;
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  auto [ptr, ec] = read_real(text.data(), end, value);
   if (ec == std::errc() && ptr == end) return value;
   return std::strtod(std::string(text).c_str(), nullptr);
 }

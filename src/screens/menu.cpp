@@ -1,5 +1,6 @@
 #include "screens/menu.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "screens/rules_panel.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/legible.h"
+#include "startup/ui/touch_area.h"
 #include "store/ui/resume_match.h"
 
 namespace {
@@ -31,7 +34,7 @@ void number_row(Game& g, double cx, double y, double step, double scale, const s
   const double first = cx - step * (static_cast<double>(items.size()) - 1) / 2;
   for (std::size_t i = 0; i < items.size(); ++i) {
     auto& n = g.engine.create<MenuNumber>(first + step * static_cast<double>(i), y, g, items[i].first, setting,
-                                          items[i].second, current, scale);
+                                          items[i].second, current, scale, step);
     n.depth = depth::kTopBar;
   }
 }
@@ -69,6 +72,7 @@ void build_left_column(Game& g) {
     b.xscale = 0.75 * r;
     b.yscale = 0.75 * r;
     b.depth = depth::kTopBar;
+    widen_touch_area(b, 420 * r, kThumb);  // the hit area shrank with the picture's scale
   }
 
   auto& tiles = e.create<MenuPicture>(x, 0.8 * h, e, "menu_tiles", 0.6 * r);
@@ -86,7 +90,7 @@ void build_right_column(Game& g) {
   const double cx = 0.705 * d.w + d.col1 / 2;
   const double h = d.adjustedh;
   const double r = d.ratio2;
-  const auto heading = eng::centred_style(eng::Font::Cartoon40, eng::kBlack, 0.9 * r);
+  const auto heading = eng::centred_style(eng::Font::Cartoon40, eng::kBlack, legible_scale(d, eng::Font::Cartoon40, 0.9 * r));
 
   auto label = [&](const std::string& text, double x, double y, const eng::TextStyle& style) {
     auto& l = e.create<MenuLabel>(x, y, g, text, style);
@@ -104,14 +108,18 @@ void build_right_column(Game& g) {
   number_row(g, cx, 0.235 * h, 56 * r, 0.85 * r, "difficulty_set", levels, [&s] { return s.match.difficulty; });
 
   label("Computer Strategy", cx, 0.30 * h, heading);
-  number_row(g, cx, 0.345 * h, 52 * r, 0.8 * r, "set_defense",
+  const double strategy_step = 52 * r;
+  number_row(g, cx, 0.345 * h, strategy_step, 0.8 * r, "set_defense",
              {{"-3", 100}, {"-2", 4}, {"-1", 2}, {"0", 1}, {"1", 0.5}, {"2", 0.2}, {"3", 0}},
              [&s] { return s.settings.set_defense; });
-  auto side = eng::centred_style(eng::Font::Cartoon40, eng::kBlack, 0.5 * r);
-  side.halign = eng::HAlign::Right;
-  label("Defensive", cx - 3.6 * 52 * r, 0.345 * h, side);
+  // At a readable size the two ends' labels no longer fit beside the row: they
+  // stand under its two ends, half way down to the next heading.
+  auto side = eng::centred_style(eng::Font::Cartoon40, eng::kBlack, legible_scale(d, eng::Font::Cartoon40, 0.5 * r));
+  const double ends = 3.5 * strategy_step, side_y = (0.345 + 0.41) / 2 * h;
   side.halign = eng::HAlign::Left;
-  label("Offensive", cx + 3.6 * 52 * r, 0.345 * h, side);
+  label("Defensive", cx - ends, side_y, side);
+  side.halign = eng::HAlign::Right;
+  label("Offensive", cx + ends, side_y, side);
 
   label("Number of Letter Tiles", cx, 0.41 * h, heading);
   number_row(g, cx, 0.455 * h, 95 * r, 0.9 * r, "tl_set", {{"20", 20}, {"25", 25}, {"30", 30}, {"35", 35}},
@@ -124,23 +132,28 @@ void build_right_column(Game& g) {
   auto& first = e.create<MenuCheckBox>(box_x, 0.535 * h, g, "go_first", [&s] { return s.settings.go_first; });
   first.xscale = first.yscale = 0.8 * r;
   first.depth = depth::kTopBar;
+  widen_touch_area(first, kThumb, kThumb, cx - 250 * r);  // the label beside the box ticks it too
   label("Score Two Letter Words?", cx - 250 * r, 0.61 * h, left_label);
   auto& two = e.create<MenuCheckBox>(box_x, 0.61 * h, g, "score_2_letter_words",
                                      [&s] { return s.settings.score_2_letter_words; });
   two.xscale = two.yscale = 0.8 * r;
   two.depth = depth::kTopBar;
+  widen_touch_area(two, kThumb, kThumb, cx - 250 * r);
 
   // 3. The music toggle, operated once: the music stops and it shows silenced.
   auto& music = e.create<MusicToggle>(cx - 200 * r, 0.74 * h, g);
   music.xscale = music.yscale = 0.9 * r;
   music.depth = depth::kTopBar;
+  widen_touch_area(music, kThumb, kThumb);
   music.operate();
   auto& sound = e.create<SoundToggle>(cx - 40 * r, 0.74 * h, g);
   sound.xscale = sound.yscale = 0.9 * r;
   sound.depth = depth::kTopBar;
+  widen_touch_area(sound, kThumb, kThumb);
 
   auto& exit = e.create<MenuButton>(cx + 190 * r, 0.74 * h, g, "Exit", eng::centred_style(eng::Font::Cartoon65, eng::kBlack, 0.8 * r),
-                                    170 * r, 90 * r, MenuButton::When::press, [&e] { e.end_program(); });
+                                    170 * r, std::max(90 * r, kThumb), MenuButton::When::press,
+                                    [&e] { e.end_program(); });
   exit.depth = depth::kTopBar;
 }
 

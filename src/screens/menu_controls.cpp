@@ -6,6 +6,7 @@
 #include "screens/settings_control.h"
 #include "startup/display.h"
 #include "startup/ui/game.h"
+#include "startup/ui/legible.h"
 
 namespace {
 bool panel_up(const Game& g) { return g.state.match.rulesup != 0; }
@@ -19,13 +20,13 @@ MenuLabel::MenuLabel(Game& g, std::string text, eng::TextStyle style)
 void MenuLabel::draw() { g_.engine.draw_text(x, y, text_, style_); }
 
 MenuNumber::MenuNumber(Game& g, std::string label, std::string setting, double value,
-                       std::function<double()> current, double text_scale)
+                       std::function<double()> current, double text_scale, double step)
     : g_(g), label_(std::move(label)), setting_(std::move(setting)), value_(value), current_(std::move(current)),
-      text_scale_(text_scale) {
+      text_scale_(legible_scale(g.state.display, eng::Font::Cartoon40, text_scale)) {
   kind = "menu number";
   takes_input = true;
-  const double half = 30 * text_scale_;
-  hit_box = Box{-half, -half, half, half};
+  // Half way to each neighbour, so that the row has no gaps, and a thumb's height.
+  hit_box = Box{-step / 2, -kThumb / 2, step / 2, kThumb / 2};
 }
 
 bool MenuNumber::selected() const { return std::abs(current_() - value_) < kTolerance; }

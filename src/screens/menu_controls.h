@@ -22,11 +22,12 @@ class MenuLabel : public eng::Element {
 };
 
 // One number of a setting row: drawn white on a marker when its value is the
-// global's, else black; on release (no panel up) sets the setting.
+// global's, else black; on release (no panel up) sets the setting. Its touch
+// area is `step` wide (the distance to its neighbours).
 class MenuNumber : public eng::Element {
  public:
   MenuNumber(Game& g, std::string label, std::string setting, double value, std::function<double()> current,
-             double text_scale);
+             double text_scale, double step);
   void draw() override;
   void on_release() override;
   bool selected() const;

@@ -58,8 +58,15 @@ eng::SoundClip button_click() {
 }
 
 eng::SoundClip tick() {
-  Mix m(0.09f);
-  blip(m, 0, 1320, 990, 0.012f, 1.0f, 0.0015f, 0.014f, 0.15f);
+  // One second of ticks, one every 4 frames at 60 frames a second: as long as
+  // the score panel counts, a tick goes with every point (the panel starts it
+  // again for a longer count and stops it when the count catches up).
+  constexpr int kTicks = 15;
+  Mix m(1.0f);
+  for (int i = 0; i < kTicks; ++i) {
+    const float pitch = i % 2 == 0 ? 1.0f : 0.94f;  // a gentle tick-tock, so a run does not drone
+    blip(m, static_cast<float>(i) / kTicks, 1320 * pitch, 990 * pitch, 0.012f, 1.0f, 0.0015f, 0.014f, 0.15f);
+  }
   return m.finish(kPeak * 0.8f);
 }
 

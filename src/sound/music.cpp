@@ -5,6 +5,7 @@
 #include <future>
 #include <vector>
 
+#include "engine/jobs.h"
 #include "sound/sound_makers.h"
 #include "sound/synth.h"
 
@@ -78,7 +79,7 @@ eng::SoundClip music_loop() {
     return m;
   };
   std::vector<std::future<Mix>> voices;
-  for (int v = 0; v < 3; ++v) voices.push_back(std::async(std::launch::async, pad_voice, v));
+  for (int v = 0; v < 3; ++v) voices.push_back(std::async(eng::kJobLaunch, pad_voice, v));
   Mix m(length, /*wrap=*/true);
   for (int b = 0; b < kBars; ++b) {
     bass_note(m, b * bar, roots[b], 0.30f);

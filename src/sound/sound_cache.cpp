@@ -3,13 +3,14 @@
 #include <future>
 #include <string>
 
+#include "engine/jobs.h"
 #include "sound/sound_makers.h"
 
 namespace {
 
 std::vector<NamedSound> synthesise_all() {
   // The music takes longest: it is made on its own thread while the effects are made here.
-  auto music = std::async(std::launch::async, snd::music_loop);
+  auto music = std::async(eng::kJobLaunch, snd::music_loop);
   std::vector<NamedSound> sounds = {
       {"Tileput", snd::tile_put()},          {"flip", snd::flip()},   {"button", snd::button_click()},
       {"tom", snd::tick()},                  {"big_firework", snd::big_firework()},

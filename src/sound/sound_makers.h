@@ -7,7 +7,7 @@ namespace snd {
 eng::SoundClip tile_put();          // a soft wooden click
 eng::SoundClip flip();              // a short swish
 eng::SoundClip button_click();      // a soft click
-eng::SoundClip tick();              // the counting tick: a short pitched blip
+eng::SoundClip tick();              // the counting sound: a second of pitched ticks
 eng::SoundClip big_firework();      // a burst and its crackle
 eng::SoundClip fanfare();           // a short bright arpeggio fanfare
 eng::SoundClip score_chime(int k);  // the player's words: k = 1..5, rising in pitch

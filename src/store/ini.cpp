@@ -1,4 +1,5 @@
 #include "store/ini.h"
+#include "startup/real_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -81,9 +82,7 @@ std::string ini_number_text(double value) {
   // Whole numbers well inside the exact range of a double print as integers.
   if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
     return std::to_string(static_cast<long long>(value));
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, res.ptr);
+  return real_text(value);
 }
 
 void IniDocument::add_line(Section& sec, std::string text) {
@@ -168,7 +167,7 @@ double IniDocument::number(std::string_view section, std::string_view key, doubl
   auto text = trim(unquote(*v));
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   double out = 0;
-  const auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+  const auto res = read_real(text.data(), text.data() + text.size(), out);
   if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(out))
     return fallback;
   return out;

@@ -9,6 +9,12 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+StoreWrittenHook g_written_hook = nullptr;
+}
+
+void set_store_written_hook(StoreWrittenHook hook) { g_written_hook = hook; }
+
 ReadStatus StoreFs::read(const fs::path& file, std::size_t limit, std::string& out) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
@@ -113,5 +119,6 @@ bool write_store_text(const std::string& path, std::string_view content, StoreFs
     return false;
   }
   io.sync_folder(folder);
+  if (g_written_hook) g_written_hook(path);
   return true;
 }

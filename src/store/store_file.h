@@ -46,3 +46,9 @@ std::optional<std::string> read_store_text(const std::string& path, StoreFs& io)
 // needed. Returns whether the new content is in place; on false the previous
 // file is untouched and no temporary file is left behind.
 bool write_store_text(const std::string& path, std::string_view content, StoreFs& io);
+
+// Called after every successful write_store_text, once the new file is in
+// place: a platform whose files live in memory until copied out (the browser's
+// storage) persists them here. None by default.
+using StoreWrittenHook = void (*)(const std::string& path);
+void set_store_written_hook(StoreWrittenHook hook);

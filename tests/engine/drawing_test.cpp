@@ -2,6 +2,8 @@
 // texts and pictures of the last drawn frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/text_layout.h"
 #include "engine_fixture.h"
 
@@ -129,7 +131,18 @@ TEST_F(EngineTest, AWrappedTextIsOneRecordOfManyCentredLines) {
     EXPECT_DOUBLE_EQ(lines[i].y, 100 + 50.0 * static_cast<double>(i));
   }
   ASSERT_EQ(engine.texts().size(), 1u);
-  EXPECT_EQ(engine.texts()[0].text, text);
+  const eng::DrawnText& r = engine.texts()[0];
+  EXPECT_EQ(r.text, text);
+  // Its drawn box holds every line: the widest sets the sides, the first the top, the last the bottom.
+  double left = 540, right = 540;
+  for (const eng::TextCmd& l : lines) {
+    left = std::min(left, l.x);
+    right = std::max(right, l.x + l.width);
+  }
+  EXPECT_DOUBLE_EQ(r.left, left);
+  EXPECT_DOUBLE_EQ(r.right, right);
+  EXPECT_DOUBLE_EQ(r.top, 100);
+  EXPECT_DOUBLE_EQ(r.bottom, lines.back().y + lines.back().height);
 }
 
 TEST(TextWrap, BreaksAtBlanksToFitTheWidthMeasuredBeforeScaling) {

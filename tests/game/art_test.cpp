@@ -31,7 +31,7 @@ const PictureCase kPictures[] = {
     {"tile_body", 17, 600, 600},     {"player_letters", 26, 600, 600}, {"comp_tile", 1, 300, 300},
     {"comp_letters", 26, 300, 300},  {"cell", 1, 120, 120},            {"logo", 1, 600, 160},
     {"cloud", 1, 420, 220},          {"button", 1, 300, 110},          {"button_wide", 1, 560, 130},
-    {"score_popup", 4, 300, 200},    {"comp_score_popup", 4, 300, 200},    {"particle_star", 1, 64, 64},     {"particle_flare", 1, 64, 64},
+    {"score_popup", 4, 180, 120},    {"comp_score_popup", 4, 180, 120},    {"particle_star", 1, 64, 64},     {"particle_flare", 1, 64, 64},
     {"particle_smoke", 1, 64, 64},   {"victory", 1, 900, 600},         {"medal", 3, 200, 200},
     {"checkbox", 2, 90, 90},         {"music_toggle", 2, 120, 120},    {"sound_toggle", 2, 120, 120},
     {"menu_tiles", 1, 700, 300},     {"panel", 1, 900, 700},           {"smoke_puff", 8, 200, 200},

@@ -88,12 +88,12 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
   const eng::DrawnText* message = text(end_text);
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->colour, eng::kYellow);
-  EXPECT_DOUBLE_EQ(message->xscale, 0.6 * s().display.theratio);
+  EXPECT_DOUBLE_EQ(message->yscale * 40, 44);  // raised from the layout's 0.6 x theratio to a 44 em
   EXPECT_TRUE(f.drawn("Play Again"));
   const eng::Element* button = element("play again button");
   ASSERT_NE(button, nullptr);
   EXPECT_DOUBLE_EQ(button->x, s().display.w / 2);
-  EXPECT_DOUBLE_EQ(button->y, 0.75 * s().display.adjustedh);
+  EXPECT_DOUBLE_EQ(button->y, 0.75 * s().display.adjustedh);  // already below the board and the victory picture
 }
 
 TEST_F(EndGameScreen, EveryEndMessageStartsOnTheBoardBelowTheTopBar) {
@@ -196,7 +196,9 @@ TEST_F(VictoryOnATallDisplay, SpiralPictureAndSparksKeepTheirTimes) {
   const eng::Element* picture = element("victory picture");
   ASSERT_NE(picture, nullptr);
   EXPECT_DOUBLE_EQ(picture->x, d.w / 2);
-  EXPECT_DOUBLE_EQ(picture->y, d.adjustedh / 2);
+  // Half the layout height, raised so that it ends with the board and leaves the word lists clear.
+  EXPECT_LT(d.bottomedge - picture->picture_height() / 2, d.adjustedh / 2);
+  EXPECT_DOUBLE_EQ(picture->y, d.bottomedge - picture->picture_height() / 2);
   EXPECT_LT(picture->xscale, 0.1);
   f.frames(20);
   EXPECT_NEAR(picture->xscale, 1.0, 1e-9);
@@ -294,8 +296,11 @@ TEST_F(EndGameScreen, WhileAPanelIsUpTheMedalStaysAtItsStart) {
   const eng::DrawnText* caption = text("to 10");  // the last hold award's caption for all three
   ASSERT_NE(caption, nullptr);
   EXPECT_DOUBLE_EQ(caption->x, -100);
-  const std::vector<std::string> drawn = f.texts();
-  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "to 10"), 3);
+  // Each caption draws its line once in black, over its light outline.
+  const auto& drawn = f.engine.texts();
+  EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                          [](const eng::DrawnText& t) { return t.text == "to 10" && t.colour == eng::kBlack; }),
+            3);
 }
 
 }  // namespace

@@ -11,9 +11,13 @@
 #include "scoring/move_record.h"
 #include "scoring/ui/score_panel.h"
 #include "scoring/ui/word_list.h"
+#include "sound/load_sounds.h"
 #include "game_fixture.h"
+#include "startup/ui/decorations.h"
 
 namespace {
+
+constexpr double kReadable = 32.0 / 40;  // the scale of a 32 em in the labels' font on a phone
 
 class PanelTest : public ::testing::Test {
  protected:
@@ -38,7 +42,15 @@ TEST_F(PanelTest, PanelShowsScoresTilesAndSkillLevelWhereAndHowTheyBelong) {
   f.state.match.comp_score = 12;
   f.frames(1);
   const Display& d = f.state.display;
-  const double label = d.theratio * d.score_text_m, number = d.theratio * d.score_number_m;
+  // The labels at a readable em of 32 (the layout's 0.35 is far below it), in
+  // one row ending inside the band: each under its number, the tiles-left and
+  // skill lines beside them.
+  const double label = 32.0 / 40, number = d.theratio * d.score_number_m;
+  const auto row_text = text("Your Score");
+  ASSERT_TRUE(row_text);
+  const double row = row_text->y;
+  EXPECT_LE(row, 0.75 * d.Voffset);
+  EXPECT_LE(row_text->bottom, d.Voffset);
   struct Want {
     std::string text;
     double x, y;
@@ -47,10 +59,10 @@ TEST_F(PanelTest, PanelShowsScoresTilesAndSkillLevelWhereAndHowTheyBelong) {
     double scale;
   };
   const std::vector<Want> wants{
-      {"Your Score", 0.1 * d.w, 0.75 * d.Voffset, eng::kWhite, eng::Font::Cartoon40, label},
-      {"Computer's", 0.9 * d.w, 0.75 * d.Voffset, eng::kWhite, eng::Font::Cartoon40, label},
-      {"Tiles Left 20", 0.1 * d.w, 0.9 * d.Voffset, eng::kYellow, eng::Font::Cartoon40, label},
-      {"Skill Level: 7", 0.9 * d.w, 0.9 * d.Voffset, eng::kYellow, eng::Font::Cartoon40, label},
+      {"Your Score", 0.1 * d.w, row, eng::kWhite, eng::Font::Cartoon40, label},
+      {"Computer's", 0.9 * d.w, row, eng::kWhite, eng::Font::Cartoon40, label},
+      {"Tiles Left 20", 0.27 * d.w, row, eng::kYellow, eng::Font::Cartoon40, label},
+      {"Skill Level: 7", 0.73 * d.w, row, eng::kYellow, eng::Font::Cartoon40, label},
       {"0", d.left_center, 0.01 * d.h, eng::kWhite, eng::Font::Cartoon100, number},
       {"12", d.right_center, 0.01 * d.h, eng::kWhite, eng::Font::Cartoon100, number},
   };
@@ -120,6 +132,35 @@ TEST_F(PanelTest, CountingTriggerPlaysTomOnlyWhenTheScoreIsAhead) {
   }
 }
 
+TEST_F(PanelTest, TheCountingSoundLastsAsLongAsTheCountRuns) {
+  // The sound is a run of ticks as long as the panel takes it to last.
+  const eng::SoundClip* tom = nullptr;
+  for (const auto& [name, clip] : game_sounds())
+    if (name == "tom") tom = &clip;
+  ASSERT_NE(tom, nullptr);
+  EXPECT_GE(static_cast<double>(tom->samples.size()) / tom->sample_rate, ScorePanel::kCountingSoundFrames / 60.0);
+
+  // A 30-point move counts for 120 frames: the sound starts with it, starts
+  // again when it has run out, and not once the count has caught up.
+  create_score_panel(f.game);
+  f.frames(ScorePanel::kFirstTick);
+  f.state.match.score = 30;
+  f.engine.take_sounds();
+  create_counting_trigger(f.game);
+  std::vector<long> starts;
+  long caught_up = -1;
+  for (int i = 0; i < 200; ++i) {
+    f.frames(1);
+    for (const auto& snd : f.engine.take_sounds())
+      if (snd.name == "tom") starts.push_back(snd.frame);
+    if (caught_up < 0 && f.state.match.printscore == 30) caught_up = f.engine.frame();
+  }
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_GE(starts[1] - starts[0], ScorePanel::kCountingSoundFrames);
+  EXPECT_LT(starts[1] - starts[0], ScorePanel::kCountingSoundFrames + ScorePanel::kTickEvery);
+  EXPECT_LT(starts[1], caught_up);
+}
+
 // A record of n three-letter words worth `points`.
 void fill(MoveRecord& m, int n, double points) {
   m.reset();
@@ -161,7 +202,7 @@ TEST_F(PanelTest, WordListsShowPointsWordsAndHeadingsAtTheirScales) {
       ASSERT_TRUE(heading) << label;
       EXPECT_DOUBLE_EQ(heading->x, side.x);
       EXPECT_DOUBLE_EQ(heading->y, d.bottomedge + 10);
-      EXPECT_DOUBLE_EQ(heading->xscale, 0.5 * d.theratio);
+      EXPECT_DOUBLE_EQ(heading->xscale, kReadable);  // the layout's 0.5 x theratio is below a readable size
       EXPECT_EQ(heading->colour, eng::kBlack);
 
       const std::string pts = points_line(c.points);
@@ -171,44 +212,40 @@ TEST_F(PanelTest, WordListsShowPointsWordsAndHeadingsAtTheirScales) {
         ASSERT_TRUE(p) << label;
         EXPECT_DOUBLE_EQ(p->x, side.x);
         EXPECT_DOUBLE_EQ(p->y, d.pps);
-        EXPECT_DOUBLE_EQ(p->xscale, d.theratio * d.play_points_size);
+        EXPECT_DOUBLE_EQ(p->xscale, std::max(d.theratio * d.play_points_size, kReadable));
       }
 
       const std::string words = words_line(*side.record);
       if (c.words < 1 || c.words > 15) {
         EXPECT_EQ(words, "") << label;
-        for (const eng::DrawnText& t : f.engine.texts())  // nothing in the words area
-          EXPECT_FALSE(t.x == side.x && t.y == side.words_y) << label << ": " << t.text;
+        for (const eng::DrawnText& t : f.engine.texts())  // nothing in the words area (but the greeting of a new match)
+          EXPECT_FALSE(t.x == side.x && t.y == side.words_y && t.text != kGreetingText) << label << ": " << t.text;
         continue;
       }
       const auto w = text(words);
       ASSERT_TRUE(w) << label;
       const double divisor = c.words <= 6 ? 1 : c.words == 7 ? side.divide_7 : c.words == 8 ? side.divide_8 : 1.5;
-      // Centred on the list's x, unless its widest line would pass the
-      // screen's edge: then it moves inward just enough to stay whole.
-      eng::TextStyle st;
-      st.font = w->font;
-      st.wrap_width = 0.5 * d.w;
-      st.line_sep = 0.04 * d.h;
-      const double half = f.engine.measure_text(words, st).width * w->xscale / 2;
-      const double expected_x = std::clamp(side.x, 8 + half, d.w - 8 - half);
-      EXPECT_DOUBLE_EQ(w->x, expected_x) << label;
+      // Centred on the list's x and wrapped inside its column, clear of the
+      // tile in hand in the middle of the screen.
+      EXPECT_DOUBLE_EQ(w->x, side.x) << label;
       EXPECT_DOUBLE_EQ(w->y, side.words_y);
-      EXPECT_DOUBLE_EQ(w->xscale, base / divisor) << label;
+      EXPECT_DOUBLE_EQ(w->xscale, std::max(base / divisor, kReadable)) << label;
+      EXPECT_GE(w->left, side.x < d.w / 2 ? 0 : 0.7 * d.w) << label;
+      EXPECT_LE(w->right, side.x < d.w / 2 ? 0.3 * d.w : d.w) << label;
     }
   }
 }
 
-TEST_F(PanelTest, ManyWordsWrapIntoLinesHalfTheScreenWideAtTheirLineSpacing) {
+TEST_F(PanelTest, ManyWordsWrapInsideTheirColumnAtTheirLineSpacing) {
   const Display& d = f.state.display;
   fill(f.state.player, 15, 90);
   replace_word_lists(f.game);
   f.frames(1);
-  const double scale = d.theratio * d.draw_words_multiplier / 1.5;
+  const double scale = kReadable;
   std::vector<eng::TextCmd> lines;
   std::string joined;
   for (const eng::TextCmd& t : f.engine.draw_list().texts)
-    if (t.font == eng::Font::Cartoon40 && std::fabs(t.yscale - scale) < 1e-9 && t.y >= d.bottomedge + 59 &&
+    if (t.font == eng::Font::Cartoon40 && std::fabs(t.yscale - scale) < 1e-9 && t.y >= d.bottomedge + 59 && t.y < d.pps &&
         t.x < 0.5 * d.w) {
       lines.push_back(t);
       joined += (joined.empty() ? "" : " ") + t.text;
@@ -216,7 +253,7 @@ TEST_F(PanelTest, ManyWordsWrapIntoLinesHalfTheScreenWideAtTheirLineSpacing) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(joined, words_line(f.state.player));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_LE(lines[i].width, 0.5 * d.w * scale + 1e-6) << lines[i].text;
+    EXPECT_LE(lines[i].width, 0.3 * d.w - 16 + 1e-6) << lines[i].text;
     EXPECT_NEAR(lines[i].x + lines[i].width / 2, 0.15 * d.w, 1e-6) << lines[i].text;
     if (i > 0) {
       EXPECT_NEAR(lines[i].y - lines[i - 1].y, 0.04 * d.h * scale, 1e-6);

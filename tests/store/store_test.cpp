@@ -188,13 +188,21 @@ class FailingFs : public StoreFs {
   Step step_;
 };
 
+// The platform's copy-out after a write (the browser's storage) sees only files that are whole.
+int g_written = 0;
+void count_written(const std::string&) { ++g_written; }
+
 TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
+  g_written = 0;
+  set_store_written_hook(count_written);
   empty_board(s.board, 10);
   s.match.score = 17;
   s.settings.tl_set = 20;
   record_victory(s);
   ASSERT_TRUE(save_match(s));
   const std::string previous = file_text();
+  const int written = g_written;
+  EXPECT_GE(written, 1);
 
   for (Step step : {Step::read, Step::open, Step::write, Step::sync, Step::close, Step::rename}) {
     FailingFs failing(step);
@@ -209,6 +217,8 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
     EXPECT_EQ(file_text(), previous) << static_cast<int>(step);
     EXPECT_FALSE(std::filesystem::exists(s.store_path + ".tmp")) << static_cast<int>(step);
   }
+  EXPECT_EQ(g_written, written);
+  set_store_written_hook(nullptr);
 
   s.store_fs = nullptr;
   GameState back;

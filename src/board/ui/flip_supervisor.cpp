@@ -4,6 +4,7 @@
 #include "board/ui/tile_in_hand.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/legible.h"
 #include "startup/ui/outlined_text.h"
 
 FlipSupervisor::FlipSupervisor(Game& g) : g_(g) {
@@ -56,11 +57,11 @@ void LateFlipReminder::draw() {
   const Display& d = g_.state.display;
   eng::TextStyle style;
   style.font = eng::Font::Cartoon65;
-  style.xscale = style.yscale = d.theratio;
+  style.xscale = style.yscale = message_scale(d, style.font, d.theratio);
   style.halign = eng::HAlign::Left;
   style.valign = eng::VAlign::Top;
   // Across the screen from the left, with the same margin on the right.
-  style.wrap_width = (d.w - 2 * d.left_center) / d.theratio;
+  style.wrap_width = (d.w - 2 * d.left_center) / style.xscale;
   style.colour = eng::kYellow;
   draw_outlined_text(engine(), x, y, g_.state.match.hint_text, style);
 }

@@ -7,23 +7,39 @@
 #include "endgame/ui/clear_effects.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
+#include "endgame/ui/victory_picture.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/legible.h"
 
 namespace {
 bool tablet(const Game& g) { return g.state.display.is_tablet == 1; }
 }  // namespace
 
-double end_message_y(const Game& g) {
-  // Three tenths down the board: messages of up to nine words stay clear of
-  // the victory picture in the middle of the screen. A longer message (one
-  // word a line) is moved down until its first line sits on the board, clear
-  // of the top bar and the logo.
+namespace {
+constexpr double kGap = 16;  // between the end's texts, the victory picture and the board's edge
+}  // namespace
+
+double end_message_y(const Game& g, bool victory) {
+  // Three tenths down the board, raised where needed to stand clear above the
+  // victory picture, but never starting above the board.
   const Board& b = g.state.board;
   const Display& d = g.state.display;
   const eng::TextStyle style = EndMessage::text_style(g);
   const double half_height = 0.5 * g.engine.measure_text(g.state.endgame.end_text, style).height * style.yscale;
-  return std::max(d.Voffset + 0.3 * b.ns * b.squaresize, d.Voffset + half_height);
+  double y = d.Voffset + 0.3 * b.ns * b.squaresize;
+  if (victory) y = std::min(y, victory_picture_y(g) - victory_picture_half_height(g) - kGap - half_height);
+  return std::max(y, d.Voffset + kGap + half_height);
+}
+
+double play_again_y(const Game& g, bool victory) {
+  // Three quarters down the layout height, or lower where the board or the
+  // victory picture reaches that far: the button stands clear below both.
+  const Display& d = g.state.display;
+  const double half = PlayAgainButton::kHeight / 2;
+  const double below =
+      std::max(d.bottomedge, victory ? victory_picture_y(g) + victory_picture_half_height(g) : 0) + kGap + half;
+  return std::min(std::max(0.75 * d.adjustedh, below), d.hypoheight - kGap - half);
 }
 
 EndMessage::EndMessage(Game& g) : g_(g), watch_(g) {
@@ -38,9 +54,11 @@ eng::TextStyle EndMessage::text_style(const Game& g) {
   style.colour = eng::kYellow;
   style.halign = eng::HAlign::Center;
   style.valign = eng::VAlign::Middle;
-  style.xscale = style.yscale = (tablet(g) ? 0.4 : 0.6) * d.theratio;
-  style.wrap_width = 2 * d.Hoffset;  // 0: every word on a line of its own
-  style.line_sep = d.h / 14;
+  style.xscale = style.yscale = message_scale(d, style.font, (tablet(g) ? 0.4 : 0.6) * d.theratio);
+  // Wrapped at the board's width, lines a little more than a line height apart
+  // (both measured before scaling, as the engine takes them).
+  style.wrap_width = 0.9 * d.w / style.xscale;
+  style.line_sep = 1.1 * g.engine.measure_text("Ag", style).height;
   return style;
 }
 
@@ -55,7 +73,8 @@ PlayAgainButton::PlayAgainButton(Game& g) : g_(g), watch_(g) {
   kind = "play again button";
   depth = depth::kPlayAgain;
   takes_input = true;
-  xscale = yscale = (tablet(g) ? 0.5 : 0.6) * 0.3;
+  // The plain button picture at full size: a thumb's target, 300 x 110.
+  xscale = yscale = 1;
 }
 
 eng::TextStyle PlayAgainButton::label_style(const Game& g) {
@@ -64,12 +83,14 @@ eng::TextStyle PlayAgainButton::label_style(const Game& g) {
   style.colour = eng::kWhite;
   style.halign = eng::HAlign::Center;
   style.valign = eng::VAlign::Middle;
-  style.xscale = style.yscale = (tablet(g) ? 0.55 : 0.65) * g.state.display.theratio;
+  // The one control of the finished match: as large as the end message.
+  style.xscale = style.yscale =
+      message_scale(g.state.display, style.font, (tablet(g) ? 0.55 : 0.65) * g.state.display.theratio);
   return style;
 }
 
 void PlayAgainButton::on_create() {
-  picture = g_.engine.picture("button_wide");  // the long label needs the wide button
+  picture = g_.engine.picture("button");
 }
 
 void PlayAgainButton::step() {

@@ -8,7 +8,7 @@
 
 class Game;
 
-// Shows `end_text` in yellow, one word a line, centred on its position.
+// Shows `end_text` in yellow, wrapped at the board's width, centred on its position.
 class EndMessage : public eng::Element {
  public:
   explicit EndMessage(Game& g);
@@ -27,6 +27,7 @@ class EndMessage : public eng::Element {
 class PlayAgainButton : public eng::Element {
  public:
   static constexpr const char* kLabel = "Play Again";
+  static constexpr double kHeight = 110;  // the button picture's height, drawn at full size
   explicit PlayAgainButton(Game& g);
   void on_create() override;
   void step() override;
@@ -40,7 +41,9 @@ class PlayAgainButton : public eng::Element {
 };
 
 // Where the end message stands: over the upper part of the finished board,
-// above the victory picture and the Play Again button; a message too long for
-// that place is moved down so that it never starts above the board. Reads
+// clear above the victory picture after a victory; never starting above the board. Reads
 // end_text, so it is asked once the message has been chosen.
-double end_message_y(const Game& g);
+double end_message_y(const Game& g, bool victory = false);
+// Where Play Again stands: three quarters down the layout height, below the
+// board and the victory picture, and on the screen.
+double play_again_y(const Game& g, bool victory = false);

@@ -5,6 +5,8 @@
 
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/legible.h"
+#include "startup/ui/outlined_text.h"
 
 namespace {
 
@@ -88,11 +90,12 @@ class MedalCaption : public MedalFlight {
     style.colour = eng::kBlack;
     style.halign = eng::HAlign::Center;
     style.valign = eng::VAlign::Bottom;
-    style.xscale = style.yscale = 0.5 * d.theratio3;
+    style.xscale = style.yscale = legible_scale(d, style.font, 0.5 * d.theratio3);
     style.alpha = alpha;
     const double step = d.fmtg * d.adjustedh;  // line 3's bottom at y, each line above one step higher
+    // Black over the dark tiles and the top bar: a light outline keeps it readable.
     for (int i = 0; i < 3; ++i)
-      g_.engine.draw_text(x, y - (2 - i) * step, *lines[static_cast<std::size_t>(i)], style);
+      draw_outlined_text(g_.engine, x, y - (2 - i) * step, *lines[static_cast<std::size_t>(i)], style, kLightOutline);
   }
 
  private:

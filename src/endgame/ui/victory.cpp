@@ -72,7 +72,7 @@ class VictorySpiral : public eng::Element {
 
   void on_timer(int) override {
     const Display& d = g_.state.display;
-    g_.engine.create<VictoryPicture>(d.w / 2, d.adjustedh / 2, g_);
+    g_.engine.create<VictoryPicture>(d.w / 2, victory_picture_y(g_), g_);
   }
 
  private:

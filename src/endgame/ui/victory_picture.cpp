@@ -10,6 +10,16 @@ namespace {
 enum Timer { kFade, kGone };
 }
 
+double victory_picture_half_height(const Game& g) {
+  const eng::PictureDef* def = g.engine.picture_def(g.engine.picture("victory"));
+  return def && !def->frames.empty() ? def->frames[0].height / 2.0 : 0;
+}
+
+double victory_picture_y(const Game& g) {
+  const Display& d = g.state.display;
+  return std::min(d.adjustedh / 2, d.bottomedge - victory_picture_half_height(g));
+}
+
 VictoryPicture::VictoryPicture(Game& g) : g_(g) {
   kind = "victory picture";
   depth = depth::kVictoryPicture;

@@ -5,6 +5,13 @@
 
 class Game;
 
+// Where the picture stands: centred on the middle of the layout height, raised
+// on a tall screen so that it ends with the board and leaves the word lists
+// under the board readable.
+double victory_picture_y(const Game& g);
+// Half the picture's height at full size.
+double victory_picture_half_height(const Game& g);
+
 class VictoryPicture : public eng::Element {
  public:
   explicit VictoryPicture(Game& g);

@@ -81,6 +81,11 @@ class SdlBackend final : public Backend {
   bool fullscreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
   int frames_due() override {
+#ifdef __EMSCRIPTEN__
+    // The browser calls the loop once per display refresh and must never be
+    // held up: a pass with no frame due simply shows nothing new.
+    return clock_.take_due(SDL_GetPerformanceCounter());
+#endif
     for (;;) {
       const int due = clock_.take_due(SDL_GetPerformanceCounter());
       if (due > 0) return due;
@@ -177,8 +182,13 @@ std::unique_ptr<Backend> make_sdl_backend(int w, int h, std::string* error) {
   }
   if (w <= 0) w = 540;
   if (h <= 0) h = 960;
-  SDL_Window* window = SDL_CreateWindow("Flipword", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#ifdef __EMSCRIPTEN__
+  // The page scales the canvas to fit; the game keeps the shape it started with.
+  const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+  SDL_Window* window = SDL_CreateWindow("Flipword", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window) {
     auto r = fail("window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -1,7 +1,9 @@
 #include "engine/sdl/software_raster.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 #include "engine/sdl/list_renderer.h"
 
@@ -19,7 +21,11 @@ bool write_png_of(const DrawList& list, const PictureLookup& pictures, int w, in
       drawer.draw(list);
       SDL_RenderFlush(renderer);
     }
+#ifdef __EMSCRIPTEN__
+    ok = false;  // the browser build has no file to write a screenshot to, nor SDL_image
+#else
     ok = IMG_SavePNG(surface, path.c_str()) == 0;
+#endif
     SDL_DestroyRenderer(renderer);
   }
   SDL_FreeSurface(surface);

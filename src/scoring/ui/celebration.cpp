@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "scoring/ui/big_burst.h"
 #include "scoring/ui/score_popup.h"
+#include "startup/ui/depths.h"
 #include "scoring/ui/word_trail.h"
 #include "startup/ui/game.h"
 
@@ -73,7 +74,7 @@ class PlayerTrail : public WordTrail {
     look.particle = popup_particle(engine().picture("score_popup"), look.points,
                                    kPlayerThrows[static_cast<std::size_t>(L)]);
     look.sounds = kScoreSounds;
-    look.depth = depth;
+    look.depth = ::depth::kScorePopup;
     engine().create<ScorePopup>(px, py, g_, std::move(look));
     if (L == 5) engine().create<BigBurst>(px, py, g_);
   }

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "scoring/ui/celebration.h"
 #include "scoring/ui/score_popup.h"
+#include "startup/ui/depths.h"
 #include "scoring/ui/word_trail.h"
 #include "startup/ui/game.h"
 
@@ -90,7 +91,7 @@ class CompTrail : public WordTrail {
     look.points = points;
     look.particle = popup_particle(engine().picture("comp_score_popup"), points, th);
     look.sounds = points == 1 ? kSharedSounds : kCompSounds;
-    look.depth = depth;
+    look.depth = ::depth::kScorePopup;
     engine().create<ScorePopup>(px, py, g_, std::move(look));
   }
   void start_trail(int L, double px, double py) override { engine().create<CompTrail>(px, py, g_, L, chain_); }

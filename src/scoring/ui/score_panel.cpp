@@ -1,14 +1,17 @@
 #include "scoring/ui/score_panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/legible.h"
 
 namespace {
 
 constexpr const char* kCountingSound = "tom";
+constexpr double kBesideLabel = 0.27;  // the tiles-left line's centre, as a share of w (skill: mirrored)
 
 std::string whole_number(double v) { return std::to_string(std::llround(v)); }
 
@@ -25,7 +28,10 @@ class CountingTrigger : public eng::Element {
   void on_create() override {
     const Match& m = g_.state.match;
     // Silent sound still "plays" at volume 0, so the count-up's pause finds it.
-    if (m.score - m.printscore >= 1) engine().play_sound(kCountingSound, 0.8 * g_.state.settings.vol);
+    if (m.score - m.printscore < 1) return;
+    engine().pause_sound(kCountingSound);  // a count still running goes on in one sound, not two
+    engine().play_sound(kCountingSound, 0.8 * g_.state.settings.vol);
+    if (ScorePanel* panel = engine().first<ScorePanel>()) panel->counting_sound_started();
   }
   void draw() override {}
 
@@ -49,24 +55,39 @@ void ScorePanel::on_create() {
 
 void ScorePanel::on_timer(int) {
   Match& m = g_.state.match;
-  if (m.printscore < m.score)
+  if (m.printscore < m.score) {
     m.printscore += 1;
-  else
+    // A long count outlasts the sound: it starts again until the count catches up.
+    const bool ran_out = counting_since_ >= 0 && engine().frame() - counting_since_ >= kCountingSoundFrames;
+    if (m.printscore < m.score && ran_out) {
+      engine().play_sound(kCountingSound, 0.8 * g_.state.settings.vol);
+      counting_sound_started();
+    }
+  } else {
     engine().pause_sound(kCountingSound);
+    counting_since_ = -1;
+  }
   set_timer(0, kTickEvery);
 }
+
+void ScorePanel::counting_sound_started() { counting_since_ = engine().frame(); }
 
 void ScorePanel::draw() {
   const Display& d = g_.state.display;
   const Match& m = g_.state.match;
   eng::Engine& e = engine();
-  const double label = d.theratio * d.score_text_m;
+  const double label = legible_scale(d, eng::Font::Cartoon40, d.theratio * d.score_text_m);
   const eng::TextStyle white = panel_style(eng::Font::Cartoon40, eng::kWhite, label);
   const eng::TextStyle yellow = panel_style(eng::Font::Cartoon40, eng::kYellow, label);
-  e.draw_text(0.1 * d.w, 0.75 * d.Voffset, "Your Score", white);
-  e.draw_text(0.9 * d.w, 0.75 * d.Voffset, "Computer's", white);
-  e.draw_text(0.1 * d.w, 0.9 * d.Voffset, tiles_left_text(m.tl), yellow);
-  e.draw_text(0.9 * d.w, 0.9 * d.Voffset, skill_line_, yellow);
+  // At a readable size the labels and the lines under them no longer fit in
+  // two rows below the numbers: each label stands under its number, and the
+  // tiles-left and skill lines beside them, between the labels and the logo,
+  // all in one row that ends inside the band.
+  const double row = std::min(0.75 * d.Voffset, d.Voffset - e.measure_text("Ag", white).height * label - 2);
+  e.draw_text(0.1 * d.w, row, "Your Score", white);
+  e.draw_text(0.9 * d.w, row, "Computer's", white);
+  e.draw_text(kBesideLabel * d.w, row, tiles_left_text(m.tl), yellow);
+  e.draw_text((1 - kBesideLabel) * d.w, row, skill_line_, yellow);
   const eng::TextStyle number = panel_style(eng::Font::Cartoon100, eng::kWhite, d.theratio * d.score_number_m);
   e.draw_text(d.left_center, 0.01 * d.h, whole_number(m.printscore), number);
   e.draw_text(d.right_center, 0.01 * d.h, whole_number(m.comp_score), number);

@@ -11,14 +11,20 @@ class ScorePanel : public eng::Element {
  public:
   static constexpr int kFirstTick = 60;  // frames from creation to the first count-up tick
   static constexpr int kTickEvery = 4;   // frames between ticks
+  // The counting sound is a run of ticks one count-up tick apart, this many
+  // frames long (sound/effects.cpp makes it).
+  static constexpr int kCountingSoundFrames = 60;
 
   explicit ScorePanel(Game& g);
   void on_create() override;
   void on_timer(int n) override;
   void draw() override;
+  // The counting sound has just been started for a count-up.
+  void counting_sound_started();
 
  private:
   Game& g_;
+  long counting_since_ = -1;  // the frame the counting sound last started; -1 while silent
   std::string skill_line_;  // composed once, when the panel is made
 };
 

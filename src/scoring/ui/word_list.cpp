@@ -1,5 +1,6 @@
 #include "scoring/ui/word_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "scoring/ui/celebration.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/legible.h"
 
 namespace {
 
@@ -42,10 +44,11 @@ double words_divisor(const WordListLayout& layout, int n) {
 
 namespace {
 
-// A full line of words is wider than twice the gap between the list's centre
-// and the screen's edge; the block moves inward just enough to stay whole.
+constexpr double kMargin = 8;
+
+// A block wider than twice the gap between the list's centre and the screen's
+// edge moves inward just enough to stay whole.
 double inside_screen(const eng::Engine& e, double cx, const std::string& text, const eng::TextStyle& st, double w) {
-  constexpr double kMargin = 8;
   const double half = e.measure_text(text, st).width * st.xscale / 2;
   if (cx - half < kMargin) return kMargin + half;
   if (cx + half > w - kMargin) return w - kMargin - half;
@@ -70,24 +73,43 @@ void WordList::draw() {
   st.valign = eng::VAlign::Top;
   st.alpha = e.screen() == kGameScreen ? 1 : 0;
   const double cx = layout_.x_of_w * d.w;
+  // The list's column: as wide on both sides of its centre as the nearer screen
+  // edge allows, which keeps it clear of the tile in hand in the middle.
+  const double column = 2 * std::min(cx, d.w - cx) - 2 * kMargin;
 
-  const std::string points = points_line(record_.playscore);
-  if (!points.empty()) {
-    eng::TextStyle p = st;
-    p.xscale = p.yscale = d.theratio * d.play_points_size;
-    e.draw_text(cx, d.pps, points, p);
-  }
+  eng::TextStyle h = st;
+  h.xscale = h.yscale = legible_scale(d, st.font, 0.5 * d.theratio);
+  const double heading_bottom = d.bottomedge + 10 + e.measure_text(layout_.heading, h).height * h.yscale;
+  e.draw_text(cx, d.bottomedge + 10, layout_.heading, h);
+
+  double words_bottom = heading_bottom;
   const std::string words = words_line(record_);
   if (!words.empty()) {
     eng::TextStyle w = st;
-    w.xscale = w.yscale = d.theratio * d.draw_words_multiplier / words_divisor(layout_, record_.scorewordcounter);
-    w.wrap_width = 0.5 * d.w;
+    w.xscale = w.yscale =
+        legible_scale(d, st.font, d.theratio * d.draw_words_multiplier / words_divisor(layout_, record_.scorewordcounter));
+    // Wrapped inside the column (never wider than half the screen, as laid out for small texts).
+    w.wrap_width = std::min(0.5 * d.w, column / w.xscale);
     w.line_sep = 0.04 * d.h;
-    e.draw_text(inside_screen(e, cx, words, w, d.w), d.bottomedge + layout_.words_below, words, w);
+    const int lines = static_cast<int>(e.wrap_lines(words, w).size());
+    const double line_height = e.measure_text("Ag", w).height * w.yscale;
+    // Many lines close up (down to touching) so that they end above the points line.
+    double top = d.bottomedge + layout_.words_below;
+    const double limit = d.pps - kMargin;
+    const auto bottom_at = [&](double sep) { return top + sep * w.yscale * (lines - 1) + line_height; };
+    if (lines > 1 && bottom_at(w.line_sep) > limit)
+      w.line_sep = std::max(line_height / w.yscale, (limit - top - line_height) / (w.yscale * (lines - 1)));
+    if (bottom_at(w.line_sep) > limit) top = std::max(heading_bottom + 2, limit - (bottom_at(w.line_sep) - top));
+    words_bottom = bottom_at(w.line_sep);
+    e.draw_text(inside_screen(e, cx, words, w, d.w), top, words, w);
   }
-  eng::TextStyle h = st;
-  h.xscale = h.yscale = 0.5 * d.theratio;
-  e.draw_text(cx, d.bottomedge + 10, layout_.heading, h);
+  const std::string points = points_line(record_.playscore);
+  if (!points.empty()) {
+    eng::TextStyle p = st;
+    p.xscale = p.yscale = legible_scale(d, st.font, d.theratio * d.play_points_size);
+    // Under the words even when a long list reaches past the usual line.
+    e.draw_text(cx, std::max(d.pps, words_bottom + kMargin), points, p);
+  }
 }
 
 void replace_word_lists(Game& g) {

@@ -1,7 +1,10 @@
 #include "startup/ui/decorations.h"
 
+#include <algorithm>
+
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/legible.h"
 #include "startup/ui/outlined_text.h"
 
 Cloud::Cloud(Game& g, bool first) : g_(g), first_(first) { kind = "cloud"; }
@@ -22,6 +25,11 @@ void Cloud::step() {
   if (y > 0.7 * h) speed = -0.1;
 }
 
+namespace {
+constexpr double kBelowBoard = 60;     // the greeting's top under bottomedge: below the word list's heading
+constexpr double kScreenMargin = 16;  // kept free at the bottom of the screen
+}  // namespace
+
 Greeting::Greeting(Game& g) : g_(g) {
   kind = "greeting";
   depth = depth::kPanelText;
@@ -33,20 +41,29 @@ void Greeting::step() {
 
 void Greeting::draw() {
   const Display& d = g_.state.display;
+  eng::Engine& e = engine();
   eng::TextStyle style;
   style.font = eng::Font::Cartoon65;
   style.halign = eng::HAlign::Center;
-  style.valign = eng::VAlign::Middle;
-  style.xscale = style.yscale = 0.6 * d.theratio;
+  style.valign = eng::VAlign::Top;
+  style.xscale = style.yscale = message_scale(d, style.font, 0.6 * d.theratio);
   style.wrap_width = 2 * d.Hoffset;  // 0: every word on a line of its own
   style.line_sep = d.h / 14;
   style.colour = eng::kYellow;
-  draw_outlined_text(engine(), x, y, kGreetingText, style);
+  // Under the word list's heading (which stays readable while the greeting
+  // shows: no move has scored yet), its lines closing up where the screen
+  // ends sooner than h / 14 apart allows.
+  const double top = y;
+  const double line = e.measure_text("Ag", style).height;
+  const double gaps = static_cast<double>(e.wrap_lines(kGreetingText, style).size() - 1);
+  const double room = (d.hypoheight - kScreenMargin - top) / style.yscale - line;
+  if (gaps > 0 && style.line_sep * gaps > room) style.line_sep = std::max(line, room / gaps);
+  draw_outlined_text(e, x, top, kGreetingText, style);
 }
 
 void create_clouds_and_greeting(Game& g) {
   const Display& d = g.state.display;
   g.engine.create<Cloud>(0.2 * d.w, 0.2 * d.h, g, true);
   g.engine.create<Cloud>(0.8 * d.w, 0.69 * d.h, g, false);
-  g.engine.create<Greeting>(0.15 * d.w, d.bottomedge + 100, g);
+  g.engine.create<Greeting>(0.15 * d.w, d.bottomedge + kBelowBoard, g);  // its lines hang from here
 }

@@ -11,6 +11,9 @@ inline constexpr int kArrivingTile = 800;
 inline constexpr int kArrivingLetter = 790;
 inline constexpr int kBoardCursor = 780;   // the keyboard's cursor frame
 inline constexpr int kTopBar = 700;
+// The score pop-ups fly in front of the board but behind every text and the
+// tile in hand, so that a lingering pop-up never hides what the player reads or holds.
+inline constexpr int kScorePopup = 660;
 inline constexpr int kPanelText = 650;   // score panel, word lists, greeting
 inline constexpr int kTileInHand = 500;
 inline constexpr int kTileLetter = 490;

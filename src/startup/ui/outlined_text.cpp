@@ -2,10 +2,11 @@
 
 #include <utility>
 
-void draw_outlined_text(eng::Engine& e, double x, double y, const std::string& text, const eng::TextStyle& style) {
+void draw_outlined_text(eng::Engine& e, double x, double y, const std::string& text, const eng::TextStyle& style,
+                        eng::Colour colour) {
   eng::TextStyle outline = style;
-  outline.colour = eng::bgr(92, 52, 30);  // the warm dark brown of the game's ink
-  outline.alpha = 0.7 * style.alpha;
+  outline.colour = colour;
+  outline.alpha = (colour == kDarkOutline ? 0.7 : 0.9) * style.alpha;
   // Eight directions round the letters, so the outline is even on every side.
   const double d = 1.8, k = d * 0.7071;
   const std::pair<double, double> around[] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-k, -k}, {k, -k}, {-k, k}, {k, k}};

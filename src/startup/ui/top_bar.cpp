@@ -3,6 +3,7 @@
 #include "board/ui/undo.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/legible.h"
 #include "store/ui/save_game.h"
 
 namespace {
@@ -53,7 +54,10 @@ void TopBarButton::on_create() {
   picture = engine().picture("button");
   depth = depth::kTopBar;
   xscale = yscale = 0.3 * g_.state.display.temp_button_size;
-  alpha = 0;  // only the label shows; the picture is the press area
+  alpha = 0;  // only the label shows
+  // The press area: the whole step between neighbouring buttons, and a thumb's height.
+  const double half_w = kStep * g_.state.display.w / 2, half_h = kThumb / 2;
+  hit_box = Box{-half_w / xscale, -half_h / yscale, half_w / xscale, half_h / yscale};
 }
 
 void TopBarButton::on_release() {

@@ -12,6 +12,7 @@ class Game;
 // itself is drawn fully transparent. It acts on a release over it.
 class TopBarButton : public eng::Element {
  public:
+  static constexpr double kStep = 0.15;  // between neighbouring buttons, as a share of w
   TopBarButton(Game& g, std::string label);
   void on_create() override;
   void on_release() override;
