@@ -280,8 +280,8 @@ void Engine::add_sound(const std::string& name, SoundMaker make) {
 void Engine::upload_sound_if_new(const std::string& name) {
   auto it = impl_->sounds_to_make.find(name);
   if (it == impl_->sounds_to_make.end() || it->second.uploaded || !backend_.plays_sound()) return;
-  it->second.uploaded = true;
   backend_.upload_sound(name, it->second.make());
+  it->second.uploaded = true;
 }
 
 void Engine::play_sound(const std::string& name, double volume) {
