@@ -1,5 +1,8 @@
 #pragma once
-// The makers of the game's pictures, one per picture name; load_art runs them all once.
+// The makers of the game's pictures, one per picture name, listed with their
+// names in picture_cache.cpp. Most draw their picture at its full size, and a
+// display that needs fewer pixels gets it shrunk; a maker taking a resolution
+// (frame pixels per picture unit) draws at that resolution itself.
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,10 +19,10 @@ inline eng::PictureDef make_picture(std::string name, std::vector<eng::Image> fr
 }
 
 // Tiles and the board (tile_pictures.cpp).
-eng::PictureDef tile_body_picture();
-eng::PictureDef player_letters_picture();
-eng::PictureDef comp_tile_picture();
-eng::PictureDef comp_letters_picture();
+eng::PictureDef tile_body_picture(float resolution);
+eng::PictureDef player_letters_picture(float resolution);
+eng::PictureDef comp_tile_picture(float resolution);
+eng::PictureDef comp_letters_picture(float resolution);
 eng::PictureDef cell_art();
 eng::PictureDef logo_picture();
 eng::PictureDef menu_tiles_picture();

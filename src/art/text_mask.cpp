@@ -14,8 +14,9 @@
 namespace art {
 namespace {
 
-std::mutex g_font_mutex;
+std::mutex& g_font_mutex = eng::font_library_mutex();
 bool g_opened_library = false;
+int g_users = 0;  // pictures being drawn, perhaps on several threads at once
 // Open fonts by (pixel size, outline).
 std::map<std::pair<int, int>, TTF_Font*> g_fonts;
 
@@ -81,11 +82,12 @@ Box ink_box(const Mask& m) {
 
 void fonts_begin() {
   std::lock_guard<std::mutex> lock(g_font_mutex);
-  if (TTF_WasInit() == 0 && TTF_Init() == 0) g_opened_library = true;
+  if (g_users++ == 0 && TTF_WasInit() == 0 && TTF_Init() == 0) g_opened_library = true;
 }
 
 void fonts_end() {
   std::lock_guard<std::mutex> lock(g_font_mutex);
+  if (g_users > 0 && --g_users > 0) return;  // the last one to finish closes the fonts
   for (auto& [key, f] : g_fonts)
     if (f) TTF_CloseFont(f);
   g_fonts.clear();

@@ -131,7 +131,7 @@ eng::Image tile_turn_frame(const TileFace& face, const TilePalette& pal, int fra
   const float f = turn_width(frame);
   const float side = g.thickness * std::sqrt(std::max(0.f, 1 - f * f));
   const float dir = frame < 8 ? 1.f : -1.f;  // the side shows right of the face first, then left
-  const float fc = size * 0.5f + turn_letter_shift(frame);
+  const float fc = size * 0.5f + turn_letter_shift(frame) * s;
   const float cy = size * 0.5f;  // the tile's centre, face and lip together
   const float hh = g.half_h + g.lip * 0.5f;
   const float fw = g.half_w * f;  // half width of the squashed face

@@ -37,7 +37,7 @@ eng::Image tile_turn_frame(const TileFace& face, const TilePalette& pal, int fra
 
 // The width factor of the face in turn frame k (1 at rest, 0 edge-on), as the letter is squashed.
 float turn_width(int frame);
-// How far the letter sits from the tile's centre in turn frame k, in picture pixels.
+// How far the letter sits from the tile's centre in turn frame k, in pixels of the full-size picture.
 float turn_letter_shift(int frame);
 
 // The tile at rest, with its shadow, centred on (cx, cy) of the canvas.

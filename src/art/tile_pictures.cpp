@@ -1,4 +1,6 @@
 // The tile pictures, the board's cell, and the logo and menu decoration made of tiles.
+#include <algorithm>
+#include <cmath>
 #include <future>
 #include <string>
 
@@ -31,6 +33,16 @@ std::vector<eng::Image> frames_in_parallel(int n, Make make) {
   return frames;
 }
 
+// The pixels of a picture `units` wide at the resolution.
+int pixels(int units, float resolution) { return std::max(1, static_cast<int>(std::lround(units * resolution))); }
+
+// A picture whose frames were drawn at a resolution, placed and scaled by its full size.
+eng::PictureDef sized_picture(std::string name, std::vector<eng::Image> frames, int units) {
+  eng::PictureDef def = make_picture(std::move(name), std::move(frames));
+  def.width = def.height = units;
+  return def;
+}
+
 std::vector<eng::Image> letter_frames(const TilePalette& pal, float scale, int size) {
   const TileGeometry geo = TileGeometry::at(scale);
   const LetterSet set = letter_set(2 * geo.half_h * kCapShare);
@@ -49,25 +61,29 @@ Canvas small_tile(const TileFace& face, const TilePalette& pal, const LetterSet&
   return c;
 }
 
-eng::PictureDef tile_body_picture() {
+eng::PictureDef tile_body_picture(float resolution) {
   const TilePalette pal = player_tiles();
-  auto face = make_tile_face(pal, 1);
-  return make_picture("tile_body", frames_in_parallel(kTurnFrames, [&](int k) {
-                        return tile_turn_frame(*face, pal, k, kPlayerSize);
-                      }));
+  auto face = make_tile_face(pal, resolution);
+  const int size = pixels(kPlayerSize, resolution);
+  return sized_picture("tile_body", frames_in_parallel(kTurnFrames, [&](int k) {
+                         return tile_turn_frame(*face, pal, k, size);
+                       }),
+                       kPlayerSize);
 }
 
-eng::PictureDef player_letters_picture() {
-  return make_picture("player_letters", letter_frames(player_tiles(), 1, kPlayerSize));
+eng::PictureDef player_letters_picture(float resolution) {
+  return sized_picture("player_letters",
+                       letter_frames(player_tiles(), resolution, pixels(kPlayerSize, resolution)), kPlayerSize);
 }
 
-eng::PictureDef comp_tile_picture() {
-  auto face = make_tile_face(computer_tiles(), 0.5f);
-  return make_picture("comp_tile", {tile_at_rest(*face, kCompSize).to_image()});
+eng::PictureDef comp_tile_picture(float resolution) {
+  auto face = make_tile_face(computer_tiles(), 0.5f * resolution);
+  return sized_picture("comp_tile", {tile_at_rest(*face, pixels(kCompSize, resolution)).to_image()}, kCompSize);
 }
 
-eng::PictureDef comp_letters_picture() {
-  return make_picture("comp_letters", letter_frames(computer_tiles(), 0.5f, kCompSize));
+eng::PictureDef comp_letters_picture(float resolution) {
+  return sized_picture("comp_letters",
+                       letter_frames(computer_tiles(), 0.5f * resolution, pixels(kCompSize, resolution)), kCompSize);
 }
 
 eng::PictureDef cell_art() { return make_picture("cell", {cell_picture(120)}); }

@@ -46,6 +46,8 @@ class Backend {
   virtual double line_height(Font f) const = 0;  // the distance between line tops
 
   // ---- sound ----
+  // False when no sound can be heard (no audio device): sounds need not be made.
+  virtual bool plays_sound() const { return true; }
   virtual void upload_sound(const std::string& name, const SoundClip& clip) = 0;
   virtual void play_sound(const std::string& name, double volume) = 0;
   virtual void pause_sound(const std::string& name) = 0;  // every playing instance

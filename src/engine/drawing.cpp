@@ -45,13 +45,14 @@ FontMetrics metrics_of(const Backend& b, Font f) {
 
 PictureId Engine::shape_picture(const ParticleType& t) {
   const char* name = nullptr;
+  // Made (and handed to the backend) before the particle's sprite names it.
   switch (t.shape) {
-    case ParticleShape::Picture: return t.picture;
+    case ParticleShape::Picture: picture_def(t.picture); return t.picture;
     case ParticleShape::Star: name = "particle_star"; break;
     case ParticleShape::Flare: name = "particle_flare"; break;
     case ParticleShape::Smoke: name = "particle_smoke"; break;
   }
-  if (const PictureId id = picture(name); id != kNoPicture) return id;
+  if (const PictureId id = picture(name); id != kNoPicture && picture_def(id)) return id;
   if (impl_->disc == kNoPicture) impl_->disc = add_picture(soft_disc());
   return impl_->disc;
 }

@@ -57,7 +57,7 @@ std::optional<Element::Box> Element::bounds() const {
   } else {
     const PictureDef* def = engine_ ? engine_->picture_def(picture) : nullptr;
     if (!def || def->frames.empty()) return std::nullopt;
-    const double w = def->frames[0].width, h = def->frames[0].height;
+    const double w = def->frame_width(), h = def->frame_height();
     const double ox = def->origin_x < 0 ? w / 2 : def->origin_x;
     const double oy = def->origin_y < 0 ? h / 2 : def->origin_y;
     left = -ox;
@@ -78,12 +78,12 @@ bool Element::contains_point(double px, double py) const {
 
 double Element::picture_width() const {
   const PictureDef* def = engine_ ? engine_->picture_def(picture) : nullptr;
-  return def && !def->frames.empty() ? def->frames[0].width : 0;
+  return def ? def->frame_width() : 0;
 }
 
 double Element::picture_height() const {
   const PictureDef* def = engine_ ? engine_->picture_def(picture) : nullptr;
-  return def && !def->frames.empty() ? def->frames[0].height : 0;
+  return def ? def->frame_height() : 0;
 }
 
 void Element::destroy() {

@@ -21,6 +21,7 @@ Engine::~Engine() = default;
 
 void Engine::step_frame() {
   ++frame_;
+  notice_display_change();
   run_input_phase();
   remove_destroyed();
   run_timer_phase();
@@ -34,6 +35,19 @@ void Engine::step_frame() {
   run_drawing_phase();
   remove_destroyed();
   run_screen_phase();
+  if (frame_ >= 2 && !impl_->ahead.started()) start_draw_ahead();
+}
+
+void Engine::start_draw_ahead() {
+  std::vector<std::function<void()>> jobs;
+  // Sounds first: the first press of a button plays one. Silent, they are never made.
+  for (const std::string& name : impl_->sound_order) {
+    const Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
+    if (!slot.uploaded && backend_.plays_sound()) jobs.emplace_back([make = slot.make] { make(); });
+  }
+  for (const Impl::PictureSlot& slot : impl_->pictures)
+    if (!slot.def && slot.make) jobs.emplace_back([make = slot.make] { make(); });
+  impl_->ahead.start(std::move(jobs));
 }
 
 void Engine::present() { backend_.present(impl_->list); }
@@ -196,19 +210,36 @@ Element* Engine::find(long id) const {
 
 // ---- pictures and sounds ----
 
-PictureId Engine::add_picture(PictureDef def) {
+PictureId Engine::add_picture(PictureDef def) { return add_picture(std::make_shared<const PictureDef>(std::move(def))); }
+
+PictureId Engine::picture_slot(const std::string& name) {
   auto& ids = impl_->picture_ids;
-  auto& pics = impl_->pictures;
-  PictureId id;
-  if (auto it = ids.find(def.name); it != ids.end()) {
-    id = it->second;
-    *pics[static_cast<std::size_t>(id)] = std::move(def);
-  } else {
-    id = static_cast<PictureId>(pics.size());
-    ids.emplace(def.name, id);
-    pics.push_back(std::make_unique<PictureDef>(std::move(def)));
-  }
-  backend_.upload_picture(id, *pics[static_cast<std::size_t>(id)]);
+  if (auto it = ids.find(name); it != ids.end()) return it->second;
+  const auto id = static_cast<PictureId>(impl_->pictures.size());
+  ids.emplace(name, id);
+  impl_->pictures.push_back({name, nullptr, nullptr, nullptr});
+  return id;
+}
+
+PictureId Engine::add_picture(std::shared_ptr<const PictureDef> def) {
+  if (!def) throw std::invalid_argument("add_picture needs a picture");
+  const PictureId id = picture_slot(def->name);
+  Impl::PictureSlot& slot = impl_->pictures[static_cast<std::size_t>(id)];
+  const std::shared_ptr<const PictureDef> old = std::move(slot.def);  // alive until the backend has the new one
+  slot.def = std::move(def);
+  slot.make = nullptr;
+  backend_.upload_picture(id, *slot.def);
+  slot.replaced.reset();
+  return id;
+}
+
+PictureId Engine::add_picture(const std::string& name, PictureMaker make) {
+  const PictureId id = picture_slot(name);
+  Impl::PictureSlot& slot = impl_->pictures[static_cast<std::size_t>(id)];
+  // The backend keeps the old picture's address until it gets the new one.
+  if (slot.def) slot.replaced = std::move(slot.def);
+  slot.def = nullptr;
+  slot.make = std::move(make);
   return id;
 }
 
@@ -219,16 +250,43 @@ PictureId Engine::picture(const std::string& name) const {
 
 const PictureDef* Engine::picture_def(PictureId id) const {
   if (id < 0 || static_cast<std::size_t>(id) >= impl_->pictures.size()) return nullptr;
-  return impl_->pictures[static_cast<std::size_t>(id)].get();
+  Impl::PictureSlot& slot = impl_->pictures[static_cast<std::size_t>(id)];
+  if (!slot.def && slot.make) {
+    slot.def = slot.make();
+    if (!slot.def && slot.replaced) {  // nothing made: an empty picture in place of the old one
+      PictureDef empty;
+      empty.name = slot.name;
+      slot.def = std::make_shared<const PictureDef>(std::move(empty));
+    }
+    if (!slot.def) return nullptr;
+    backend_.upload_picture(id, *slot.def);
+    slot.replaced.reset();
+  }
+  return slot.def.get();
 }
 
 void Engine::add_sound(const std::string& name, SoundClip clip) {
   impl_->sounds.insert(name);
+  impl_->sounds_to_make.erase(name);
   backend_.upload_sound(name, clip);
+}
+
+void Engine::add_sound(const std::string& name, SoundMaker make) {
+  impl_->sounds.insert(name);
+  if (!impl_->sounds_to_make.count(name)) impl_->sound_order.push_back(name);
+  impl_->sounds_to_make[name] = Impl::SoundSlot{std::move(make), false};
+}
+
+void Engine::upload_sound_if_new(const std::string& name) {
+  auto it = impl_->sounds_to_make.find(name);
+  if (it == impl_->sounds_to_make.end() || it->second.uploaded || !backend_.plays_sound()) return;
+  backend_.upload_sound(name, it->second.make());
+  it->second.uploaded = true;
 }
 
 void Engine::play_sound(const std::string& name, double volume) {
   sounds_.push_back({name, volume, frame_});
+  upload_sound_if_new(name);
   backend_.play_sound(name, volume);
 }
 
@@ -237,6 +295,7 @@ void Engine::pause_sound(const std::string& name) { backend_.pause_sound(name); 
 void Engine::loop_music(const std::string& name) {
   if (music_ == name) return;
   music_ = name;
+  upload_sound_if_new(name);
   backend_.loop_music(name);
 }
 
@@ -279,6 +338,18 @@ std::size_t Engine::particle_count() const { return impl_->particles.count(); }
 // ---- the view ----
 
 void Engine::display_size(int& w, int& h) const { backend_.display_size(w, h); }
+
+void Engine::on_display_change(std::function<void(Engine&)> react) { impl_->display_change = std::move(react); }
+
+void Engine::notice_display_change() {
+  if (!impl_->display_change) return;
+  int w = 0, h = 0;
+  backend_.display_size(w, h);
+  const bool changed = impl_->display_w >= 0 && (w != impl_->display_w || h != impl_->display_h);
+  impl_->display_w = w;
+  impl_->display_h = h;
+  if (changed) impl_->display_change(*this);
+}
 
 void Engine::set_view(double width, double height) {
   view_w_ = width;

@@ -21,6 +21,9 @@
 //                 particle system goes (elements with their on_destroy), then
 //                 the new screen's build runs (a change it requests in turn
 //                 follows at once)
+// After the second frame the pictures and sounds added with a maker and not
+// made yet are made on a background thread, in the order they were added;
+// whatever is needed before that is made on the spot.
 // Elements created during a frame join at once but take their first step in the
 // next frame's step phase if the step phase has already begun; destroyed
 // elements leave at the end of the phase that destroyed them and get no more
@@ -130,10 +133,21 @@ class Engine {
   Element* find(long id) const;         // the live element with this id, or null
 
   // ---- pictures and sounds ----
-  PictureId add_picture(PictureDef def);  // a name already added is replaced, keeping its id
+  // A maker is called when its picture or sound is first needed (drawn,
+  // hit-tested, its frames counted; played), and may be called before that on
+  // the background thread: it must be safe to call from any thread, and every
+  // call must give the same picture or clip (made once and kept).
+  using PictureMaker = std::function<std::shared_ptr<const PictureDef>()>;
+  using SoundMaker = std::function<const SoundClip&()>;  // the clip stays alive as long as the engine
+
+  // A name already added is replaced, keeping its id.
+  PictureId add_picture(PictureDef def);
+  PictureId add_picture(std::shared_ptr<const PictureDef> def);  // shared with the caller, not copied
+  PictureId add_picture(const std::string& name, PictureMaker make);
   PictureId picture(const std::string& name) const;  // kNoPicture if unknown
-  const PictureDef* picture_def(PictureId id) const;
+  const PictureDef* picture_def(PictureId id) const;  // makes the picture if it is not made yet
   void add_sound(const std::string& name, SoundClip clip);
+  void add_sound(const std::string& name, SoundMaker make);
   void play_sound(const std::string& name, double volume);
   void pause_sound(const std::string& name);  // every playing instance stops (there is no resume)
   void loop_music(const std::string& name);  // the music already looping goes on
@@ -168,6 +182,9 @@ class Engine {
 
   // ---- the view: 1080 units wide, scaled to the display's width ----
   void display_size(int& w, int& h) const;
+  // Called at the start of a frame when the display's size differs from the
+  // previous frame's (a window resized); one reaction, the last one set.
+  void on_display_change(std::function<void(Engine&)> react);
   void set_view(double width, double height);
   double view_width() const { return view_w_; }
   double view_height() const { return view_h_; }
@@ -202,6 +219,10 @@ class Engine {
   void dispatch_event(const InputEvent& e);
   Element* topmost_at(double x, double y) const;
   PictureId shape_picture(const ParticleType& t);
+  PictureId picture_slot(const std::string& name);  // the id of the name, a new empty one if unknown
+  void upload_sound_if_new(const std::string& name);
+  void start_draw_ahead();
+  void notice_display_change();
 
   Backend& backend_;
   Rng& rng_;

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/draw_ahead.h"
 #include "engine/draw_list.h"
 #include "engine/element.h"
 #include "engine/engine.h"
@@ -28,11 +29,26 @@ struct Engine::Impl {
   std::unordered_map<std::string, std::function<void(Engine&)>> screens;
   std::optional<std::string> pending_screen;
 
-  // Definitions stay at one address while their id lives, as the backends keep pointers.
-  std::vector<std::unique_ptr<PictureDef>> pictures;
+  // A definition stays at one address while its id lives, as the backends keep pointers.
+  struct PictureSlot {
+    std::string name;
+    std::shared_ptr<const PictureDef> def;  // null until made
+    Engine::PictureMaker make;              // null for a picture given whole
+    std::shared_ptr<const PictureDef> replaced;  // the backend's until the new one is made
+  };
+  std::vector<PictureSlot> pictures;
   std::unordered_map<std::string, PictureId> picture_ids;
   PictureId disc = kNoPicture;  // the soft white disc drawn for unregistered particle shapes
   std::unordered_set<std::string> sounds;
+  struct SoundSlot {
+    Engine::SoundMaker make;
+    bool uploaded = false;
+  };
+  std::unordered_map<std::string, SoundSlot> sounds_to_make;
+  std::vector<std::string> sound_order;  // the sounds to make, in the order they were added
+
+  std::function<void(Engine&)> display_change;
+  int display_w = -1, display_h = -1;  // as of the last frame
 
   ParticleWorld particles;
 
@@ -53,6 +69,9 @@ struct Engine::Impl {
   std::vector<DrawItem> draw_items;
   std::vector<SystemId> system_ids;
   std::vector<Element*> hits;
+
+  // Last, so that it stops before anything else goes.
+  DrawAhead ahead;
 };
 
 }  // namespace eng

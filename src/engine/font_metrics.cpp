@@ -18,6 +18,7 @@ std::size_t code_points(const std::string& s) {
 
 FontMetricsCache::FontMetricsCache(const std::string& path) {
   const std::string file = path.empty() ? font_path() : path;
+  const std::lock_guard<std::mutex> lock(font_library_mutex());
   // TTF_Init counts its calls and needs no video subsystem.
   if (!file.empty() && TTF_Init() == 0) {
     ttf_started_ = true;
@@ -45,6 +46,7 @@ FontMetricsCache::FontMetricsCache(const std::string& path) {
 }
 
 FontMetricsCache::~FontMetricsCache() {
+  const std::lock_guard<std::mutex> lock(font_library_mutex());
   for (TTF_Font* font : fonts_)
     if (font) TTF_CloseFont(font);
   if (ttf_started_) TTF_Quit();
@@ -57,7 +59,12 @@ double FontMetricsCache::text_width(Font f, const std::string& line) const {
   if (auto it = remembered.find(line); it != remembered.end()) return it->second;
   double width = 0;
   int w = 0, h = 0;
-  if (fonts_[i] && TTF_SizeUTF8(fonts_[i], line.c_str(), &w, &h) == 0)
+  bool sized = false;
+  if (fonts_[i]) {
+    const std::lock_guard<std::mutex> lock(font_library_mutex());
+    sized = TTF_SizeUTF8(fonts_[i], line.c_str(), &w, &h) == 0;
+  }
+  if (sized)
     width = w;
   else
     width = kFallbackCharWidth * font_size(f) * static_cast<double>(code_points(line));

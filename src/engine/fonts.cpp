@@ -56,4 +56,9 @@ double font_size(Font f) {
   }
 }
 
+std::mutex& font_library_mutex() {
+  static std::mutex m;
+  return m;
+}
+
 }  // namespace eng

@@ -64,10 +64,16 @@ struct Image {
 };
 
 // A picture of numbered frames, all of one size, drawn around its origin.
+// Game code places and scales a picture by its size in picture units; the
+// frames may hold fewer pixels than that (drawn at the resolution the display
+// needs), and are stretched to the size when drawn.
 struct PictureDef {
   std::string name;
   std::vector<Image> frames;
-  double origin_x = -1, origin_y = -1;  // negative: the centre of the frame
+  double origin_x = -1, origin_y = -1;  // picture units; negative: the centre of the frame
+  double width = 0, height = 0;         // picture units; 0: the frames' size in pixels
+  double frame_width() const { return width > 0 ? width : frames.empty() ? 0 : frames[0].width; }
+  double frame_height() const { return height > 0 ? height : frames.empty() ? 0 : frames[0].height; }
 };
 
 using PictureId = int;

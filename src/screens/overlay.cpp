@@ -44,8 +44,8 @@ void draw_panel_sheet(Game& g, double x, double y, double width, double height) 
     g.engine.draw_rectangle(x - width / 2, y - height / 2, x + width / 2, y + height / 2, eng::bgr(253, 244, 226));
     return;
   }
-  // The sheet leaves a margin of 26 pixels round it for its shadow.
-  const double sheet_w = def->frames[0].width - 52.0, sheet_h = def->frames[0].height - 52.0;
+  // The sheet leaves a margin of 26 units round it for its shadow.
+  const double sheet_w = def->frame_width() - 52.0, sheet_h = def->frame_height() - 52.0;
   g.engine.draw_picture(panel, 0, x, y, width / sheet_w, height / sheet_h);
 }
 

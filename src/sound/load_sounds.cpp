@@ -3,5 +3,7 @@
 #include "engine/engine.h"
 
 void load_sounds(eng::Engine& engine) {
-  for (const auto& [name, clip] : game_sounds()) engine.add_sound(name, clip);
+  const std::vector<std::string>& names = game_sound_names();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    engine.add_sound(names[i], [i]() -> const eng::SoundClip& { return game_sounds()[i].second; });
 }

@@ -24,6 +24,13 @@ std::vector<NamedSound> synthesise_all() {
 
 }  // namespace
 
+const std::vector<std::string>& game_sound_names() {
+  static const std::vector<std::string> names = {
+      "Tileput", "flip",   "button", "tom",        "big_firework", "victor",     "score1", "score2",
+      "score3",  "score4", "score5", "comp_score1", "comp_score2", "comp_score3", "music"};
+  return names;
+}
+
 const std::vector<NamedSound>& game_sounds() {
   static const std::vector<NamedSound> sounds = synthesise_all();
   return sounds;

@@ -62,8 +62,10 @@ void expect_near(Rgb got, Rgb want, const std::string& where) {
 TEST(SoftwareRaster, ShapesAndPicturesLandWhereTheListPutsThem) {
   const eng::PictureDef centred = white_picture(10, 10, -1, -1);
   const eng::PictureDef bar = white_picture(20, 10, 0, 5);  // origin at its left end's middle
+  eng::PictureDef sparse = white_picture(5, 5, -1, -1);  // 10 units square, stored at half the pixels
+  sparse.width = sparse.height = 10;
   const eng::PictureLookup lookup = [&](eng::PictureId id) -> const eng::PictureDef* {
-    return id == 1 ? &centred : id == 2 ? &bar : nullptr;
+    return id == 1 ? &centred : id == 2 ? &bar : id == 3 ? &sparse : nullptr;
   };
 
   eng::DrawList list;  // 1080 x 1920 design units onto 108 x 192 pixels: a tenth
@@ -85,6 +87,11 @@ TEST(SoftwareRaster, ShapesAndPicturesLandWhereTheListPutsThem) {
   up.angle = 90;
   up.blend = bgr(0, 0, 255);
   list.add(up);
+  eng::SpriteCmd stretched = green;  // covers its size in picture units, as the green one does
+  stretched.picture = 3;
+  stretched.y = 1500;
+  stretched.blend = bgr(255, 0, 255);
+  list.add(stretched);
   eng::SpriteCmd unknown;  // a picture never uploaded draws nothing
   unknown.picture = 7;
   unknown.x = 540;
@@ -108,6 +115,9 @@ TEST(SoftwareRaster, ShapesAndPicturesLandWhereTheListPutsThem) {
       {"green picture's centre", 30, 70, {0, 255, 0}},
       {"green picture's corner", 26, 66, {0, 255, 0}},
       {"beside the green picture", 37, 70, {255, 255, 255}},
+      {"stretched picture's centre", 30, 150, {255, 0, 255}},
+      {"stretched picture's corner", 26, 146, {255, 0, 255}},
+      {"beside the stretched picture", 37, 150, {255, 255, 255}},
       {"turned bar above its origin", 70, 105, {0, 0, 255}},
       {"below the turned bar's origin", 70, 135, {255, 255, 255}},
       {"right of the turned bar's origin", 85, 120, {255, 255, 255}},

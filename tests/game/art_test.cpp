@@ -35,19 +35,25 @@ const PictureCase kPictures[] = {
     {"particle_smoke", 1, 64, 64},   {"victory", 1, 900, 600},         {"medal", 3, 200, 200},
     {"checkbox", 2, 90, 90},         {"music_toggle", 2, 120, 120},    {"sound_toggle", 2, 120, 120},
     {"menu_tiles", 1, 700, 300},     {"panel", 1, 900, 700},           {"smoke_puff", 8, 200, 200},
+    {"medal_face", 3, 200, 200},     {"padlock", 1, 120, 140},         {"flip_hint", 1, 640, 230},
+    {"play_hint", 1, 640, 230},      {"score_hint", 1, 480, 330},
 };
 
 const char* const kSounds[] = {"Tileput", "flip",   "button", "tom",    "big_firework", "victor",      "score1",
                                "score2",  "score3", "score4", "score5", "comp_score1",  "comp_score2", "comp_score3",
                                "music"};
 
-// The headless backend, noting the names of the sounds uploaded through it.
+// The headless backend, noting the names of the sounds uploaded through it; its display can be resized.
 class SoundNotingBackend : public eng::Backend {
  public:
   SoundNotingBackend() : inner_(eng::make_headless_backend(1080, 1920)) {}
   std::set<std::string> uploaded;
+  int width = 1080, height = 1920;
 
-  void display_size(int& w, int& h) const override { inner_->display_size(w, h); }
+  void display_size(int& w, int& h) const override {
+    w = width;
+    h = height;
+  }
   void set_view(double w, double h) override { inner_->set_view(w, h); }
   std::vector<eng::InputEvent> poll_events() override { return inner_->poll_events(); }
   int frames_due() override { return inner_->frames_due(); }
@@ -144,17 +150,73 @@ double contrast(Colour a, Colour b) {
 }
 
 TEST(Art, EveryPictureIsRegisteredWithItsFramesAndSizeAndNoFrameIsBlank) {
+  EXPECT_EQ(game_picture_names().size(), std::size(kPictures));
   for (const PictureCase& pc : kPictures) {
     SCOPED_TRACE(pc.name);
     const eng::PictureDef& d = loaded().def(pc.name);
     ASSERT_EQ(static_cast<int>(d.frames.size()), pc.frames);
+    EXPECT_EQ(d.frame_width(), pc.width);  // in picture units, whatever the pixels
+    EXPECT_EQ(d.frame_height(), pc.height);
     for (const eng::Image& im : d.frames) {
-      EXPECT_EQ(im.width, pc.width);
-      EXPECT_EQ(im.height, pc.height);
-      EXPECT_EQ(im.rgba.size(), static_cast<std::size_t>(pc.width) * pc.height * 4);
+      EXPECT_EQ(im.width, d.frames[0].width);
+      EXPECT_EQ(im.height, d.frames[0].height);
+      EXPECT_LE(im.width, pc.width);
+      EXPECT_EQ(im.rgba.size(), static_cast<std::size_t>(im.width) * im.height * 4);
       EXPECT_GT(share_visible(im), 0.004);
     }
   }
+}
+
+// The pixels a picture is drawn at: what the display needs at the largest size the game shows
+// it, never more than the full-size picture.
+TEST(Art, PicturesAreDrawnAtTheResolutionTheDisplayNeeds) {
+  const std::vector<std::string>& names = game_picture_names();
+  auto index = [&](const std::string& name) {
+    return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+  };
+  struct Case {
+    const char* name;
+    int display_width, pixels_wide, pixels_high;
+  } cases[] = {
+      {"button", 540, 150, 55},       {"button", 1080, 300, 110},  {"button", 2160, 300, 110},
+      {"tile_body", 540, 150, 150},   {"tile_body", 1080, 300, 300}, {"comp_letters", 540, 150, 150},
+      {"comp_letters", 1080, 300, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(c.display_width));
+    const auto def = game_picture(index(c.name), display_resolution(c.display_width));
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->frames.at(0).width, c.pixels_wide);
+    EXPECT_EQ(def->frames.at(0).height, c.pixels_high);
+    // Drawn once: the same picture again.
+    EXPECT_EQ(game_picture(index(c.name), display_resolution(c.display_width)), def);
+  }
+  // The engine is handed the one drawn picture, not a copy of it.
+  EXPECT_EQ(&loaded().def("button"), game_picture(index("button"), display_resolution(1080)).get());
+}
+
+TEST(Art, AWindowMadeWiderGetsItsPicturesDrawnForItsNewSize) {
+  SoundNotingBackend backend;
+  backend.width = 540;
+  backend.height = 960;
+  Rng rng{1};
+  eng::Engine engine{backend, rng};
+  load_art(engine);
+  const eng::PictureId button = engine.picture("button");
+  engine.step_frame();
+  ASSERT_NE(engine.picture_def(button), nullptr);
+  EXPECT_EQ(engine.picture_def(button)->frames.at(0).width, 150);
+  backend.width = 1080;
+  backend.height = 1920;
+  engine.step_frame();
+  EXPECT_EQ(engine.picture("button"), button);
+  EXPECT_EQ(engine.picture_def(button)->frames.at(0).width, 300);
+  EXPECT_EQ(engine.picture_def(button)->frame_width(), 300);
+  // Made narrower again, it keeps the sharper pictures.
+  backend.width = 540;
+  backend.height = 960;
+  engine.step_frame();
+  EXPECT_EQ(engine.picture_def(button)->frames.at(0).width, 300);
 }
 
 TEST(Art, EveryFrameOfAnAnimationOrSetDiffersFromTheNext) {
@@ -168,12 +230,14 @@ TEST(Art, EveryFrameOfAnAnimationOrSetDiffersFromTheNext) {
 }
 
 TEST(Art, TheTileTurnsThroughEdgeOnAndComesBackToRest) {
-  const auto& frames = loaded().def("tile_body").frames;
+  const eng::PictureDef& body = loaded().def("tile_body");
+  const auto& frames = body.frames;
   EXPECT_EQ(frames[0].rgba, frames[16].rgba);
+  const double units_per_pixel = body.frame_width() / frames[0].width;
   const int rest = ink_width(frames[0]);
-  EXPECT_GT(rest, 400);
+  EXPECT_GT(rest * units_per_pixel, 400);
   EXPECT_LT(ink_width(frames[8]), rest / 6);  // edge-on: only the thickness shows
-  EXPECT_GT(ink_width(frames[8]), 10);
+  EXPECT_GT(ink_width(frames[8]) * units_per_pixel, 10);
   for (int k = 1; k <= 7; ++k) EXPECT_LE(ink_width(frames[k]), ink_width(frames[k - 1])) << k;
   for (int k = 9; k <= 16; ++k) EXPECT_GE(ink_width(frames[k]), ink_width(frames[k - 1])) << k;
 }
@@ -195,6 +259,13 @@ TEST(Art, TheTwoSidesLettersDifferClearlyAndReadOnTheirTiles) {
 }
 
 TEST(Sound, EverySoundIsRegisteredAndClean) {
+  // Registered by name before any is made, in the order they are made.
+  EXPECT_EQ(std::set<std::string>(game_sound_names().begin(), game_sound_names().end()),
+            std::set<std::string>(std::begin(kSounds), std::end(kSounds)));
+  ASSERT_EQ(game_sounds().size(), game_sound_names().size());
+  for (std::size_t i = 0; i < game_sounds().size(); ++i) EXPECT_EQ(game_sounds()[i].first, game_sound_names()[i]);
+  // Each reaches the backend when first played.
+  for (const char* name : kSounds) loaded().engine.play_sound(name, 0);
   EXPECT_EQ(loaded().backend.uploaded, std::set<std::string>(std::begin(kSounds), std::end(kSounds)));
   for (const auto& [name, clip] : game_sounds()) {
     SCOPED_TRACE(name);
@@ -269,7 +340,9 @@ TEST(Art, ContactSheet) {
       const int ox = gap + static_cast<int>(f % per_row) * (fw + gap), oy = top + static_cast<int>(f / per_row) * (fh + gap);
       for (int y = 0; y < fh; ++y)
         for (int x = 0; x < fw; ++x) {
-          const std::uint8_t* p = pixel(frames[f], static_cast<int>(x / scale), static_cast<int>(y / scale));
+          const eng::Image& im = frames[f];  // perhaps fewer pixels than picture units
+          const std::uint8_t* p = pixel(im, static_cast<int>(x / scale * im.width / pc.width),
+                                        static_cast<int>(y / scale * im.height / pc.height));
           std::uint8_t* o = out + (oy + y) * sheet->pitch + (ox + x) * 4;
           const int a = p[3];
           for (int k = 0; k < 3; ++k) o[k] = static_cast<std::uint8_t>((p[k] * a + o[k] * (255 - a)) / 255);

@@ -38,6 +38,7 @@ class HeadlessBackend final : public Backend {
   double font_height(Font f) const override { return metrics_.font_height(f); }
   double line_height(Font f) const override { return metrics_.line_height(f); }
 
+  bool plays_sound() const override { return false; }
   void upload_sound(const std::string&, const SoundClip&) override {}
   void play_sound(const std::string&, double) override {}
   void pause_sound(const std::string&) override {}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/fonts.h"
 #include "engine/sdl/ttf_fonts.h"
 
 namespace eng {
@@ -83,19 +84,25 @@ void ListRenderer::forget(PictureId id) {
   frames_.erase(it);
 }
 
-void ListRenderer::upload(PictureId id) {
-  forget(id);
-  frames_of(id);
-}
+void ListRenderer::upload(PictureId id) { forget(id); }
 
-const ListRenderer::Frames* ListRenderer::frames_of(PictureId id) {
+ListRenderer::Frames* ListRenderer::frames_of(PictureId id) {
   if (auto it = frames_.find(id); it != frames_.end()) return &it->second;
   const PictureDef* def = pictures_ ? pictures_(id) : nullptr;
   if (!def) return nullptr;
   Frames f;
   f.def = def;
-  for (const Image& img : def->frames) f.textures.push_back(texture_of(renderer_, img));
+  f.textures.assign(def->frames.size(), nullptr);
+  f.made.assign(def->frames.size(), false);
   return &frames_.emplace(id, std::move(f)).first->second;
+}
+
+SDL_Texture* ListRenderer::texture_for(Frames& f, std::size_t index) {
+  if (!f.made[index]) {
+    f.textures[index] = texture_of(renderer_, f.def->frames[index]);
+    f.made[index] = true;
+  }
+  return f.textures[index];
 }
 
 SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::string& text) {
@@ -114,7 +121,11 @@ SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::
   if (!font) return nullptr;
   const SDL_Color fg{static_cast<Uint8>(colour_red(colour)), static_cast<Uint8>(colour_green(colour)),
                      static_cast<Uint8>(colour_blue(colour)), 255};
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), fg);
+  SDL_Surface* s = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(font_library_mutex());
+    s = TTF_RenderUTF8_Blended(font, text.c_str(), fg);
+  }
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
@@ -132,21 +143,22 @@ SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::
 }
 
 void ListRenderer::draw_sprite(const SpriteCmd& c, double scale) {
-  const Frames* f = frames_of(c.picture);
+  Frames* f = frames_of(c.picture);
   if (!f || f->textures.empty()) return;
   const int n = static_cast<int>(f->textures.size());
   const int index = ((c.frame % n) + n) % n;
-  SDL_Texture* tex = f->textures[static_cast<std::size_t>(index)];
+  SDL_Texture* tex = texture_for(*f, static_cast<std::size_t>(index));
   if (!tex) return;
-  const Image& img = f->def->frames[static_cast<std::size_t>(index)];
-  const double ox = f->def->origin_x < 0 ? img.width / 2.0 : f->def->origin_x;
-  const double oy = f->def->origin_y < 0 ? img.height / 2.0 : f->def->origin_y;
+  // Placed by the picture's size in picture units, whatever the frame's pixels.
+  const double pw = f->def->frame_width(), ph = f->def->frame_height();
+  const double ox = f->def->origin_x < 0 ? pw / 2.0 : f->def->origin_x;
+  const double oy = f->def->origin_y < 0 ? ph / 2.0 : f->def->origin_y;
   const double sx = c.xscale * scale, sy = c.yscale * scale;
   // The origin's place inside the drawn rectangle; a mirrored side counts from the other end.
-  const double cx = sx >= 0 ? ox * sx : (img.width - ox) * -sx;
-  const double cy = sy >= 0 ? oy * sy : (img.height - oy) * -sy;
+  const double cx = sx >= 0 ? ox * sx : (pw - ox) * -sx;
+  const double cy = sy >= 0 ? oy * sy : (ph - oy) * -sy;
   const double left = c.x * scale - cx, top = c.y * scale - cy;
-  const double w = img.width * std::abs(sx), h = img.height * std::abs(sy);
+  const double w = pw * std::abs(sx), h = ph * std::abs(sy);
 
   SDL_SetTextureColorMod(tex, static_cast<Uint8>(colour_red(c.blend)), static_cast<Uint8>(colour_green(c.blend)),
                          static_cast<Uint8>(colour_blue(c.blend)));

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a DrawList onto an SDL_Renderer: the one drawing path shared by the
 // window and by screenshots. Keeps the renderer's textures: one per picture
-// frame, and the rendered lines of text in a bounded most-recently-used cache.
+// frame, made when the frame is first drawn, and the rendered lines of text in
+// a bounded most-recently-used cache.
 #include <SDL.h>
 
 #include <cstddef>
@@ -27,7 +28,8 @@ class ListRenderer {
   ListRenderer(const ListRenderer&) = delete;
   ListRenderer& operator=(const ListRenderer&) = delete;
 
-  // Makes the picture's frame textures now, replacing any made before.
+  // Drops the picture's frame textures: they are made afresh from its new
+  // definition when next drawn.
   void upload(PictureId id);
   // Clears with the list's background and draws it back to front; the view's
   // width fills the renderer's output width. Given a fit (in output pixels),
@@ -39,14 +41,16 @@ class ListRenderer {
  private:
   struct Frames {
     const PictureDef* def = nullptr;
-    std::vector<SDL_Texture*> textures;  // null for an empty frame
+    std::vector<SDL_Texture*> textures;  // null for an empty frame or one not drawn yet
+    std::vector<bool> made;
   };
   struct CachedText {
     std::string key;
     SDL_Texture* texture = nullptr;
   };
 
-  const Frames* frames_of(PictureId id);
+  Frames* frames_of(PictureId id);
+  SDL_Texture* texture_for(Frames& f, std::size_t index);
   void forget(PictureId id);
   SDL_Texture* text_texture(Font font, Colour colour, const std::string& text);
   void draw_sprite(const SpriteCmd& c, double scale);

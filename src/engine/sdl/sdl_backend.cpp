@@ -118,6 +118,7 @@ class SdlBackend final : public Backend {
   double font_height(Font f) const override { return metrics_.font_height(f); }
   double line_height(Font f) const override { return metrics_.line_height(f); }
 
+  bool plays_sound() const override { return audio_->open(); }
   void upload_sound(const std::string& name, const SoundClip& clip) override { audio_->upload(name, clip); }
   void play_sound(const std::string& name, double volume) override { audio_->play(name, volume); }
   void pause_sound(const std::string& name) override { audio_->pause(name); }

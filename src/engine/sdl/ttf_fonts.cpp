@@ -8,6 +8,7 @@
 namespace eng {
 
 TTF_Font* ttf_font(Font f) {
+  const std::lock_guard<std::mutex> lock(font_library_mutex());
   static std::array<TTF_Font*, 3> fonts{};
   static std::array<bool, 3> tried{};
   const auto i = static_cast<std::size_t>(f);

@@ -1,0 +1,182 @@
+// Pictures and sounds given by a maker: made when first needed, once, shared
+// rather than copied, and placed by their size in picture units.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace {
+
+using engine_test::EngineTest;
+
+// A maker that counts its calls and always gives the same picture: w x h units in frames of half the pixels.
+struct CountingMaker {
+  std::shared_ptr<int> calls = std::make_shared<int>(0);
+  std::shared_ptr<const eng::PictureDef> def;
+  CountingMaker(const std::string& name, int w, int h) {
+    eng::PictureDef d;
+    d.name = name;
+    d.frames.emplace_back(w / 2, h / 2);
+    d.frames.emplace_back(w / 2, h / 2);
+    d.width = w;
+    d.height = h;
+    def = std::make_shared<const eng::PictureDef>(std::move(d));
+  }
+  eng::Engine::PictureMaker maker() const {
+    return [calls = calls, def = def] {
+      ++*calls;
+      return def;
+    };
+  }
+};
+
+class PicturesOnDemand : public EngineTest {};
+
+TEST_F(PicturesOnDemand, APictureIsMadeOnlyWhenFirstNeededAndThenKept) {
+  CountingMaker wide("wide", 200, 100);
+  const eng::PictureId id = engine.add_picture("wide", wide.maker());
+  EXPECT_EQ(engine.picture("wide"), id);
+  EXPECT_EQ(*wide.calls, 0);  // known by name, not drawn
+
+  engine_test::Probe& p = probe("p", 500, 500);
+  p.picture = id;
+  frames(1);  // drawn
+  EXPECT_EQ(*wide.calls, 1);
+  EXPECT_EQ(engine.picture_def(id), wide.def.get());  // the maker's picture itself, not a copy
+  ASSERT_EQ(engine.draw_list().sprites.size(), 1u);
+  EXPECT_EQ(engine.draw_list().sprites[0].picture, id);
+  frames(3);
+  EXPECT_EQ(*wide.calls, 1);
+
+  // Its size in picture units counts, not its pixels: 200 x 100 around (500, 500).
+  EXPECT_DOUBLE_EQ(p.picture_width(), 200);
+  EXPECT_DOUBLE_EQ(p.picture_height(), 100);
+  EXPECT_TRUE(p.contains_point(595, 545));
+  EXPECT_FALSE(p.contains_point(500, 555));
+}
+
+TEST_F(PicturesOnDemand, CountingFramesOrHitTestingMakesItAndAGivenPictureIsShared) {
+  CountingMaker animated("animated", 40, 40), hit("hit", 40, 40);
+  engine_test::Probe& a = probe("a", 100, 100);
+  a.picture = engine.add_picture("animated", animated.maker());
+  a.visible = false;
+  a.anim_speed = 1;
+  engine_test::Probe& b = probe("b", 300, 300);
+  b.picture = engine.add_picture("hit", hit.maker());
+  b.visible = false;
+  frames(1);
+  EXPECT_EQ(*animated.calls, 1);  // its frames were counted
+  EXPECT_EQ(*hit.calls, 0);
+  input(eng::InputKind::PointerDown, 300, 300);
+  frames(1);
+  EXPECT_EQ(*hit.calls, 1);
+
+  const auto given = std::make_shared<const eng::PictureDef>(*animated.def);
+  const eng::PictureId id = engine.add_picture(given);
+  EXPECT_EQ(engine.picture_def(id), given.get());
+}
+
+TEST_F(PicturesOnDemand, AReplacedPictureKeepsItsIdAndShowsTheNewFrames) {
+  CountingMaker first("pic", 40, 40), second("pic", 80, 80);
+  const eng::PictureId id = engine.add_picture("pic", first.maker());
+  ASSERT_NE(engine.picture_def(id), nullptr);
+  EXPECT_EQ(engine.add_picture("pic", second.maker()), id);
+  EXPECT_EQ(*second.calls, 0);  // made when next needed, like any other
+  EXPECT_EQ(engine.picture_def(id), second.def.get());
+  EXPECT_EQ(*first.calls, 1);
+  EXPECT_EQ(*second.calls, 1);
+  // A maker that gives nothing leaves an empty picture, drawn as nothing.
+  EXPECT_EQ(engine.add_picture("pic", [] { return std::shared_ptr<const eng::PictureDef>(); }), id);
+  ASSERT_NE(engine.picture_def(id), nullptr);
+  EXPECT_TRUE(engine.picture_def(id)->frames.empty());
+}
+
+// Notes the sounds uploaded to it; its display's size can change.
+class SoundNotingBackend : public eng::Backend {
+ public:
+  std::unique_ptr<eng::Backend> inner = eng::make_headless_backend(540, 960);
+  std::vector<std::string> uploaded;
+  int width = 540, height = 960;
+  void display_size(int& w, int& h) const override {
+    w = width;
+    h = height;
+  }
+  void set_view(double w, double h) override { inner->set_view(w, h); }
+  std::vector<eng::InputEvent> poll_events() override { return {}; }
+  int frames_due() override { return 1; }
+  void upload_picture(eng::PictureId id, const eng::PictureDef& def) override { inner->upload_picture(id, def); }
+  void present(const eng::DrawList&) override {}
+  bool screenshot(const std::string&, const eng::DrawList&) override { return false; }
+  double text_width(eng::Font f, const std::string& line) const override { return inner->text_width(f, line); }
+  double font_height(eng::Font f) const override { return inner->font_height(f); }
+  double line_height(eng::Font f) const override { return inner->line_height(f); }
+  void upload_sound(const std::string& name, const eng::SoundClip&) override { uploaded.push_back(name); }
+  void play_sound(const std::string&, double) override {}
+  void pause_sound(const std::string&) override {}
+  void loop_music(const std::string&) override {}
+  void stop_music() override {}
+  void set_master_volume(double) override {}
+};
+
+TEST(SoundsOnDemand, ASoundIsMadeAndUploadedWhenFirstPlayedOnce) {
+  SoundNotingBackend backend;
+  Rng rng{1};
+  eng::Engine engine{backend, rng};
+  static const eng::SoundClip clip{44100, std::vector<float>(100, 0.f)};
+  int made = 0;
+  engine.add_sound("ding", [&made]() -> const eng::SoundClip& {
+    ++made;
+    return clip;
+  });
+  engine.add_sound("tune", [&made]() -> const eng::SoundClip& {
+    ++made;
+    return clip;
+  });
+  EXPECT_EQ(made, 0);
+  engine.play_sound("ding", 1);
+  engine.play_sound("ding", 1);
+  engine.loop_music("tune");
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(backend.uploaded, (std::vector<std::string>{"ding", "tune"}));
+  ASSERT_EQ(engine.sounds().size(), 2u);  // the records are as for any sound
+}
+
+TEST(DisplayChange, TheReactionComesAtTheStartOfTheFirstFrameOfANewSize) {
+  SoundNotingBackend backend;
+  Rng rng{1};
+  eng::Engine engine{backend, rng};
+  std::vector<std::pair<int, long>> seen;  // (width, frame)
+  engine.on_display_change([&seen](eng::Engine& e) {
+    int w = 0, h = 0;
+    e.display_size(w, h);
+    seen.emplace_back(w, e.frame());
+  });
+  engine.step_frame();
+  engine.step_frame();
+  EXPECT_TRUE(seen.empty());  // the size the engine started with is no change
+  backend.width = 1080;
+  engine.step_frame();
+  engine.step_frame();
+  backend.height = 1500;
+  engine.step_frame();
+  EXPECT_EQ(seen, (std::vector<std::pair<int, long>>{{1080, 3}, {1080, 5}}));
+}
+
+TEST_F(PicturesOnDemand, ASoundNobodyCanHearIsNeverMade) {
+  static const eng::SoundClip clip{44100, std::vector<float>(100, 0.f)};
+  int made = 0;
+  engine.add_sound("ding", [&made]() -> const eng::SoundClip& {
+    ++made;
+    return clip;
+  });
+  engine.play_sound("ding", 1);  // the headless backend has no audio device
+  frames(3);                     // nor is it made ahead
+  EXPECT_EQ(made, 0);
+  ASSERT_EQ(engine.sounds().size(), 1u);
+  EXPECT_EQ(engine.sounds()[0].name, "ding");
+}
+
+}  // namespace
