@@ -11,14 +11,16 @@
 #include "startup/ui/depths.h"
 #include "startup/ui/focus_frame.h"
 #include "startup/ui/game.h"
+#include "store/ui/notice.h"
 
 namespace {
 
-// The controls a tap works, on the menu and on the game screen.
+// The controls a tap works, on the menu and on the game screen; a notice is
+// one too, since a tap closes it.
 bool is_control(eng::Element& e) {
   return e.kind == "menu button" || e.kind == "menu check box" || e.kind == "music toggle" ||
          e.kind == "sound toggle" || e.kind == "button" || e.kind == "play again button" ||
-         dynamic_cast<OverlayButton*>(&e) != nullptr;
+         dynamic_cast<OverlayButton*>(&e) != nullptr || dynamic_cast<Notice*>(&e) != nullptr;
 }
 
 // What a panel or dialog offers while it is up: its buttons, and the panels
@@ -93,11 +95,15 @@ void KeyFocus::work(const Stop& s) {
     choose_beside(s, 1, true);
     return;
   }
-  // A tap: the press, then the release over it unless the press already took
-  // the screen away.
+  // A tap: the press, then the release over it and the end of the touch,
+  // unless the press already took the screen away.
   const std::string screen = g_.engine.screen();
   s.control->on_press();
-  if (s.control->alive() && !g_.engine.quit_requested() && g_.engine.screen() == screen) s.control->on_release();
+  const auto still_here = [&] {
+    return s.control->alive() && !g_.engine.quit_requested() && g_.engine.screen() == screen;
+  };
+  if (still_here()) s.control->on_release();
+  if (still_here()) s.control->on_release_anywhere();
 }
 
 void KeyFocus::choose_beside(const Stop& s, int step, bool round) {

@@ -139,13 +139,18 @@ TEST_F(BoardKeysTest, TabLeavesTheBoardForTheButtonsAndAnArrowBringsItBack) {
   key(f, eng::Key::BackTab);
   ASSERT_FALSE(focus->board_focused());
   EXPECT_FALSE(cursor->active);  // its frame faint while the keys go elsewhere
-  key(f, eng::Key::Space);  // works the focused button, does not turn the tile
+  key(f, eng::Key::Space);  // works the focused button ("Save"), does not turn the tile
   EXPECT_EQ(f.state.match.flipping, 0);
+  ASSERT_EQ(f.engine.count_kind("save successful notice"), 1u);
+  EXPECT_EQ(f.state.match.rulesup, 1);
+  key(f, eng::Key::Tab);  // the notice is the next stop, and Enter closes it as a tap does
+  key(f, eng::Key::Enter);
+  EXPECT_EQ(f.engine.count_kind("save successful notice"), 0u);
+  EXPECT_EQ(f.state.match.rulesup, 0);
   key(f, eng::Key::Right);  // back on the board, the cursor one cell right
   EXPECT_TRUE(focus->board_focused());
   EXPECT_TRUE(cursor->active);
   EXPECT_EQ(cursor->column(), 5);
-  f.state.match.rulesup = 0;  // whatever the button opened is out of the way
   key(f, eng::Key::Enter);
   ASSERT_TRUE(wait_until(f, [&] { return f.state.board.board.at(5, 4) != kEmptyCell; }, 40));
 }
@@ -283,6 +288,19 @@ TEST_F(MenuKeysTest, EnterWorksTheFocusedControlAsATapDoesUnderTheSameLocks) {
   EXPECT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(f.state.board.ns, 5);
   EXPECT_EQ(f.engine.count_kind("cell"), 25u);
+}
+
+TEST_F(MenuKeysTest, TheNoSavedGameNoticeIsReachedAndClosedWithTheKeys) {
+  for (int i = 0; i < 2; ++i) key(f, eng::Key::Tab);
+  ASSERT_EQ(on(), "Load Game");
+  key(f, eng::Key::Enter, 2);
+  ASSERT_EQ(f.engine.count_kind("no saved game notice"), 1u);
+  for (int i = 0; i < 30 && on() != "no saved game notice"; ++i) key(f, eng::Key::Tab);
+  ASSERT_EQ(on(), "no saved game notice");
+  key(f, eng::Key::Enter, 2);
+  EXPECT_EQ(f.engine.count_kind("no saved game notice"), 0u);
+  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(f.engine.screen(), "menu");
 }
 
 TEST_F(MenuKeysTest, APanelTakesTheKeysWhileItIsUpAndEnterClosesIt) {
