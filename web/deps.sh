@@ -10,6 +10,7 @@ prefix=$cache/prefix
 sources=$cache/src
 mkdir -p "$prefix" "$sources"
 jobs=$(nproc)
+here=$(cd "$(dirname "$0")" && pwd)
 
 # emcc's optimiser needs Debian's own Node modules (acorn) on its search path.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs:/usr/lib/nodejs}
@@ -44,13 +45,42 @@ build_lib() {
     { tail -n 30 "$cache/build-$name.log"; exit 1; }
   cmake --install "$cache/build-$name" >>"$cache/build-$name.log" 2>&1 ||
     { tail -n 30 "$cache/build-$name.log"; exit 1; }
+  cp "$cache/build-$name/CMakeCache.txt" "$cache/$name-CMakeCache.txt"
   rm -rf "$cache/build-$name"
   touch "$stamp"
 }
 
 # SDL2 and freetype do not depend on each other: their (slow, serial) configure
 # steps run side by side.
-build_lib sdl2 libsdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF &
+#
+# SDL2's configure runs some 160 checks, each a small project compiled and linked
+# with emcc: over three minutes. web/sdl2-checks.cmake holds their answers for
+# one SDL2 source package and one emscripten, named on its key line; when both
+# match, the answers are handed to the configure, which then asks nothing. Any
+# other pair runs the checks and leaves its answers in the cache, to be copied
+# into web/.
+sdl_answers=$here/sdl2-checks.cmake
+sdl_seed=()
+sdl_key=
+if [ ! -f "$prefix/.built-sdl2" ]; then
+  source_dir libsdl2 libsdl2 >/dev/null
+  sdl_key="$(basename "$(ls "$sources"/libsdl2_*.dsc | head -n1)" .dsc) emscripten $(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || echo unknown)"
+  if grep -qxF "# key: $sdl_key" "$sdl_answers" 2>/dev/null; then sdl_seed=(-C "$sdl_answers"); fi
+fi
+build_sdl2() {
+  build_lib sdl2 libsdl2 libsdl2 "${sdl_seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  if [ -n "$sdl_key" ] && [ ${#sdl_seed[@]} -eq 0 ]; then
+    local fresh=$cache/sdl2-checks.cmake
+    {
+      sed -n '1,/^# key: /p' "$sdl_answers" | sed '$d'
+      echo "# key: $sdl_key"
+      grep -E '^(HAVE_[A-Za-z0-9_]*|STDC_HEADERS|LIBC_IS_GLIBC):INTERNAL=' "$cache/sdl2-CMakeCache.txt" |
+        sed -E 's/^([^:]+):INTERNAL=(.*)$/set(\1 "\2" CACHE INTERNAL "")/'
+    } >"$fresh"
+    echo "web/deps.sh: SDL2's configure checks ran in full for $sdl_key; their answers are in $fresh" >&2
+  fi
+}
+build_sdl2 &
 sdl_job=$!
 build_lib freetype freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON

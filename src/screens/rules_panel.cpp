@@ -4,20 +4,21 @@
 #include "startup/ui/game.h"
 
 namespace {
-constexpr const char* kBreak = "\r\n";
 constexpr double kMargin = 60;  // paper round the text
 }  // namespace
 
 const std::string& RulesPanel::text() {
-  static const std::string rules = std::string("Rules ") + kBreak + kBreak +
-                                   "1) Form words with tiles of your color." + kBreak +
-                                   "2) Block your opponent from doing the same.  " + kBreak +
-                                   "3) Words may be formed in any direction (including backwards) " + kBreak +
-                                   "but you may not use your opponent's tiles to form your words." + kBreak + kBreak +
-                                   "Scoring" + kBreak + "3 Letter Word: 3 Points" + kBreak +
-                                   "4 Letter Word: 9 Points" + kBreak + "5 Letter Word: 27 Points" + kBreak + kBreak +
-                                   "* You may tap screen or swipe your tile to flip it and get a new letter" + kBreak +
-                                   kBreak + "Click to close";
+  // The lines end in "\r\n"; the compiler joins the pieces into one literal.
+  static const std::string rules =
+      "Rules \r\n\r\n"
+      "1) Form words with tiles of your color.\r\n"
+      "2) Block your opponent from doing the same.  \r\n"
+      "3) Words may be formed in any direction (including backwards) \r\n"
+      "but you may not use your opponent's tiles to form your words.\r\n\r\n"
+      "Scoring\r\n3 Letter Word: 3 Points\r\n"
+      "4 Letter Word: 9 Points\r\n5 Letter Word: 27 Points\r\n\r\n"
+      "* You may tap screen or swipe your tile to flip it and get a new letter\r\n"
+      "\r\nClick to close";
   return rules;
 }
 
