@@ -37,7 +37,7 @@ build_lib() {
   src=$(source_dir "$pkg" "$folder")
   echo "== building $name for the browser"
   rm -rf "$cache/build-$name"
-  emcmake cmake -S "$src" -B "$cache/build-$name" -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -G Ninja -S "$src" -B "$cache/build-$name" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$cache/build-$name.log" 2>&1 ||
     { tail -n 30 "$cache/build-$name.log"; exit 1; }
