@@ -50,8 +50,7 @@ build_lib() {
   touch "$stamp"
 }
 
-# SDL2 and freetype do not depend on each other: their (slow, serial) configure
-# steps run side by side.
+# SDL2 and freetype do not depend on each other: they build side by side.
 #
 # SDL2's configure runs some 160 checks, each a small project compiled and linked
 # with emcc: over three minutes. web/sdl2-checks.cmake holds their answers for
