@@ -104,7 +104,7 @@ TEST_F(SavedGameTest, ASaveDuringTheComputersMoveWaitsForTheNextTile) {
   const int turn = f.state.deck.deckcount;
   const auto [c, r] = first_empty(f);
   ASSERT_TRUE(tap_cell_when_open(f, c, r));
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.board.board.at(c, r) != kEmptyCell; }, 40));
+  ASSERT_TRUE(wait_until(f, [&, c = c, r = r] { return f.state.board.board.at(c, r) != kEmptyCell; }, 40));
   ASSERT_EQ(hand(f), nullptr);  // landed: the computer moves in the next frames
   press_button(f, "Save");
   ASSERT_TRUE(wait_until(f, [&] { return notice() != nullptr; }, 10));
