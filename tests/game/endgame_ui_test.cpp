@@ -228,6 +228,28 @@ TEST_F(VictoryOnATallDisplay, SpiralPictureAndSparksKeepTheirTimes) {
   EXPECT_EQ(count("victory picture"), 0u);
 }
 
+// A display of half the pixels gets the picture drawn at half resolution: it is
+// still placed by its size in picture units.
+class VictoryOnASmallTallDisplay : public EndGameScreen {
+ protected:
+  static FixtureOptions small_tall() {
+    FixtureOptions o;
+    o.display_w = 540;
+    o.display_h = 1080;  // layout height 2160, as above
+    return o;
+  }
+  VictoryOnASmallTallDisplay() : EndGameScreen(small_tall()) {}
+};
+
+TEST_F(VictoryOnASmallTallDisplay, ThePictureEndsWithTheBoard) {
+  const Display& d = s().display;
+  end_with(40, 30);
+  f.frames(120);
+  const eng::Element* picture = element("victory picture");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_DOUBLE_EQ(picture->y, d.bottomedge - picture->picture_height() / 2);
+}
+
 TEST_F(EndGameScreen, TouchingTheVictoryPictureRemovesOnlyThePicture) {
   end_with(40, 30);
   f.frames(121);

@@ -12,7 +12,7 @@ enum Timer { kFade, kGone };
 
 double victory_picture_half_height(const Game& g) {
   const eng::PictureDef* def = g.engine.picture_def(g.engine.picture("victory"));
-  return def && !def->frames.empty() ? def->frames[0].height / 2.0 : 0;
+  return def ? def->frame_height() / 2.0 : 0;
 }
 
 double victory_picture_y(const Game& g) {
