@@ -1,6 +1,7 @@
 #include "sound/load_sounds.h"
 
 #include <future>
+#include <iterator>
 #include <string>
 
 #include "engine/jobs.h"
@@ -8,26 +9,49 @@
 
 namespace {
 
+struct SoundEntry {
+  const char* name;
+  eng::SoundClip (*make)();
+};
+
+// Every sound of the game. The music, which takes longest, comes last: it is
+// made on its own thread while the others are made.
+constexpr SoundEntry kSounds[] = {
+    {"Tileput", snd::tile_put},
+    {"flip", snd::flip},
+    {"button", snd::button_click},
+    {"tom", snd::tick},
+    {"big_firework", snd::big_firework},
+    {"victor", snd::fanfare},
+    {"score1", [] { return snd::score_chime(1); }},
+    {"score2", [] { return snd::score_chime(2); }},
+    {"score3", [] { return snd::score_chime(3); }},
+    {"score4", [] { return snd::score_chime(4); }},
+    {"score5", [] { return snd::score_chime(5); }},
+    {"comp_score1", [] { return snd::comp_tone(1); }},
+    {"comp_score2", [] { return snd::comp_tone(2); }},
+    {"comp_score3", [] { return snd::comp_tone(3); }},
+    {"music", snd::music_loop},
+};
+
 std::vector<NamedSound> synthesise_all() {
-  // The music takes longest: it is made on its own thread while the effects are made here.
-  auto music = std::async(eng::kJobLaunch, snd::music_loop);
-  std::vector<NamedSound> sounds = {
-      {"Tileput", snd::tile_put()},          {"flip", snd::flip()},   {"button", snd::button_click()},
-      {"tom", snd::tick()},                  {"big_firework", snd::big_firework()},
-      {"victor", snd::fanfare()},
-  };
-  for (int k = 1; k <= 5; ++k) sounds.emplace_back("score" + std::to_string(k), snd::score_chime(k));
-  for (int k = 1; k <= 3; ++k) sounds.emplace_back("comp_score" + std::to_string(k), snd::comp_tone(k));
-  sounds.emplace_back("music", music.get());
+  const SoundEntry& music = std::end(kSounds)[-1];
+  auto music_clip = std::async(eng::kJobLaunch, music.make);
+  std::vector<NamedSound> sounds;
+  for (const SoundEntry& e : kSounds)
+    if (&e != &music) sounds.emplace_back(e.name, e.make());
+  sounds.emplace_back(music.name, music_clip.get());
   return sounds;
 }
 
 }  // namespace
 
 const std::vector<std::string>& game_sound_names() {
-  static const std::vector<std::string> names = {
-      "Tileput", "flip",   "button", "tom",        "big_firework", "victor",     "score1", "score2",
-      "score3",  "score4", "score5", "comp_score1", "comp_score2", "comp_score3", "music"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const SoundEntry& e : kSounds) out.emplace_back(e.name);
+    return out;
+  }();
   return names;
 }
 
