@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "support/sound_noting_backend.h"
 
 namespace {
 
@@ -94,35 +95,8 @@ TEST_F(PicturesOnDemand, AReplacedPictureKeepsItsIdAndShowsTheNewFrames) {
   EXPECT_TRUE(engine.picture_def(id)->frames.empty());
 }
 
-// Notes the sounds uploaded to it; its display's size can change.
-class SoundNotingBackend : public eng::Backend {
- public:
-  std::unique_ptr<eng::Backend> inner = eng::make_headless_backend(540, 960);
-  std::vector<std::string> uploaded;
-  int width = 540, height = 960;
-  void display_size(int& w, int& h) const override {
-    w = width;
-    h = height;
-  }
-  void set_view(double w, double h) override { inner->set_view(w, h); }
-  std::vector<eng::InputEvent> poll_events() override { return {}; }
-  int frames_due() override { return 1; }
-  void upload_picture(eng::PictureId id, const eng::PictureDef& def) override { inner->upload_picture(id, def); }
-  void present(const eng::DrawList&) override {}
-  bool screenshot(const std::string&, const eng::DrawList&) override { return false; }
-  double text_width(eng::Font f, const std::string& line) const override { return inner->text_width(f, line); }
-  double font_height(eng::Font f) const override { return inner->font_height(f); }
-  double line_height(eng::Font f) const override { return inner->line_height(f); }
-  void upload_sound(const std::string& name, const eng::SoundClip&) override { uploaded.push_back(name); }
-  void play_sound(const std::string&, double) override {}
-  void pause_sound(const std::string&) override {}
-  void loop_music(const std::string&) override {}
-  void stop_music() override {}
-  void set_master_volume(double) override {}
-};
-
 TEST(SoundsOnDemand, ASoundIsMadeAndUploadedWhenFirstPlayedOnce) {
-  SoundNotingBackend backend;
+  SoundNotingBackend backend{540, 960};
   Rng rng{1};
   eng::Engine engine{backend, rng};
   static const eng::SoundClip clip{44100, std::vector<float>(100, 0.f)};
@@ -145,7 +119,7 @@ TEST(SoundsOnDemand, ASoundIsMadeAndUploadedWhenFirstPlayedOnce) {
 }
 
 TEST(DisplayChange, TheReactionComesAtTheStartOfTheFirstFrameOfANewSize) {
-  SoundNotingBackend backend;
+  SoundNotingBackend backend{540, 960};
   Rng rng{1};
   eng::Engine engine{backend, rng};
   std::vector<std::pair<int, long>> seen;  // (width, frame)

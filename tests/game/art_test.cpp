@@ -19,6 +19,7 @@
 #include "game_fixture.h"
 #include "sound/load_sounds.h"
 #include "startup/rng.h"
+#include "support/sound_noting_backend.h"
 
 namespace {
 
@@ -43,42 +44,8 @@ const char* const kSounds[] = {"Tileput", "flip",   "button", "tom",    "big_fir
                                "score2",  "score3", "score4", "score5", "comp_score1",  "comp_score2", "comp_score3",
                                "music"};
 
-// The headless backend, noting the names of the sounds uploaded through it; its display can be resized.
-class SoundNotingBackend : public eng::Backend {
- public:
-  SoundNotingBackend() : inner_(eng::make_headless_backend(1080, 1920)) {}
-  std::set<std::string> uploaded;
-  int width = 1080, height = 1920;
-
-  void display_size(int& w, int& h) const override {
-    w = width;
-    h = height;
-  }
-  void set_view(double w, double h) override { inner_->set_view(w, h); }
-  std::vector<eng::InputEvent> poll_events() override { return inner_->poll_events(); }
-  int frames_due() override { return inner_->frames_due(); }
-  void upload_picture(eng::PictureId id, const eng::PictureDef& def) override { inner_->upload_picture(id, def); }
-  void present(const eng::DrawList& list) override { inner_->present(list); }
-  bool screenshot(const std::string& path, const eng::DrawList& list) override { return inner_->screenshot(path, list); }
-  double text_width(eng::Font f, const std::string& line) const override { return inner_->text_width(f, line); }
-  double font_height(eng::Font f) const override { return inner_->font_height(f); }
-  double line_height(eng::Font f) const override { return inner_->line_height(f); }
-  void upload_sound(const std::string& name, const eng::SoundClip& clip) override {
-    uploaded.insert(name);
-    inner_->upload_sound(name, clip);
-  }
-  void play_sound(const std::string& name, double v) override { inner_->play_sound(name, v); }
-  void pause_sound(const std::string& name) override { inner_->pause_sound(name); }
-  void loop_music(const std::string& name) override { inner_->loop_music(name); }
-  void stop_music() override { inner_->stop_music(); }
-  void set_master_volume(double v) override { inner_->set_master_volume(v); }
-
- private:
-  std::unique_ptr<eng::Backend> inner_;
-};
-
 struct LoadedEngine {
-  SoundNotingBackend backend;
+  SoundNotingBackend backend{1080, 1920};
   Rng rng{1};
   eng::Engine engine{backend, rng};
   LoadedEngine() {
@@ -196,9 +163,7 @@ TEST(Art, PicturesAreDrawnAtTheResolutionTheDisplayNeeds) {
 }
 
 TEST(Art, AWindowMadeWiderGetsItsPicturesDrawnForItsNewSize) {
-  SoundNotingBackend backend;
-  backend.width = 540;
-  backend.height = 960;
+  SoundNotingBackend backend{540, 960};
   Rng rng{1};
   eng::Engine engine{backend, rng};
   load_art(engine);
@@ -266,7 +231,9 @@ TEST(Sound, EverySoundIsRegisteredAndClean) {
   for (std::size_t i = 0; i < game_sounds().size(); ++i) EXPECT_EQ(game_sounds()[i].first, game_sound_names()[i]);
   // Each reaches the backend when first played.
   for (const char* name : kSounds) loaded().engine.play_sound(name, 0);
-  EXPECT_EQ(loaded().backend.uploaded, std::set<std::string>(std::begin(kSounds), std::end(kSounds)));
+  const std::vector<std::string>& uploaded = loaded().backend.uploaded;
+  EXPECT_EQ(std::set<std::string>(uploaded.begin(), uploaded.end()),
+            std::set<std::string>(std::begin(kSounds), std::end(kSounds)));
   for (const auto& [name, clip] : game_sounds()) {
     SCOPED_TRACE(name);
     const auto& s = clip.samples;
