@@ -3,8 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-generator=()
-[ -f build/CMakeCache.txt ] || generator=(-G Ninja)  # as test.sh makes it
-cmake "${generator[@]}" -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}  # for a new build folder, as test.sh makes it
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target flipword flipword_data
 exec ./build/flipword "$@"

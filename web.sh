@@ -17,9 +17,8 @@ web/install-deps.sh
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 web/deps.sh "$cache"
 
-generator=()
-[ -f build-web/cmake/CMakeCache.txt ] || generator=(-G Ninja)  # as test.sh makes its builds
-emcmake cmake "${generator[@]}" -S web -B build-web/cmake -DCMAKE_BUILD_TYPE=Release -DFLIPWORD_WEB_PREFIX="$cache/prefix" \
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}  # for a new build folder, as test.sh makes it
+emcmake cmake -S web -B build-web/cmake -DCMAKE_BUILD_TYPE=Release -DFLIPWORD_WEB_PREFIX="$cache/prefix" \
   -DFLIPWORD_SITE_DIR="$site" >/dev/null
 cmake --build build-web/cmake -j"$(nproc)"
 

@@ -23,9 +23,8 @@ if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, long) { return 0; 
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "libclang-rt-${version}-dev"
 fi
 
-generator=()
-[ -f build-fuzz/CMakeCache.txt ] || generator=(-G Ninja)  # as test.sh makes its builds
-CC=clang CXX=clang++ cmake "${generator[@]}" -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLIPWORD_BENCH=OFF >/dev/null
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}  # for a new build folder, as test.sh makes it
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLIPWORD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_store fuzz_lexicon
 
 mkdir -p build-fuzz/artifacts
