@@ -34,5 +34,7 @@ void load_art(eng::Engine& engine) {
     if (now <= drawn_for) return;
     drawn_for = now;
     register_pictures(e, now);
+    // The engine holds each old picture only until its new one is made.
+    forget_game_pictures_except(now);
   });
 }

@@ -87,6 +87,18 @@ struct Drawn {
   std::shared_ptr<const eng::PictureDef> def;
 };
 
+// Every picture drawn so far, by index and display resolution. An entry is
+// shared with whoever is drawing it, so that forgetting it never pulls it from
+// under a drawing in progress on another thread.
+struct DrawnPictures {
+  std::mutex mutex;
+  std::map<std::pair<std::size_t, float>, std::shared_ptr<Drawn>> by_key;
+};
+DrawnPictures& drawn_pictures() {
+  static DrawnPictures drawn;
+  return drawn;
+}
+
 }  // namespace
 
 const std::vector<std::string>& game_picture_names() {
@@ -100,15 +112,22 @@ const std::vector<std::string>& game_picture_names() {
 
 std::shared_ptr<const eng::PictureDef> game_picture(std::size_t index, float display_res) {
   if (index >= kCount) return nullptr;
-  static std::mutex mutex;
-  static std::map<std::pair<std::size_t, float>, Drawn> drawn;
-  Drawn* slot = nullptr;
+  DrawnPictures& drawn = drawn_pictures();
+  std::shared_ptr<Drawn> slot;
   {
-    const std::lock_guard<std::mutex> lock(mutex);
-    slot = &drawn[{index, display_res}];  // map nodes stay put
+    const std::lock_guard<std::mutex> lock(drawn.mutex);
+    std::shared_ptr<Drawn>& entry = drawn.by_key[{index, display_res}];
+    if (!entry) entry = std::make_shared<Drawn>();
+    slot = entry;
   }
   std::call_once(slot->once, [&] {
     slot->def = std::make_shared<const eng::PictureDef>(draw(kPictures[index], display_res));
   });
   return slot->def;
+}
+
+void forget_game_pictures_except(float display_res) {
+  DrawnPictures& drawn = drawn_pictures();
+  const std::lock_guard<std::mutex> lock(drawn.mutex);
+  std::erase_if(drawn.by_key, [display_res](const auto& entry) { return entry.first.second != display_res; });
 }

@@ -134,13 +134,15 @@ TEST(Art, EveryPictureIsRegisteredWithItsFramesAndSizeAndNoFrameIsBlank) {
   }
 }
 
+// The index of a picture in game_picture's order.
+std::size_t picture_index(const std::string& name) {
+  const std::vector<std::string>& names = game_picture_names();
+  return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
 // The pixels a picture is drawn at: what the display needs at the largest size the game shows
 // it, never more than the full-size picture.
 TEST(Art, PicturesAreDrawnAtTheResolutionTheDisplayNeeds) {
-  const std::vector<std::string>& names = game_picture_names();
-  auto index = [&](const std::string& name) {
-    return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
-  };
   struct Case {
     const char* name;
     int display_width, pixels_wide, pixels_high;
@@ -151,15 +153,15 @@ TEST(Art, PicturesAreDrawnAtTheResolutionTheDisplayNeeds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(c.display_width));
-    const auto def = game_picture(index(c.name), display_resolution(c.display_width));
+    const auto def = game_picture(picture_index(c.name), display_resolution(c.display_width));
     ASSERT_TRUE(def);
     EXPECT_EQ(def->frames.at(0).width, c.pixels_wide);
     EXPECT_EQ(def->frames.at(0).height, c.pixels_high);
     // Drawn once: the same picture again.
-    EXPECT_EQ(game_picture(index(c.name), display_resolution(c.display_width)), def);
+    EXPECT_EQ(game_picture(picture_index(c.name), display_resolution(c.display_width)), def);
   }
   // The engine is handed the one drawn picture, not a copy of it.
-  EXPECT_EQ(&loaded().def("button"), game_picture(index("button"), display_resolution(1080)).get());
+  EXPECT_EQ(&loaded().def("button"), game_picture(picture_index("button"), display_resolution(1080)).get());
 }
 
 TEST(Art, AWindowMadeWiderGetsItsPicturesDrawnForItsNewSize) {
@@ -171,12 +173,16 @@ TEST(Art, AWindowMadeWiderGetsItsPicturesDrawnForItsNewSize) {
   engine.step_frame();
   ASSERT_NE(engine.picture_def(button), nullptr);
   EXPECT_EQ(engine.picture_def(button)->frames.at(0).width, 150);
+  const std::weak_ptr<const eng::PictureDef> narrow = game_picture(picture_index("button"), display_resolution(540));
   backend.width = 1080;
   backend.height = 1920;
   engine.step_frame();
   EXPECT_EQ(engine.picture("button"), button);
   EXPECT_EQ(engine.picture_def(button)->frames.at(0).width, 300);
   EXPECT_EQ(engine.picture_def(button)->frame_width(), 300);
+  // The picture drawn for the narrower window is let go once replaced: a window
+  // dragged wider through many sizes does not keep a drawing for each.
+  EXPECT_TRUE(narrow.expired());
   // Made narrower again, it keeps the sharper pictures.
   backend.width = 540;
   backend.height = 960;
