@@ -226,6 +226,18 @@ TEST_F(ProgramTest, EveryMessageLineStartsWithTheProgramsName) {
   EXPECT_EQ(std::count(no_font.begin(), no_font.end(), '\n'), 1) << no_font;
 }
 
+// Fonts come from fontconfig: without Comic Neue, DejaVu Sans serves.
+TEST_F(ProgramTest, WithoutComicNeueTheGamePlaysInDejaVuSans) {
+  const std::string dejavu = "/usr/share/fonts/truetype/dejavu";
+  if (!fs::exists(dejavu + "/DejaVuSans-Bold.ttf")) GTEST_SKIP() << "DejaVu Sans Bold is not installed";
+  write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + dejavu + "</dir><cachedir>" +
+                          path("fontcache") + "</cachedir></fontconfig>\n");
+  write("menu.txt", "frames 3\n");
+  EXPECT_EQ(run("--headless --script '" + path("menu.txt") + "'", "FONTCONFIG_FILE='" + path("fonts.conf") + "' "), 0)
+      << output();
+  EXPECT_EQ(output(), "");
+}
+
 TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoInOneLineAndStops) {
   write("one.txt", "frames 1\n");  // should a display be found after all, the run still ends
   const int status = run("--script '" + path("one.txt") + "'", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
