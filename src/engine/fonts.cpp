@@ -30,14 +30,14 @@ std::string font_beside_program() {
 // The file fontconfig picks for `pattern`, as every desktop program asks for its
 // fonts. With a `family`, only a font of that family counts; without one, any
 // scalable font fontconfig offers for the pattern does.
-std::string fontconfig_file(const char* pattern_text, const char* family) {
+std::string fontconfig_file(FcConfig* config, const char* pattern_text, const char* family) {
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(pattern_text));
   if (!pattern) return {};
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (!match) return {};
   std::string file;
@@ -60,9 +60,16 @@ std::string fontconfig_file(const char* pattern_text, const char* family) {
 std::string find_font() {
   std::string path = font_beside_program();
 #ifndef __EMSCRIPTEN__
-  if (path.empty()) path = fontconfig_file("Comic Neue:bold", "Comic Neue");
-  if (path.empty()) path = fontconfig_file("DejaVu Sans:bold", "DejaVu Sans");
-  if (path.empty()) path = fontconfig_file("sans-serif:bold", nullptr);
+  // A configuration of our own, let go once the file is known: fontconfig's
+  // shared default one would stay allocated for the whole run.
+  if (path.empty()) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
+    path = fontconfig_file(config, "Comic Neue:bold", "Comic Neue");
+    if (path.empty()) path = fontconfig_file(config, "DejaVu Sans:bold", "DejaVu Sans");
+    if (path.empty()) path = fontconfig_file(config, "sans-serif:bold", nullptr);
+    FcConfigDestroy(config);
+  }
 #endif
   return path;
 }

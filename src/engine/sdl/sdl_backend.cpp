@@ -22,8 +22,6 @@
 namespace eng {
 namespace {
 
-constexpr int kMinWindowWidth = 360, kMinWindowHeight = 480;
-
 class SdlBackend final : public Backend {
  public:
   SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
@@ -238,6 +236,7 @@ std::unique_ptr<Backend> make_sdl_backend(int w, int h, std::string* error) {
   // The smallest game area that still shows its texts: a third of the design
   // width, and the height of the squattest (tablet) shape at that width.
 #ifndef __EMSCRIPTEN__
+  constexpr int kMinWindowWidth = 360, kMinWindowHeight = 480;
   SDL_SetWindowMinimumSize(window, kMinWindowWidth, kMinWindowHeight);
 #endif
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
