@@ -20,7 +20,8 @@ cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 cmake --install "$build" --prefix "$root/usr" >/dev/null
 tree=$root/usr
 for f in "$bin/flipword" "$data/flipword/two.txt" "$data/flipword/common5values.txt" "$data/flipword/NOTICE" \
-         "$share/applications/$app.desktop" "$share/metainfo/$app.metainfo.xml" "$man/man6/flipword.6"; do
+         "$share/applications/$app.desktop" "$share/metainfo/$app.metainfo.xml" "$man/man6/flipword.6" \
+         "$share/doc/flipword/LICENSE"; do
   [ -f "$tree/$f" ] || fail "missing $f"
 done
 [ -x "$tree/$bin/flipword" ] || fail "$bin/flipword is not executable"
