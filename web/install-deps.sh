@@ -7,7 +7,7 @@ sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 
-packages=(emscripten node-acorn dpkg-dev xz-utils cmake make ninja-build python3 fonttools fonts-comic-neue nlohmann-json3-dev)
+packages=(emscripten node-acorn dpkg-dev xz-utils cmake make ninja-build python3 fonttools fontconfig fonts-comic-neue nlohmann-json3-dev)
 if [ "${WEB_TEST:-0}" = 1 ]; then
   packages+=(chromium)
   command -v npm >/dev/null || packages+=(npm)  # a Node.js from elsewhere brings its own

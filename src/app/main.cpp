@@ -20,6 +20,7 @@
 #include "startup/ui/game.h"
 #include "app/program.h"
 #include "app/script_runner.h"
+#include "art/icon_picture.h"
 #include "store/store.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/page.h"
@@ -43,13 +44,17 @@ std::uint64_t clock_seed() {
          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// SDL's own messages carry the program's name too, like every line on standard error.
+void log_line(void*, int, SDL_LogPriority, const char* message) { std::fprintf(stderr, "flipword: %s\n", message); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  SDL_LogSetOutputFunction(log_line, nullptr);
   CommandLine cl;
   std::string error;
   if (!parse_command_line(argc, argv, cl, error)) {
-    std::cerr << "flipword: " << error << "\nTry 'flipword --help' for the options.\n";
+    std::cerr << "flipword: " << error << "\nflipword: try 'flipword --help' for the options\n";
     return 2;
   }
   if (cl.help) {
@@ -61,6 +66,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   eng::set_executable_dir(folder_of(argc > 0 ? argv[0] : nullptr));
+  // Without a font the game would show screens with no text at all.
+  if (const std::string problem = eng::font_problem(); !problem.empty()) {
+    std::cerr << "flipword: " << problem << "\n";
+    return 1;
+  }
 
   std::unique_ptr<eng::Backend> backend;
   if (cl.headless) {
@@ -68,9 +78,12 @@ int main(int argc, char** argv) {
   } else {
     backend = eng::make_sdl_backend(cl.display_w, cl.display_h, &error);
     if (!backend) {
-      eng::show_error("Flipword", "The game window cannot be opened: " + error, false);
+      eng::show_error("Flipword", "the game window cannot be opened: " + error, false);
       return 1;
     }
+#ifndef __EMSCRIPTEN__
+    backend->set_icon(art::icon_picture(64));
+#endif
   }
 
   GameState state;
@@ -94,7 +107,7 @@ int main(int argc, char** argv) {
     }
     const ScriptOutcome outcome = run_script(game, script, !cl.headless);
     if (!outcome.ok) {
-      std::cerr << cl.script << ":" << outcome.line << ": " << outcome.message << "\n";
+      std::cerr << "flipword: " << cl.script << ":" << outcome.line << ": " << outcome.message << "\n";
       status = 3;
     }
   } else {

@@ -27,6 +27,8 @@ class Backend {
   // Full screen and back (F11); the headless backend only keeps the flag.
   virtual void toggle_fullscreen() {}
   virtual bool fullscreen() const { return false; }
+  // The window's own icon, for window managers that do not read the launcher entry's.
+  virtual void set_icon(const Image& /*icon*/) {}
   // How many fixed 60 fps steps are due now. The SDL backend keeps the wall
   // clock (and waits when the display does not pace it); headless says 1 at once.
   virtual int frames_due() = 0;
