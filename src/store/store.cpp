@@ -141,14 +141,25 @@ StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes) 
   StoreWrite out;
   if (s.store_path.empty()) return out;  // a game without a store (tests of the rules)
   StoreFs& io = fs_of(s);
+  std::string why;
   {
-    const StoreLock lock(s.store_path, io);
-    if (const std::optional<std::string> text = read_store_text(s.store_path, io)) {
+    const StoreLock lock(s.store_path, io, s.store_makes_folder);
+    if (lock.busy()) {
+      why = " is locked by another game";
+    } else if (const std::optional<std::string> text = read_store_text(s.store_path, io)) {
       out.read = true;
       out.doc = IniDocument::parse(*text);
       apply_changes(out.doc, s.store_pending);
       apply_changes(out.doc, changes);
-      out.written = write_store_text(s.store_path, out.doc.text(), io);
+      const std::string content = out.doc.text();
+      if (content.size() > io.size_bound) {
+        why = " would grow past its bound of " + std::to_string(io.size_bound) + " bytes";
+      } else {
+        out.written = write_store_text(s.store_path, content, io, s.store_makes_folder);
+        why = " cannot be written";
+      }
+    } else {
+      why = " cannot be read";
     }
   }
   if (out.written) {
@@ -159,8 +170,8 @@ StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes) 
     return out;
   }
   for (const StoreChange& c : changes) keep_change(s.store_pending, c);
-  io.report("the store file " + s.store_path + (out.read ? " cannot be written" : " cannot be read") +
-            "; " + count_of_changes(s.store_pending.size()) + " wait to be written with the next write");
+  io.report("the store file " + s.store_path + why + "; " + count_of_changes(s.store_pending.size()) +
+            " wait to be written with the next write");
   return out;
 }
 
