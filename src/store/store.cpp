@@ -137,13 +137,17 @@ StoreCopy read_store(GameState& s) {
   return copy;
 }
 
-StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes) {
+namespace {
+enum class Moment { in_play, at_exit };
+
+StoreWrite write_changes_at(GameState& s, const std::vector<StoreChange>& changes, Moment moment) {
   StoreWrite out;
   if (s.store_path.empty()) return out;  // a game without a store (tests of the rules)
   StoreFs& io = fs_of(s);
   std::string why;
   {
-    const StoreLock lock(s.store_path, io, s.store_makes_folder);
+    const bool retry = moment == Moment::in_play && !s.store_pending.empty();
+    const StoreLock lock(s.store_path, io, s.store_makes_folder, retry ? io.lock_wait / 10 : io.lock_wait);
     if (lock.busy()) {
       why = " is locked by another game";
     } else if (const std::optional<std::string> text = read_store_text(s.store_path, io)) {
@@ -174,11 +178,16 @@ StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes) 
             " wait to be written with the next write");
   return out;
 }
+}  // namespace
+
+StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes) {
+  return write_changes_at(s, changes, Moment::in_play);
+}
 
 bool flush_store(GameState& s) {
   if (s.store_pending.empty()) return true;
   const std::size_t waiting = s.store_pending.size();
-  if (write_changes(s, {}).written) return true;
+  if (write_changes_at(s, {}, Moment::at_exit).written) return true;
   fs_of(s).report(count_of_changes(waiting) + " to the store file " + s.store_path +
                   " could not be written and are lost");
   return false;

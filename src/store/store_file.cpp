@@ -212,11 +212,12 @@ bool write_store_text(const std::string& path, std::string_view content, StoreFs
   return true;
 }
 
-StoreLock::StoreLock(const std::string& path, StoreFs& io, bool make_folder) : io_(io) {
+StoreLock::StoreLock(const std::string& path, StoreFs& io, bool make_folder, std::chrono::milliseconds wait)
+    : io_(io) {
   if (path.empty()) return;
   const fs::path target = io.resolve(path);
   if (make_folder && !target.parent_path().empty()) io.make_folder(target.parent_path());
-  taken_ = io.lock(target, io.lock_wait);
+  taken_ = io.lock(target, wait);
   if (taken_.status == LockStatus::held) io.remove_leftovers(target);
   if (taken_.status == LockStatus::unavailable)
     io.report("the store file " + path +

@@ -66,7 +66,9 @@ class StoreFs {
 
   // The largest store file read or written (a test makes it small).
   std::size_t size_bound = kStoreReadLimit;
-  // How long a write waits for the lock, in play and at exit.
+  // How long a write waits for the lock, in play and at exit; a write while
+  // changes already wait (to be retried anyway) waits a tenth of it, so that a
+  // game stopped while holding the lock stalls this one once, not at every write.
   std::chrono::milliseconds lock_wait{1500};
 };
 
@@ -86,7 +88,7 @@ bool write_store_text(const std::string& path, std::string_view content, StoreFs
 // locked at all is said so on standard error, once per access.
 class StoreLock {
  public:
-  StoreLock(const std::string& path, StoreFs& io, bool make_folder);
+  StoreLock(const std::string& path, StoreFs& io, bool make_folder, std::chrono::milliseconds wait);
   ~StoreLock();
   StoreLock(const StoreLock&) = delete;
   StoreLock& operator=(const StoreLock&) = delete;

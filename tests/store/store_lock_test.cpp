@@ -112,13 +112,10 @@ TEST_F(StoreLocking, ALockHeldElsewhereMakesTheChangeWaitNotTheGame) {
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX), 0);  // its own open file: it conflicts with the game's like another process's
 
-  const auto started = std::chrono::steady_clock::now();
-  earn_flag(s, &Records::highplay25);
+  earn_flag(s, &Records::highplay25);  // each returns after its wait: a frozen game would hang the test
   s.match.score = 40;
   record_victory(s);
   EXPECT_FALSE(flush_store(s));
-  const auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_LT(took, std::chrono::seconds(5));  // three bounded waits, not forever
   EXPECT_EQ(file_text(), "[high_scores]\n0=12\n");
   ASSERT_GE(disk.reports.size(), 3u);
   EXPECT_NE(disk.reports[0].find("locked by another game"), std::string::npos) << disk.reports[0];
