@@ -174,8 +174,9 @@ StoreWrite write_changes_at(GameState& s, const std::vector<StoreChange>& change
     return out;
   }
   for (const StoreChange& c : changes) keep_change(s.store_pending, c);
-  io.report("the store file " + s.store_path + why + "; " + count_of_changes(s.store_pending.size()) +
-            " wait to be written with the next write");
+  const std::size_t n = s.store_pending.size();
+  io.report("the store file " + s.store_path + why + "; " + count_of_changes(n) + (n == 1 ? " waits" : " wait") +
+            " to be written with the next write");
   return out;
 }
 }  // namespace
@@ -189,7 +190,7 @@ bool flush_store(GameState& s) {
   const std::size_t waiting = s.store_pending.size();
   if (write_changes_at(s, {}, Moment::at_exit).written) return true;
   fs_of(s).report(count_of_changes(waiting) + " to the store file " + s.store_path +
-                  " could not be written and are lost");
+                  (waiting == 1 ? " could not be written and is lost" : " could not be written and are lost"));
   return false;
 }
 

@@ -105,7 +105,8 @@ TEST_F(StoreOptions, ChangesLostAtExitMakeTheRunFail) {
 TEST_F(StoreOptions, AFarOffPointerIsClampedWhereItEnters) {
   std::ofstream(path("far.txt")) << "frames 2\nnewgame\nframes 30\n"
                                     "drag 540 1403 1e308 1e308 3\nframes 5\n"
-                                    "drag 540 1403 -1e308 1e308 2\nframes 5\n"
+                                    "drag 540 1403 1e308 700 3\nframes 5\n"  // released over the board's rows
+                                    "drag 540 1403 -1e308 700 2\nframes 5\n"
                                     "tap 1e308 -1e308\nframes 5\n";
   std::ofstream(path("save.ini")) << "[section]\ntips=1\n";
   EXPECT_EQ(run(data() + "--store '" + path("save.ini") + "' --script '" + path("far.txt") + "'"), 0) << output();
