@@ -242,6 +242,7 @@ TEST_P(KillAtEvent, JustAfterTheLockAroundTheRenameTheStoreIsTheStateBeforeOrAft
     ASSERT_NO_FATAL_FAILURE(check_next_start(dir, dir / "save.ini"));
     fs::remove_all(dir);
   }
+  std::printf("%zu kills at the event \"%s\" of %d writes\n", chosen.size(), event.c_str(), writes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, KillAtEvent, ::testing::Values(1, 2, 3));
