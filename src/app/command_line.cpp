@@ -32,6 +32,11 @@ bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std
       into = argv[++i];
       return true;
     };
+    // An empty name would quietly fall back to the default.
+    auto named = [&](const std::string& name) {
+      if (name.empty()) error = arg + " needs a name, not an empty text";
+      return !name.empty();
+    };
     std::string v;
     if (arg == "--headless") {
       out.headless = true;
@@ -54,13 +59,12 @@ bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std
         error = "--display needs WxH in pixels, not " + v;
         return false;
       }
-    } else if (arg == "--data" || arg == "--store" || arg == "--script") {
-      std::string& path = arg == "--data" ? out.data_dir : arg == "--store" ? out.store : out.script;
-      if (!value(path)) return false;
-      if (path.empty()) {  // an empty name would quietly fall back to the default
-        error = arg + " needs a name, not an empty text";
-        return false;
-      }
+    } else if (arg == "--data") {
+      if (!value(out.data_dir) || !named(out.data_dir)) return false;
+    } else if (arg == "--store") {
+      if (!value(out.store) || !named(out.store)) return false;
+    } else if (arg == "--script") {
+      if (!value(out.script) || !named(out.script)) return false;
     } else if (arg == "--dump") {
       if (!value(out.dump)) return false;
     } else {
