@@ -39,6 +39,11 @@ bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std
       into = argv[++i];
       return true;
     };
+    // An empty name would quietly fall back to the default.
+    auto named = [&](const std::string& name) {
+      if (name.empty()) error = arg + " needs a name, not an empty text";
+      return !name.empty();
+    };
     std::string v;
     if (arg == "--headless") {
       out.headless = true;
@@ -60,11 +65,11 @@ bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std
       error = parse_size(v, out.display_w, out.display_h);
       if (!error.empty()) return false;
     } else if (arg == "--data") {
-      if (!value(out.data_dir)) return false;
+      if (!value(out.data_dir) || !named(out.data_dir)) return false;
     } else if (arg == "--store") {
-      if (!value(out.store)) return false;
+      if (!value(out.store) || !named(out.store)) return false;
     } else if (arg == "--script") {
-      if (!value(out.script)) return false;
+      if (!value(out.script) || !named(out.script)) return false;
     } else if (arg == "--dump") {
       if (!value(out.dump)) return false;
     } else {

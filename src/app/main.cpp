@@ -16,6 +16,7 @@
 #include "engine/message_box.h"
 #include "engine/storage.h"
 #include "app/command_line.h"
+#include "app/option_paths.h"
 #include "app/dump.h"
 #include "startup/ui/game.h"
 #include "app/program.h"
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
     std::cout << program_version() << "\n";
     return 0;
   }
+  if (!check_option_paths(cl, error)) {
+    std::cerr << "flipword: " << error << "\n";
+    return 2;
+  }
   eng::set_executable_dir(folder_of(argc > 0 ? argv[0] : nullptr));
   // Without a font the game would show screens with no text at all.
   if (const std::string problem = eng::font_problem(); !problem.empty()) {
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
   GameState state;
   state.rng.seed_with(cl.seed_given ? cl.seed : clock_seed());
   state.store_path = !cl.store.empty() ? cl.store : eng::private_storage_dir("Flipword", "flipword") + "save.ini";
+  state.store_makes_folder = cl.store.empty();
 
   eng::Engine engine(*backend, state.rng);
   GameOptions options;
@@ -116,7 +122,9 @@ int main(int argc, char** argv) {
 #endif
     eng::run_frame_loop(engine, *backend);
   }
-  flush_store(state);  // store changes that failed to be written get a last chance
+  // Store changes that failed to be written get a last chance; lost, they make
+  // the run a failure, so that no one takes it for one that kept its records.
+  if (!flush_store(state) && status == 0) status = 1;
 
   if (!game.startup_error.empty()) {
     eng::show_error("Flipword", game.startup_error, !cl.headless);

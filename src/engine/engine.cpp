@@ -52,7 +52,12 @@ void Engine::start_draw_ahead() {
 
 void Engine::present() { backend_.present(impl_->list); }
 
-void Engine::push_input(const InputEvent& e) { impl_->queue.push_back(e); }
+void Engine::push_input(const InputEvent& e) {
+  InputEvent clamped = e;
+  clamped.x = clamp_pointer(e.x);
+  clamped.y = clamp_pointer(e.y);
+  impl_->queue.push_back(clamped);
+}
 
 void Engine::run_timer_phase() {
   auto& v = impl_->elements;

@@ -118,6 +118,11 @@ TEST(InputTranslator, MapsMouseTouchWheelAndKeysIntoDesignUnits) {
       {"held escape repeating", key(SDLK_ESCAPE, 1), std::nullopt, 0, 0},
       {"another key", key(SDLK_a), std::nullopt, 0, 0},
       {"f11 is the window's own", key(SDLK_F11), std::nullopt, 0, 0},
+      // A position far off the window (a driver's glitch) is only far off, within reach of any sum.
+      {"far-off finger", finger(SDL_FINGERDOWN, 8, 1e30f, -1e30f), InputKind::PointerDown, eng::kPointerReach,
+       -eng::kPointerReach},
+      {"far-off finger lifts", finger(SDL_FINGERUP, 8, 1e30f, -1e30f), InputKind::PointerUp, eng::kPointerReach,
+       -eng::kPointerReach},
   };
   for (const Case& c : cases) {
     const std::optional<eng::InputEvent> got = in.translate(c.e);
