@@ -10,6 +10,7 @@ inline constexpr int kSmokePuff = 850;     // the computer's tile landing
 inline constexpr int kArrivingTile = 800;
 inline constexpr int kArrivingLetter = 790;
 inline constexpr int kBoardCursor = 780;   // the keyboard's cursor frame
+inline constexpr int kLandingMark = 775;   // where a dragged tile would land
 inline constexpr int kTopBar = 700;
 // The score pop-ups fly in front of the board but behind every text and the
 // tile in hand, so that a lingering pop-up never hides what the player reads or holds.
