@@ -344,7 +344,7 @@ TEST_F(EndGameScreen, WhileAPanelIsUpTheMedalStaysAtItsStart) {
   f.frames(250 + 300);
   const auto medals = elements("gold medal");
   ASSERT_EQ(medals.size(), 1u);
-  EXPECT_DOUBLE_EQ(medals[0]->x, -500);  // the third of its kind, two medals' widths behind the first
+  EXPECT_DOUBLE_EQ(medals[0]->x, -780);  // the third of its kind, two places behind the first
   EXPECT_DOUBLE_EQ(medals[0]->y, s().display.hypoheight - 100);
   EXPECT_DOUBLE_EQ(medals[0]->xscale, 0.4);
   EXPECT_EQ(medals[0]->frame, 2);
@@ -352,12 +352,12 @@ TEST_F(EndGameScreen, WhileAPanelIsUpTheMedalStaysAtItsStart) {
   EXPECT_EQ(count("hold medal caption"), 3u);
   const eng::DrawnText* caption = text("to 10");  // the last hold award's caption for all three
   ASSERT_NE(caption, nullptr);
-  // Each over its own medal, fanned out a medal's width apart.
+  // Each beside its own medal, fanned out.
   std::vector<double> xs;
   for (const eng::DrawnText& t : f.engine.texts())
     if (t.text == "to 10" && t.colour == eng::kBlack) xs.push_back(t.x);
   std::sort(xs.begin(), xs.end());
-  EXPECT_EQ(xs, (std::vector<double>{-500, -300, -100}));
+  EXPECT_EQ(xs, (std::vector<double>{-610, -270, 70}));  // beside each medal
   // Each caption draws its line once in black, over its light outline.
   const auto& drawn = f.engine.texts();
   EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
@@ -365,18 +365,29 @@ TEST_F(EndGameScreen, WhileAPanelIsUpTheMedalStaysAtItsStart) {
             3);
 }
 
-TEST_F(EndGameScreen, MedalsOfOneKindFlyApartBelowTheBoardBehindEveryText) {
-  end_with(30, 10);  // all three hold medals, 250 frames later
+// Ends a match holding the computer to 10 and follows the three hold medals'
+// flight: they fly apart, below the board and behind every text.
+void expect_medals_fanned_below_the_board(GameFixture& f) {
+  f.new_match();
+  f.state.match.score = 30;
+  f.state.match.comp_score = 10;
+  f.game.End_Game();
   f.frames(250);
-  ASSERT_EQ(count("hold medal caption"), 3u);
-  const Display& d = s().display;
-  for (int n = 0; n < 400 && count("gold medal") == 1; ++n) {
-    const eng::Element* b = element("bronze medal");
-    const eng::Element* sv = element("silver medal");
-    const eng::Element* g = element("gold medal");
+  ASSERT_EQ(f.engine.count_kind("hold medal caption"), 3u);
+  const Display& d = f.state.display;
+  const auto first = [&f](const char* kind) -> eng::Element* {
+    for (eng::Element* e : f.engine.elements())
+      if (e->kind == kind) return e;
+    return nullptr;
+  };
+  int seen = 0;
+  for (; seen < 600 && f.engine.count_kind("bronze medal") == 1 && f.engine.count_kind("gold medal") == 1; ++seen) {
+    const eng::Element* b = first("bronze medal");
+    const eng::Element* sv = first("silver medal");
+    const eng::Element* g = first("gold medal");
     ASSERT_TRUE(b && sv && g);
-    EXPECT_NEAR(b->x - sv->x, 200, 1e-6);
-    EXPECT_NEAR(sv->x - g->x, 200, 1e-6);
+    EXPECT_NEAR(b->x - sv->x, 340, 1e-6);
+    EXPECT_NEAR(sv->x - g->x, 340, 1e-6);
     EXPECT_NEAR(b->y, g->y, 1e-6);
     // Never over the board, and behind the texts and the tile in hand.
     EXPECT_GE(b->y - b->yscale * b->picture_height() / 2, d.bottomedge);
@@ -387,6 +398,19 @@ TEST_F(EndGameScreen, MedalsOfOneKindFlyApartBelowTheBoardBehindEveryText) {
     EXPECT_GT(b->depth, depth::kPanelText);
     EXPECT_GT(b->depth, depth::kTileInHand);
     f.frames(1);
+  }
+  // Seen crossing for a while: not thrown off the screen at once.
+  EXPECT_GT(seen, 200);
+}
+
+TEST(MedalFlight, MedalsOfOneKindFlyApartBelowTheBoardBehindEveryText) {
+  for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1536, 2048}, std::pair{540, 960}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    FixtureOptions o;
+    o.display_w = w;
+    o.display_h = h;
+    GameFixture f(o);
+    expect_medals_fanned_below_the_board(f);
   }
 }
 

@@ -34,33 +34,33 @@ const char* caption_kind(MedalKind medal) {
 }
 
 // Medal and caption fly alike: thrown up and to the right and pulled down by
-// gravity, removed once below the screen. The throw keeps the flight in the
+// gravity, removed once past the screen. The throw keeps the flight in the
 // band below the board, where it passes behind the tile in hand and the texts
 // and so never hides the board, the end banner or what the player reads: it
-// rises from the screen's lower left to its height below the board in the
-// middle of the screen and falls away on the right. Medals of one kind
-// awarded together fly one behind the other, a medal's width apart. While a
-// panel or dialog is up (rulesup 1) when they appear, they stay where they
-// start, by the left edge.
-constexpr double kGravity = 0.05;
-constexpr double kFanSpacing = 200;       // between the medals of one kind in flight together
-constexpr double kCaptionGap = 90;        // from the medal's middle to its caption's last line
-constexpr double kCaptionAbove = 290;     // from the medal's middle to the top of its caption
+// rises from the screen's lower left to its height just below the board in
+// the middle of the screen, two and a half seconds later on every screen, and
+// falls away on the right (where the band is shallow, as on a tablet, it runs
+// nearly flat along the lower edge). The caption flies beside its medal, so
+// that both fit the band. Medals of one kind awarded together fly one behind
+// the other. While a panel or dialog is up (rulesup 1) when they appear, they
+// stay where they start, by the left edge.
+constexpr double kFramesToTop = 150;
+constexpr double kFanSpacing = 340;       // between the medals of one kind in flight together
+constexpr double kCaptionBeside = 170;    // from the medal's middle to its caption's
+constexpr double kHalfHeight = 110;       // of a medal, or of its caption with its plate, from its middle
 constexpr double kStartAboveBottom = 100; // the medal's middle over the screen's lower edge
 
 struct Throw {
-  double hspeed = 0, vspeed = 0;
+  double hspeed = 0, vspeed = 0, gravity = 0;
 };
 
-// The throw from the start point that reaches its height just below the board
-// in the middle of the screen (a flat run along the lower edge where the band is shallow).
+// The throw from the start point that tops out just below the board in the middle of the screen.
 Throw medal_throw(const Display& d, double start_x, double start_y) {
-  const double apex_y = d.bottomedge + kCaptionAbove;
-  const double rise = std::max(0.0, start_y - apex_y);
+  const double rise = std::max(0.0, start_y - (d.bottomedge + kHalfHeight));
   Throw t;
-  t.vspeed = std::max(1.0, std::sqrt(2 * kGravity * rise));
-  const double frames_to_apex = t.vspeed / kGravity;
-  t.hspeed = (d.w / 2 - start_x) / frames_to_apex;
+  t.hspeed = (d.w / 2 - start_x) / kFramesToTop;
+  t.vspeed = 2 * rise / kFramesToTop;
+  t.gravity = std::max(0.001, t.vspeed / kFramesToTop);
   return t;
 }
 
@@ -77,12 +77,12 @@ class MedalFlight : public eng::Element {
     // One throw for every tier, so that the medals of one kind keep their distance.
     const Throw t = medal_throw(d, medal_start_x(MedalTier::bronze), medal_start_y(d));
     set_velocity(t.hspeed, -t.vspeed);
-    gravity = kGravity;
+    gravity = t.gravity;
     gravity_direction = 270;
   }
   void step() override {
     const Display& d = g_.state.display;
-    if (y > 1.5 * d.h || (vspeed() > 0 && y > d.hypoheight + 2 * kCaptionAbove)) destroy();
+    if (y > 1.5 * d.h || x > d.w + kFanSpacing || (vspeed() > 0 && y > d.hypoheight + 2 * kHalfHeight)) destroy();
   }
 
  protected:
@@ -126,16 +126,18 @@ class MedalCaption : public MedalFlight {
     style.valign = eng::VAlign::Bottom;
     style.xscale = style.yscale = legible_scale(d, style.font, 0.5 * d.theratio3);
     style.alpha = alpha;
-    const double step = d.fmtg * d.adjustedh;  // line 3's bottom at y, each line above one step higher
+    const double step = d.fmtg * d.adjustedh;  // line 3's bottom, each line above one step higher
+    const double em = eng::font_size(style.font) * style.yscale;
+    // The three lines centred on the caption's height, beside the medal.
+    const double bottom = y + step + em / 2;
     // Black on a cream plate, with a light outline: readable over any ground.
     double widest = 0;
     for (const std::string* line : lines)
       widest = std::max(widest, g_.engine.measure_text(*line, style).width * style.xscale);
-    const double em = eng::font_size(style.font) * style.yscale;
-    g_.engine.draw_rectangle(x - widest / 2 - 14, y - 2 * step - em - 10, x + widest / 2 + 14, y + 10, kLightOutline,
+    g_.engine.draw_rectangle(x - widest / 2 - 14, bottom - 2 * step - em - 10, x + widest / 2 + 14, bottom + 10, kLightOutline,
                              0.85 * alpha);
     for (int i = 0; i < 3; ++i)
-      draw_outlined_text(g_.engine, x, y - (2 - i) * step, *lines[static_cast<std::size_t>(i)], style, kLightOutline);
+      draw_outlined_text(g_.engine, x, bottom - (2 - i) * step, *lines[static_cast<std::size_t>(i)], style, kLightOutline);
   }
 
  private:
@@ -153,9 +155,9 @@ class MedalTimer : public eng::Element {
   void on_timer(int) override {
     const Display& d = g_.state.display;
     const double x0 = medal_start_x(tier_), y0 = medal_start_y(d);
-    // The caption stands above its medal, clear of the ribbon.
+    // The caption flies beside its medal.
     g_.engine.create<MedalPicture>(x0, y0, g_, tier_);
-    g_.engine.create<MedalCaption>(x0, y0 - kCaptionGap, g_, medal_, tier_);
+    g_.engine.create<MedalCaption>(x0 + kCaptionBeside, y0, g_, medal_, tier_);
     destroy();
   }
   bool is(MedalKind medal, MedalTier tier) const { return alive() && medal_ == medal && tier_ == tier; }
