@@ -110,6 +110,16 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
 TEST_F(EndGameScreen, TheBannerStaysUntilThePlayerActsAndTheVictoryKeepsOffItsTexts) {
   end_with(40, 12);
   const EndBannerLayout l = end_banner_layout(f.game, true);
+  // The dump finds the banner by its touch area, the plate.
+  f.frames(1);
+  const auto plate = element("end message")->bounds();
+  ASSERT_TRUE(plate.has_value());
+  EXPECT_NEAR(plate->top, l.top, 1e-9);
+  EXPECT_NEAR(plate->bottom, l.bottom, 1e-9);
+  EXPECT_TRUE(element("end message")->takes_input);
+  // A touch on the plate beside Play Again changes nothing.
+  f.tap(l.left + 20, l.bottom - 20);
+  EXPECT_EQ(count("play again button"), 1u);
   for (int n = 0; n < 40; ++n) {
     f.frames(30);
     ASSERT_TRUE(f.drawn(s().endgame.end_text)) << "frame " << 30 * n;

@@ -81,6 +81,12 @@ double play_again_y(const Game& g, bool victory) { return end_banner_layout(g, v
 EndMessage::EndMessage(Game& g, bool victory) : g_(g), victory_(victory), watch_(g) {
   kind = "end message";
   depth = depth::kEndMessage;
+  takes_input = true;
+}
+
+void EndMessage::on_create() {
+  const EndBannerLayout l = end_banner_layout(g_, victory_);
+  hit_box = Box{l.left - x, l.top - y, l.right - x, l.bottom - y};
 }
 
 eng::TextStyle EndMessage::text_style(const Game& g) {
@@ -105,6 +111,9 @@ eng::TextStyle EndMessage::scores_style(const Game& g) {
 
 void EndMessage::step() {
   if (watch_.raised(g_)) destroy();
+  // The banner's plate is its touch area: a touch on it reaches nothing behind it.
+  const EndBannerLayout l = end_banner_layout(g_, victory_);
+  hit_box = Box{l.left - x, l.top - y, l.right - x, l.bottom - y};
 }
 
 void EndMessage::draw() {

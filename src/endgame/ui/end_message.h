@@ -29,9 +29,11 @@ std::string final_scores_line(const Game& g);
 
 // The end message ("end message"): dims the board, draws the banner's plate and
 // on it `end_text` in yellow, wrapped within the banner, and the scores line.
+// The plate is its touch area, so that a touch on the banner reaches nothing behind it.
 class EndMessage : public eng::Element {
  public:
   EndMessage(Game& g, bool victory);
+  void on_create() override;
   void step() override;
   void draw() override;
   // The look of the end message and of the scores line on this display profile.
