@@ -351,7 +351,10 @@ TEST_P(Legibility, ControlsCoverTheirLabelsAndTheNumberRowsLeaveNoGaps) {
   EXPECT_GE(area.right - area.left, 300);
   EXPECT_GE(area.bottom - area.top, 110);
   expect_covers(area, label_of(f, *again, PlayAgainButton::kLabel));
-  EXPECT_GE(area.top, f.state.display.bottomedge);  // clear of the board's bottom row
+  // On the end banner, under its texts.
+  const EndBannerLayout banner = end_banner_layout(f.game, true);
+  EXPECT_GE(area.top, banner.scores_y);
+  EXPECT_LE(area.bottom, banner.bottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, Legibility,

@@ -19,7 +19,7 @@ void End_Game(Game& g) {
     start_victory_spiral(g);
     remove_score_popups(g);
   }
-  g.engine.create<EndMessage>(d.w / 2, end_message_y(g, result.victory), g);
+  g.engine.create<EndMessage>(d.w / 2, end_message_y(g, result.victory), g, result.victory);
   g.engine.create<PlayAgainButton>(d.w / 2, play_again_y(g, result.victory), g);
   start_medal_timers(g, result.hold);
 }

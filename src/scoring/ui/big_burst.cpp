@@ -1,6 +1,7 @@
 #include "scoring/ui/big_burst.h"
 
 #include "engine/engine.h"
+#include "scoring/ui/brief_effect.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
 
@@ -35,7 +36,7 @@ void BigBurst::on_create() {
   if (vol != 0) e.play_sound("big_firework", vol);
   // 2. 300 stars from blue to white, flying out and wandering a little.
   system_ = e.create_particle_system(depth::kBigBurst);
-  e.burst(system_, firework_star(), x, y, kStars);
+  e.burst(system_, brief(firework_star()), x, y, kStars);
   // 3. Gone after five seconds.
   set_timer(0, kLifeFrames);
 }

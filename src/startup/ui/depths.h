@@ -10,10 +10,15 @@ inline constexpr int kSmokePuff = 850;     // the computer's tile landing
 inline constexpr int kArrivingTile = 800;
 inline constexpr int kArrivingLetter = 790;
 inline constexpr int kBoardCursor = 780;   // the keyboard's cursor frame
+inline constexpr int kLandingMark = 775;   // where a dragged tile would land
 inline constexpr int kTopBar = 700;
 // The score pop-ups fly in front of the board but behind every text and the
 // tile in hand, so that a lingering pop-up never hides what the player reads or holds.
 inline constexpr int kScorePopup = 660;
+// The medals fly below the board behind every text and the tile in hand, so
+// that a flight never hides what the player reads or holds.
+inline constexpr int kMedal = 680;
+inline constexpr int kMedalText = 670;
 inline constexpr int kPanelText = 650;   // score panel, word lists, greeting
 inline constexpr int kTileInHand = 500;
 inline constexpr int kTileLetter = 490;
@@ -21,12 +26,12 @@ inline constexpr int kFlyingTile = 480;
 inline constexpr int kFlyingLetter = 470;
 inline constexpr int kCelebration = -100;  // minus a count that grows with the words celebrated
 inline constexpr int kBigBurst = -300;
+// The victory in front of every other effect, and behind the end banner, so
+// that its sparks play round the banner and never over its texts.
+inline constexpr int kVictory = -350;
+inline constexpr int kVictoryPicture = -360;
 inline constexpr int kEndMessage = -400;
 inline constexpr int kPlayAgain = -410;
 inline constexpr int kOverlay = -500;      // panels, dialogs, notices, hints
 inline constexpr int kOverlayText = -510;
-inline constexpr int kVictory = -900;
-inline constexpr int kVictoryPicture = -910;
-inline constexpr int kMedal = -950;
-inline constexpr int kMedalText = -960;
 }  // namespace depth
