@@ -103,7 +103,11 @@ def run_one(script, game, out):
     problems = [] if status == 0 else [f"exit status {status} ({(folder / 'output.txt').read_text().strip()})"]
     for file, expr in script.expects:
         try:
-            holds = eval(expr, {}, facts(json.loads((folder / file).read_text())))
+            if file.startswith("any "):
+                dumps = sorted(folder.glob(file[len("any "):]))
+                holds = any(eval(expr, {}, facts(json.loads(p.read_text()))) for p in dumps)
+            else:
+                holds = eval(expr, {}, facts(json.loads((folder / file).read_text())))
         except Exception as e:  # a missing dump or a bad expression
             holds, expr = False, f"{expr} ({type(e).__name__}: {e})"
         if not holds:

@@ -12,6 +12,7 @@ A script's header comments tell the harness how to run it:
   # store-from: NAME    start from the store that script NAME left behind
   # expect: EXPR        a Python expression that must hold of the last dump
   # expect FILE: EXPR   the same of the dump FILE the script wrote
+  # expect any GLOB: EXPR  the same of at least one of the dumps GLOB names
 Names an expression can use: d (the dump), v (its values), screen, board
 (rows as strings), texts (the set of texts drawn), kinds (the element kinds),
 placed (tiles on the board), mine and theirs (the player's and the computer's).
@@ -40,6 +41,7 @@ TILE = (540, 1403)          # the tile in hand at home
 BELOW_BOARD = (540, 1700)   # a swipe that ends here flips the tile
 PLAY_AGAIN = (540, 1397)
 DIALOG_YES, DIALOG_NO = (340, 1031), (740, 1031)
+GOT_IT = (540, 991)
 BOARD_TOP = 163.2
 TURN = 45                   # frames from one placement to the next: the computer's reply lands well within
 FLIP = 24                   # frames from a flip to the next move of the tile
@@ -256,7 +258,9 @@ def hint_scripts():
                "with its Got it! button, frame by frame around the first turn.")
     s.head("args: --seed 7")
     s.head("expect flip_hint.json: v['hint_up'] == 1")
-    s.head("expect: v['tl'] < 20")
+    s.head("expect before_got_it.json: 'got it button' in kinds")
+    s.head("expect after_got_it.json: 'got it button' not in kinds")
+    s.head("expect: v['tl'] < 18")
     start(s, wait=40, ns=5, tl_set=20)
     s.dump("flip_hint")
     s.add(f"drag {cell(5, 2, 2)[0]} {cell(5, 2, 2)[1]} 540 1403 4").frames(10).dump("placing_blocked")
@@ -268,7 +272,7 @@ def hint_scripts():
     for c, r in ((0, 0), (4, 4), (1, 3)):
         s.tap(cell(5, c, r), wait=TURN)
     s.dump("before_got_it")
-    s.tap((540, 1120), wait=20).tap((540, 1200), wait=20).tap((540, 1300), wait=20).dump("after_got_it")
+    s.tap(GOT_IT, wait=20).dump("after_got_it")
     for c, r in ((4, 0), (0, 4), (3, 1), (1, 1)):
         s.tap(cell(5, c, r), wait=TURN)
     s.dump("later")
@@ -412,8 +416,15 @@ def overlay_scripts():
                "key (No, then Yes), the save notice, and taps and drags while each is up.")
     s.head("args: --seed 41")
     s.head("store: hints_seen.ini")
+    s.head("expect any waiting_save_*.json: 'waiting save' in kinds")
     s.head("expect: screen == 'menu'")
     start(s, ns=11, difficulty_set=5, tl_set=20)
+    # Save pressed in the frames between the tile's landing and the computer's
+    # move waits for the next deal. The flight after a tap takes about six
+    # frames; three turns try five, six and seven.
+    for i, lag in enumerate((5, 6, 7)):
+        s.tap(cell(11, 3 + 2 * i, 5), wait=lag).tap(TOP_BAR["save"], wait=0).frame_by_frame(f"waiting_save_{lag}", 12)
+        s.frames(150).tap(PANEL_MIDDLE, wait=20).dump(f"notice_closed_{lag}")
     s.tap(TOP_BAR["rules"]).dump("rules")
     s.tap(cell(11, 5, 5), wait=20).add(f"drag {TILE[0]} {TILE[1]} 540 600 6").frames(20).dump("rules_still_up")
     s.tap(PANEL_MIDDLE, wait=20).dump("rules_closed")
@@ -446,8 +457,10 @@ def end_scripts():
     s.head("store: hints_seen.ini")
     s.head("expect end.json: v['already_ended'] == 1 and v['score'] > v['comp_score']")
     s.head("expect high_scores.json: d['lists']['high_scores'][0] > 0")
+    s.head("expect any tap_*.json: 'victory picture' in kinds")
     start(s, ns=7, difficulty_set=1, strategy=3, tl_set=20)
-    play_by_touch(s, 7, 7, 49, flips=False, drags=False, sweep=True)
+    # A dump after every tap: the victory's spiral, picture and medals come and go between them.
+    play_by_touch(s, 7, 7, 49, dump_every=1, flips=False, drags=False, sweep=True, prefix="tap")
     s.frames(30).frame_by_frame("ending", 120)
     s.frames(400).dump("end")
     s.tap(PLAY_AGAIN, wait=60).dump("play_again")
