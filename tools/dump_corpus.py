@@ -121,6 +121,12 @@ def record(out, game):
         sys.exit(f"no game at {game}")
     out.mkdir(parents=True, exist_ok=True)
     chosen = scripts()
+    # Results of scripts that are no longer in the corpus would show up in a comparison.
+    if not os.environ.get("ONLY"):
+        names = {s.name for s in chosen}
+        for old in out.iterdir():
+            if old.is_dir() and (old / "status.txt").exists() and old.name not in names:
+                shutil.rmtree(old)
     jobs = int(os.environ.get("JOBS", os.cpu_count() or 2))
     results = []
     # Two rounds: the scripts that start from another's store run after it.
