@@ -37,6 +37,13 @@ bool overlay_covers(const Game& g, double x, double y) {
   return false;
 }
 
+void draw_dim(Game& g) {
+  constexpr eng::Colour kShade = eng::bgr(30, 24, 20);
+  constexpr double kAlpha = 0.5;
+  const double over = 40;  // past the edges, for a view drawn with bars beside it
+  g.engine.draw_rectangle(-over, -over, g.engine.view_width() + over, g.engine.view_height() + over, kShade, kAlpha);
+}
+
 void draw_panel_sheet(Game& g, double x, double y, double width, double height) {
   const eng::PictureId panel = g.engine.picture("panel");
   const eng::PictureDef* def = g.engine.picture_def(panel);
