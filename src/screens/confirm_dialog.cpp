@@ -29,6 +29,7 @@ void ConfirmDialog::on_create() {
     auto& b = engine().create<OverlayButton>(bx, by, g_, text, label, true, OverlayButton::When::release, std::move(act));
     b.kind = kind;
     b.depth = kDepth - 6;
+    b.set_width(320 * s);
     adopt_part(b);
     return b;
   };

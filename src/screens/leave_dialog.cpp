@@ -27,10 +27,12 @@ void LeaveDialog::on_create() {
   auto& yes = engine().create<OverlayButton>(x - 200, by, g, "Yes", big, true, OverlayButton::When::release,
                                              [&g] { leave_match(g); });
   yes.kind = "yes";
+  yes.set_width(320 * s);
   adopt_part(yes);
   auto& no = engine().create<OverlayButton>(x + 200, by, g, "No", big, true, OverlayButton::When::release,
                                             [this] { close(); });
   no.kind = "no";
+  no.set_width(320 * s);
   adopt_part(no);
 }
 

@@ -86,6 +86,10 @@ void OverlayButton::on_create() {
   }
 }
 
+void OverlayButton::set_width(double width) {
+  if (picture != eng::kNoPicture && picture_width() > 0) xscale = width / picture_width();
+}
+
 void OverlayButton::draw() {
   if (picture != eng::kNoPicture) eng::Element::draw();
   engine().draw_text(x, y, label_, style_);

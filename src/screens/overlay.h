@@ -93,6 +93,9 @@ class OverlayButton : public eng::Element {
   void on_release() override;
   void on_release_anywhere() override { touch_.released_anywhere(); }
   const std::string& label() const { return label_; }
+  // Narrows (or widens) the button's picture to `width` units, keeping its
+  // height: short answers side by side, as wide as the menu's buttons.
+  void set_width(double width);
 
  protected:
   Game& g_;

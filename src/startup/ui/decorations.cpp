@@ -4,6 +4,7 @@
 
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/screen_room.h"
 #include "startup/ui/legible.h"
 #include "startup/ui/outlined_text.h"
 
@@ -27,7 +28,7 @@ void Cloud::step() {
 
 namespace {
 constexpr double kBelowBoard = 60;     // the greeting's top under bottomedge: below the word list's heading
-constexpr double kScreenMargin = 16;  // kept free at the bottom of the screen
+constexpr double kScreenMargin = kScreenEdgeMargin;  // kept free at the bottom of the screen
 }  // namespace
 
 Greeting::Greeting(Game& g) : g_(g) {
@@ -65,5 +66,6 @@ void create_clouds_and_greeting(Game& g) {
   const Display& d = g.state.display;
   g.engine.create<Cloud>(0.2 * d.w, 0.2 * d.h, g, true);
   g.engine.create<Cloud>(0.8 * d.w, 0.69 * d.h, g, false);
-  g.engine.create<Greeting>(0.15 * d.w, d.bottomedge + kBelowBoard, g);  // its lines hang from here
+  // Its lines hang from here, as far under the word list's heading as the heading hangs.
+  g.engine.create<Greeting>(0.15 * d.w, d.bottomedge + word_lists_below_board(d) - 10 + kBelowBoard, g);
 }
