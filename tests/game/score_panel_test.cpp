@@ -63,8 +63,9 @@ TEST_F(PanelTest, PanelShowsScoresTilesAndSkillLevelWhereAndHowTheyBelong) {
       {"Computer's", 0.9 * d.w, row, eng::kWhite, eng::Font::Cartoon40, label},
       {"Tiles Left 20", 0.27 * d.w, row, eng::kYellow, eng::Font::Cartoon40, label},
       {"Skill Level: 7", 0.73 * d.w, row, eng::kYellow, eng::Font::Cartoon40, label},
-      {"0", d.left_center, 0.01 * d.h, eng::kWhite, eng::Font::Cartoon100, number},
-      {"12", d.right_center, 0.01 * d.h, eng::kWhite, eng::Font::Cartoon100, number},
+      // The numbers hang 24 units under the screen's top (the layout's 0.01 h is 19).
+      {"0", d.left_center, 24, eng::kWhite, eng::Font::Cartoon100, number},
+      {"12", d.right_center, 24, eng::kWhite, eng::Font::Cartoon100, number},
   };
   for (const Want& w : wants) {
     const auto t = text(w.text);
