@@ -12,6 +12,7 @@ namespace {
 constexpr double kTileHeight = 540;  // the tile's face and lip in picture units (the picture is 600 with its clear margin)
 constexpr double kBottomMargin = 40;  // between the resting tile and the screen's bottom edge
 constexpr double kBoardGap = 8;       // between the board's lower edge and the resting tile
+constexpr double kMostRoomBelow = 340;  // the most left empty between the resting tile and the bottom edge
 
 // The room below the board that the resting tile may fill.
 double tile_room(const Display& d) { return d.hypoheight - kBottomMargin - (d.bottomedge + kBoardGap); }
@@ -28,7 +29,8 @@ double tile_home_y(const Game& g) {
   const Display& d = g.state.display;
   // Lower by the room a tall phone has beyond the layout, and wholly on the screen.
   const double half = kTileHeight * tile_rest_scale(g) / 2;
-  const double y = d.bottomedge + 160 * d.theratio / 0.7 + room_beyond_layout(d);
+  double y = d.bottomedge + 160 * d.theratio / 0.7 + room_beyond_layout(d);
+  y = std::max(y, d.hypoheight - kMostRoomBelow - half);  // no wide empty band left under it
   return std::max(d.bottomedge + kBoardGap + half, std::min(y, d.hypoheight - kBottomMargin - half));
 }
 

@@ -28,7 +28,7 @@ void Cloud::step() {
 
 namespace {
 constexpr double kBelowBoard = 60;     // the greeting's top under bottomedge: below the word list's heading
-constexpr double kScreenMargin = kScreenEdgeMargin;  // kept free at the bottom of the screen
+constexpr double kScreenMargin = kScreenEdgeMargin + 4;  // kept free at the bottom of the screen, outline included
 }  // namespace
 
 Greeting::Greeting(Game& g) : g_(g) {
@@ -56,8 +56,12 @@ void Greeting::draw() {
   // ends sooner than h / 14 apart allows.
   const double top = y;
   const double line = e.measure_text("Ag", style).height;
-  const double gaps = static_cast<double>(e.wrap_lines(kGreetingText, style).size() - 1);
   const double room = (d.hypoheight - kScreenMargin - top) / style.yscale - line;
+  // Where a word a line does not fit even touching (the tablet's short room),
+  // the words share lines as wide as the word list's column.
+  if (static_cast<double>(e.wrap_lines(kGreetingText, style).size() - 1) * line > room)
+    style.wrap_width = (0.3 * d.w - 2 * kScreenEdgeMargin) / style.xscale;
+  const double gaps = static_cast<double>(e.wrap_lines(kGreetingText, style).size() - 1);
   if (gaps > 0 && style.line_sep * gaps > room) style.line_sep = std::max(line, room / gaps);
   draw_outlined_text(e, x, top, kGreetingText, style);
 }
