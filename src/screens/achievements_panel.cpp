@@ -11,7 +11,7 @@ constexpr double kWidth = 960;
 // Under the medals (their texts end this far below the centre on a phone) the
 // clear button and "Click to Close" follow at their own sizes, which shrink less.
 constexpr double kMedalsEnd = 455;
-constexpr double kButtonBelow = 65, kCloseBelow = 150, kSheetBelow = 190;
+constexpr double kButtonBelow = 65, kCloseBelow = 150, kSheetBelow = 215;
 constexpr double kStep = 300;                      // between medals, both ways
 constexpr double kTopRow = -245;                   // the top row's discs below the panel's centre
 constexpr double kMedalScale = 1.4;
