@@ -90,6 +90,13 @@ void KeyFocus::focus(const Stop& s) {
   setting_ = s.row.empty() ? std::string() : s.row[0]->setting();
 }
 
+void KeyFocus::focus_on(const eng::Element& control) {
+  on_board_ = false;
+  if (board_) board_->active = false;
+  control_id_ = control.id();
+  setting_.clear();
+}
+
 void KeyFocus::work(const Stop& s) {
   if (!s.control) {
     choose_beside(s, 1, true);
@@ -115,7 +122,19 @@ void KeyFocus::choose_beside(const Stop& s, int step, bool round) {
   s.row[static_cast<std::size_t>(i)]->on_release();  // as a tap on that number
 }
 
+void KeyFocus::show(bool on) {
+  shown_ = on;
+  if (board_) board_->shown = on;
+}
+
+// A touch or a click hides the frames until the next key.
+void KeyFocus::step() {
+  if (engine().mouse_down()) show(false);
+}
+void KeyFocus::on_release_anywhere() { show(false); }
+
 void KeyFocus::on_key(eng::Key k) {
+  show(true);
   const std::vector<Stop> all = stops();
   if (all.empty()) return;
   const int n = static_cast<int>(all.size());
@@ -159,9 +178,13 @@ eng::Element* KeyFocus::focused() const {
 }
 
 void KeyFocus::draw() {
+  if (!shown_) return;
   const eng::Element* e = focused();
   const auto box = e ? e->bounds() : std::nullopt;
   if (!box) return;
   const double pad = 8, line = 8;
-  draw_focus_frame(engine(), box->left - pad, box->top - pad, box->right + pad, box->bottom + pad, line);
+  // Kept whole inside the visible area (a top-bar button reaches its top edge).
+  eng::Engine& en = engine();
+  draw_focus_frame(en, std::max(0.0, box->left - pad), std::max(0.0, box->top - pad),
+                   std::min(en.view_width(), box->right + pad), std::min(en.view_height(), box->bottom + pad), line);
 }

@@ -6,8 +6,10 @@
 // picks its next number (round to the first after the last), Left and Right
 // the number beside the chosen one.
 //
-// On the menu nothing is focused until the first of these keys, so the frame
-// never shows for touch or mouse. On the game screen the board comes first in
+// The frame (and the board's cursor frame) shows only from a key press until
+// the next touch or click, so that it never reads as a selection in touch
+// play, and it stays inside the screen. On the menu nothing is focused until
+// the first of these keys. On the game screen the board comes first in
 // the Tab order and has the focus from the start: there the keys go to the
 // board's cursor, and an arrow brings the focus back to the board. While a
 // panel or dialog is up, only its buttons (and the panel, when a tap closes
@@ -27,12 +29,18 @@ class KeyFocus : public eng::Element {
   // `board`: the game screen's cursor, null on the menu.
   KeyFocus(Game& g, BoardCursor* board = nullptr);
   void on_key(eng::Key k) override;
+  void step() override;
+  void on_release_anywhere() override;
   void draw() override;
 
   // What is focused: the control's element, or for a number row its chosen
   // number (the row's first when none is chosen); null when nothing or the board is.
   eng::Element* focused() const;
   bool board_focused() const;
+  // Puts the focus on a control (a dialog's safe answer), shown or not as before.
+  void focus_on(const eng::Element& control);
+  // Whether the frames show: a key was pressed since the last touch or click.
+  bool shown() const { return shown_; }
 
  private:
   // One stop of the Tab order: the board, a control, or a row of numbers of one setting.
@@ -46,10 +54,12 @@ class KeyFocus : public eng::Element {
   void focus(const Stop& s);
   void work(const Stop& s);
   void choose_beside(const Stop& s, int step, bool round);
+  void show(bool on);
 
   Game& g_;
   BoardCursor* board_;
   long control_id_ = 0;   // the focused control, or
   std::string setting_;   // the focused number row, or
   bool on_board_ = false; // the board
+  bool shown_ = false;    // a key pressed since the last touch or click
 };

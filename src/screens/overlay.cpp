@@ -37,6 +37,13 @@ bool overlay_covers(const Game& g, double x, double y) {
   return false;
 }
 
+void draw_dim(Game& g) {
+  constexpr eng::Colour kShade = eng::bgr(30, 24, 20);
+  constexpr double kAlpha = 0.5;
+  const double over = 40;  // past the edges, for a view drawn with bars beside it
+  g.engine.draw_rectangle(-over, -over, g.engine.view_width() + over, g.engine.view_height() + over, kShade, kAlpha);
+}
+
 void draw_panel_sheet(Game& g, double x, double y, double width, double height) {
   const eng::PictureId panel = g.engine.picture("panel");
   const eng::PictureDef* def = g.engine.picture_def(panel);
@@ -77,6 +84,10 @@ void OverlayButton::on_create() {
     const double half_w = label_w / 2 + 24, half_h = std::max(kMinHeight, label_h + 20) / 2;
     hit_box = Box{-half_w, -half_h, half_w, half_h};
   }
+}
+
+void OverlayButton::set_width(double width) {
+  if (picture != eng::kNoPicture && picture_width() > 0) xscale = width / picture_width();
 }
 
 void OverlayButton::draw() {

@@ -66,6 +66,10 @@ void remove_overlays(Game& g);
 // Whether an overlay is up in front of the point (so that it takes the touch).
 bool overlay_covers(const Game& g, double x, double y);
 
+// Dims the whole visible area behind a panel, notice or dialog, so that what
+// lies behind reads as out of play; drawn first by the overlay itself.
+void draw_dim(Game& g);
+
 // The paper sheet of the panels, `width` x `height` design units, centred on (x, y).
 void draw_panel_sheet(Game& g, double x, double y, double width, double height);
 
@@ -89,6 +93,9 @@ class OverlayButton : public eng::Element {
   void on_release() override;
   void on_release_anywhere() override { touch_.released_anywhere(); }
   const std::string& label() const { return label_; }
+  // Narrows (or widens) the button's picture to `width` units, keeping its
+  // height: short answers side by side, as wide as the menu's buttons.
+  void set_width(double width);
 
  protected:
   Game& g_;

@@ -56,7 +56,7 @@ TEST_F(BoardKeysTest, TheFrameStartsOnTheCentreCellAndTheArrowsMoveItStoppingAtT
   EXPECT_EQ(cursor->column(), 4);
   EXPECT_EQ(cursor->row(), 4);
   f.frames(1);
-  EXPECT_TRUE(framed_cell_drawn());
+  EXPECT_FALSE(framed_cell_drawn());  // no key yet: nothing reads as a selection
   const struct {
     eng::Key key;
     int presses, column, row;
@@ -73,6 +73,41 @@ TEST_F(BoardKeysTest, TheFrameStartsOnTheCentreCellAndTheArrowsMoveItStoppingAtT
   // Moving it places nothing and leaves the tile in hand alone.
   EXPECT_NE(hand(f), nullptr);
   EXPECT_EQ(player_tiles(f), 0);
+}
+
+TEST_F(BoardKeysTest, TheFramesShowFromAKeyPressUntilTheNextTouchOrClick) {
+  KeyFocus* focus = f.engine.first<KeyFocus>();
+  ASSERT_NE(focus, nullptr);
+  const double empty_x = 540, empty_y = f.state.display.hypoheight - 20;  // below everything
+  key(f, eng::Key::Right);
+  EXPECT_TRUE(framed_cell_drawn());
+  f.tap(empty_x, empty_y);
+  f.frames(1);
+  EXPECT_FALSE(framed_cell_drawn());
+  EXPECT_FALSE(focus->shown());
+  key(f, eng::Key::Left);
+  EXPECT_TRUE(framed_cell_drawn());
+  // A held press (a drag with the mouse) hides it at once, before its release.
+  f.press(empty_x, empty_y);
+  f.frames(1);
+  EXPECT_FALSE(framed_cell_drawn());
+  f.release(empty_x, empty_y);
+  f.frames(1);
+  // On a top-bar button the frame stays whole inside the screen.
+  key(f, eng::Key::Tab);
+  ASSERT_NE(focus->focused(), nullptr);
+  bool drawn = false;
+  for (const eng::RectCmd& r : f.engine.draw_list().rects) {
+    if (r.colour != kFocusFrameColour) continue;
+    drawn = true;
+    EXPECT_GE(r.y1, 0);
+    EXPECT_GE(r.x1, 0);
+    EXPECT_LE(r.x2, f.engine.view_width());
+  }
+  EXPECT_TRUE(drawn);
+  f.tap(empty_x, empty_y);
+  f.frames(1);
+  for (const eng::RectCmd& r : f.engine.draw_list().rects) EXPECT_NE(r.colour, kFocusFrameColour);
 }
 
 TEST_F(BoardKeysTest, SpaceTurnsTheTileOverAsATapOnItDoesEvenWithTheHintUp) {

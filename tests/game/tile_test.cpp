@@ -275,7 +275,8 @@ TEST_F(TileTest, TapSendsTheTileFlyingAndItLandsOnTheCellShrunkToFit) {
   const eng::Element* flyer = nullptr;
   for (eng::Element* e : f.engine.elements())
     if (e->kind == "flying tile") flyer = e;
-  const double sx = 0.5 * f.state.display.w, sy = f.state.display.bottomedge + 100;
+  // From the tile's resting place, a little above its middle.
+  const double sx = home_x(f), sy = home_y(f) - 60 * f.state.display.theratio / 0.7;
   const double dist = std::hypot(f.cell_x(8) - sx, f.cell_y(0) - sy);
   // Its first frame's move: 75 units toward the cell, shrinking one step.
   EXPECT_NEAR(std::hypot(flyer->x - sx, flyer->y - sy), 75, 1e-9);

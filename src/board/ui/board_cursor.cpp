@@ -45,6 +45,7 @@ void BoardCursor::take_key(eng::Key k) {
 }
 
 void BoardCursor::draw() {
+  if (!shown) return;
   const double half = g_.state.board.squaresize / 2;
   const double line = std::max(6.0, half / 7);
   draw_focus_frame(engine(), x - half, y - half, x + half, y + half, line, active ? 1 : 0.35);

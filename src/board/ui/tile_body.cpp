@@ -10,12 +10,32 @@
 #include "board/ui/landing_mark.h"
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/screen_room.h"
 
-double tile_rest_scale(const Game& g) { return 0.75 * g.state.display.theratio; }
+namespace {
+constexpr double kTileHeight = 540;  // the tile's face and lip in picture units (the picture is 600 with its clear margin)
+constexpr double kBottomMargin = 40;  // between the resting tile and the screen's bottom edge
+constexpr double kBoardGap = 8;       // between the board's lower edge and the resting tile
+constexpr double kMostRoomBelow = 340;  // the most left empty between the resting tile and the bottom edge
+
+// The room below the board that the resting tile may fill.
+double tile_room(const Display& d) { return d.hypoheight - kBottomMargin - (d.bottomedge + kBoardGap); }
+}  // namespace
+
+double tile_rest_scale(const Game& g) {
+  const Display& d = g.state.display;
+  // Larger where a tall phone leaves room below the board; never taller than the room.
+  const double scale = 0.75 * d.theratio * (1 + 0.6 * room_beyond_layout(d) / 1000);
+  return std::min(scale, tile_room(d) / kTileHeight);
+}
 double tile_home_x(const Game& g) { return 0.5 * g.state.display.w; }
 double tile_home_y(const Game& g) {
   const Display& d = g.state.display;
-  return d.bottomedge + 160 * d.theratio / 0.7;
+  // Lower by the room a tall phone has beyond the layout, and wholly on the screen.
+  const double half = kTileHeight * tile_rest_scale(g) / 2;
+  double y = d.bottomedge + 160 * d.theratio / 0.7 + room_beyond_layout(d);
+  y = std::max(y, d.hypoheight - kMostRoomBelow - half);  // no wide empty band left under it
+  return std::max(d.bottomedge + kBoardGap + half, std::min(y, d.hypoheight - kBottomMargin - half));
 }
 
 namespace {
@@ -44,8 +64,8 @@ void TileLetter::follow(const eng::Element& body, bool refresh_scale) {
     // Turning: squeezed to the width of the tile's face and slid across with it.
     x = tile_home_x(g_) - 1000 * s.match.letterxoffset / s.display.w;
     y = body.y;
-    xscale = 0.75 * s.match.letterangle * s.display.theratio;
-    yscale = 0.75 * s.display.theratio;
+    xscale = tile_rest_scale(g_) * s.match.letterangle;
+    yscale = tile_rest_scale(g_);
     return;
   }
   x = body.x;

@@ -4,6 +4,7 @@
 
 #include "startup/ui/depths.h"
 #include "startup/ui/game.h"
+#include "startup/ui/screen_room.h"
 #include "startup/ui/legible.h"
 #include "startup/ui/outlined_text.h"
 
@@ -27,7 +28,7 @@ void Cloud::step() {
 
 namespace {
 constexpr double kBelowBoard = 60;     // the greeting's top under bottomedge: below the word list's heading
-constexpr double kScreenMargin = 16;  // kept free at the bottom of the screen
+constexpr double kScreenMargin = kScreenEdgeMargin + 4;  // kept free at the bottom of the screen, outline included
 }  // namespace
 
 Greeting::Greeting(Game& g) : g_(g) {
@@ -55,8 +56,12 @@ void Greeting::draw() {
   // ends sooner than h / 14 apart allows.
   const double top = y;
   const double line = e.measure_text("Ag", style).height;
-  const double gaps = static_cast<double>(e.wrap_lines(kGreetingText, style).size() - 1);
   const double room = (d.hypoheight - kScreenMargin - top) / style.yscale - line;
+  // Where a word a line does not fit even touching (the tablet's short room),
+  // the words share lines as wide as the word list's column.
+  if (static_cast<double>(e.wrap_lines(kGreetingText, style).size() - 1) * line > room)
+    style.wrap_width = (0.3 * d.w - 2 * kScreenEdgeMargin) / style.xscale;
+  const double gaps = static_cast<double>(e.wrap_lines(kGreetingText, style).size() - 1);
   if (gaps > 0 && style.line_sep * gaps > room) style.line_sep = std::max(line, room / gaps);
   draw_outlined_text(e, x, top, kGreetingText, style);
 }
@@ -65,5 +70,6 @@ void create_clouds_and_greeting(Game& g) {
   const Display& d = g.state.display;
   g.engine.create<Cloud>(0.2 * d.w, 0.2 * d.h, g, true);
   g.engine.create<Cloud>(0.8 * d.w, 0.69 * d.h, g, false);
-  g.engine.create<Greeting>(0.15 * d.w, d.bottomedge + kBelowBoard, g);  // its lines hang from here
+  // Its lines hang from here, as far under the word list's heading as the heading hangs.
+  g.engine.create<Greeting>(0.15 * d.w, d.bottomedge + word_lists_below_board(d) - 10 + kBelowBoard, g);
 }

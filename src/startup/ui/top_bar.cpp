@@ -80,7 +80,8 @@ void create_top_bar(Game& g) {
   const Display& d = g.state.display;
   g.engine.create<TopBarBand>(0, 0, g);
   g.engine.create<Logo>(0.5 * d.w, 0.75 * d.Voffset, g);
-  const double y = 0.28 * d.Voffset;
+  // A little lower than a quarter of the band, so that the labels keep 24 units under the screen's top.
+  const double y = 0.28 * d.Voffset + 9;
   g.engine.create<TopBarButton>(0.275 * d.w, y, g, "Menu");
   g.engine.create<TopBarButton>(0.425 * d.w, y, g, "Rules");
   g.engine.create<TopBarButton>(0.575 * d.w, y, g, "Undo").action = press_undo;

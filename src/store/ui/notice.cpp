@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "startup/ui/depths.h"
+#include "screens/overlay.h"
 #include "startup/ui/game.h"
 
 namespace {
 constexpr double kTextScale = 0.7;             // Cartoon65 at 0.7: em 45.5
-constexpr eng::Colour kDarkPanel = eng::bgr(122, 54, 48);  // the top bar's warm brown
 constexpr double kPanelWidth = 900, kPanelHeight = 700;    // the panel picture's size
 constexpr double kMargin = 60;                 // text kept this far inside the panel's sides
 }  // namespace
@@ -22,7 +22,6 @@ void Notice::on_create() {
   picture = engine().picture("panel");
   xscale = look_.width / kPanelWidth;
   yscale = look_.height / kPanelHeight;
-  if (look_.dark) blend = kDarkPanel;
   if (look_.holds_rulesup) g_.state.match.rulesup = 1;
 }
 
@@ -35,13 +34,14 @@ void Notice::on_destroy() {
 }
 
 eng::TextStyle Notice::text_style(const NoticeLook& look) {
-  eng::TextStyle style = eng::centred_style(eng::Font::Cartoon65, look.dark ? eng::kWhite : eng::kBlack, kTextScale);
+  eng::TextStyle style = eng::centred_style(eng::Font::Cartoon65, eng::kBlack, kTextScale);
   style.wrap_width = (look.width - 2 * kMargin) / kTextScale;
   return style;
 }
 
 void Notice::draw() {
   if (closing_) return;
+  draw_dim(g_);
   eng::Element::draw();
   engine().draw_text(x, y, look_.text, text_style(look_));
 }

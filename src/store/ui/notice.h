@@ -1,7 +1,7 @@
 #pragma once
-// The small notices of saving and loading: a text on a panel in the middle of
-// the screen that goes away when touched. The notices after a save are white
-// on a dark panel; the menu's notice that no game is saved is black on paper.
+// The small notices of saving and loading: black text on the paper sheet of
+// the panels, in the middle of the screen over a dimmed screen, that goes away
+// when touched. Every notice has this one look.
 #include <string>
 
 #include "engine/element.h"
@@ -11,7 +11,6 @@ class Game;
 struct NoticeLook {
   std::string kind;
   std::string text;
-  bool dark = true;           // white text on a dark panel, else black on paper
   bool holds_rulesup = false; // sets rulesup while shown (the board ignores taps)
   bool closes_on_press = false;  // else on the release of a touch over it
   double width = 820, height = 260;  // the panel, in design units

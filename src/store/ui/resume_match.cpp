@@ -15,7 +15,6 @@ void press_load_game(Game& g) {
     NoticeLook look;
     look.kind = "no saved game notice";
     look.text = kNoSavedGameText;
-    look.dark = false;
     look.closes_on_press = true;
     look.width = 640;
     look.height = 560;
