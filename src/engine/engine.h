@@ -21,7 +21,7 @@
 //                 particle system goes (elements with their on_destroy), then
 //                 the new screen's build runs (a change it requests in turn
 //                 follows at once)
-// After the second frame the pictures and sounds added with a maker and not
+// After the tenth frame the pictures and sounds added with a maker and not
 // made yet are made on a background thread, in the order they were added;
 // whatever is needed before that is made on the spot.
 // Elements created during a frame join at once but take their first step in the
