@@ -152,6 +152,7 @@ void Engine::adopt(std::unique_ptr<Element> owned, double x, double y) {
   e.engine_ = this;
   e.id_ = impl_->next_id++;
   e.order_ = impl_->next_order++;
+  ++changes_;
   e.x = e.xstart = x;
   e.y = e.ystart = y;
   // Timers set in the constructor count as started now.
