@@ -16,6 +16,10 @@ for f in bin/flipword share/flipword/two.txt share/flipword/common5values.txt sh
   [ -f "$tree/$f" ] || fail "missing $f"
 done
 [ -x "$tree/bin/flipword" ] || fail "bin/flipword is not executable"
+# A release build installs the program stripped.
+if grep -q '^FLIPWORD_INSTALL_STRIPPED:BOOL=ON$' "$build/CMakeCache.txt" && command -v readelf >/dev/null; then
+  ! readelf -S "$tree/bin/flipword" | grep -q '\.symtab' || fail "the installed program keeps its symbols"
+fi
 
 # Every icon is a PNG of the size its folder names.
 icons=("$tree"/share/icons/hicolor/*/apps/$app.png)
