@@ -104,8 +104,8 @@ class SdlBackend final : public Backend {
   }
 
   // Only a frame that differs from the one on screen is drawn and shown: a
-  // still screen costs its steps and nothing more. Half a pixel is the
-  // smallest step shown.
+  // still screen costs its steps and nothing more. A whole pixel is the
+  // smallest step shown: upright pictures are drawn on whole pixels anyway.
   void present(const DrawList& list) override {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -113,7 +113,7 @@ class SdlBackend final : public Backend {
     if (w != shown_w_ || h != shown_h_) gate_.invalidate();
     shown_w_ = w;
     shown_h_ = h;
-    if (fit.scale <= 0 || !gate_.should_show(list, 0.5 / fit.scale)) return;
+    if (fit.scale <= 0 || !gate_.should_show(list, 1.0 / fit.scale)) return;
     drawer_->draw(list, &fit);
     SDL_RenderPresent(renderer_);
   }
