@@ -143,10 +143,20 @@ END
 cc -O2 -o "$work/empty_window" "$work/empty_window.c" $(pkg-config --cflags --libs sdl2) ||
   { echo "the empty window needs cc and SDL2's development files (Debian package: libsdl2-dev)" >&2; exit 2; }
 empty="$work/empty_window"
+# In turn, run by run, so that both see the same machine.
 for size in 540x960 1080x2340; do
-  figure "first menu frame, window, one core, $size" 1 \
-    taskset -c "$cpu" GAME "${common[@]}" --display "$size" --script "$work/menu.txt"
-  figure "  an empty window, one core, $size" 1 taskset -c "$cpu" "$empty" "${size%x*}" "${size#*x}"
+  a="" b=""
+  menu=(taskset -c "$cpu" "$game" "${common[@]}" --display "$size" --script "$work/menu.txt")
+  bare=(taskset -c "$cpu" "$empty" "${size%x*}" "${size#*x}")
+  measure "${menu[@]}" > /dev/null
+  measure "${bare[@]}" > /dev/null
+  for ((i = 0; i < runs; i++)); do
+    a+="$(measure "${menu[@]}" | cut -d' ' -f1)"$'\n'
+    b+="$(measure "${bare[@]}" | cut -d' ' -f1)"$'\n'
+  done
+  ma="$(printf '%s' "$a" | median)" mb="$(printf '%s' "$b" | median)"
+  printf '%-44s %8s s   vs an empty window %s s: %s times\n' "first menu frame, window, one core, $size" "$ma" "$mb" \
+    "$(awk -v a="$ma" -v b="$mb" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
 done
 
 # The share of one core that the game takes while it waits for the player.
@@ -180,8 +190,9 @@ cpu_figure "idle CPU, match, window 540x960" "${common[@]}" --display 540x960 --
 cpu_figure "idle CPU, menu, window 1080x2340" "${common[@]}" --display 1080x2340
 cpu_figure "idle CPU, match, window 1080x2340" "${common[@]}" --display 1080x2340 --new-game
 
-# The first ten frames on one core, each frame's median over the runs in ms;
-# "-" for a frame that was stepped with the next one and not shown alone.
+# The first ten frames on one core in ms: each frame's median and slowest over
+# the runs ("-" for a frame never timed: stepped with the next one, the pass
+# timed as a whole).
 frame_times() {
   local bin="$1" size="$2" i f all=""
   for ((i = 0; i < runs; i++)); do
@@ -190,13 +201,16 @@ frame_times() {
       2> "$work/frames.txt" > /dev/null || true
     all+="$(awk '/^frame [0-9]+:/ { sub(":", "", $2); print $2, $3 }' "$work/frames.txt")"$'\n'
   done
+  local med="" slow=""
   for f in 1 2 3 4 5 6 7 8 9 10; do
-    local m
+    local m x
     m="$(printf '%s' "$all" | awk -v f="$f" '$1 == f { print $2 }' | median)"
-    printf ' %s' "${m:--}"
+    x="$(printf '%s' "$all" | awk -v f="$f" '$1 == f && (n++ == 0 || $2 > x) { x = $2 } END { if (n) print x }')"
+    med+=" ${m:--}" slow+=" ${x:--}"
   done
+  printf '%-44s%s ms\n%-44s%s ms\n' "first ten frames, window, one core, $size" "$med" "  slowest of the runs" "$slow"
 }
 for size in 540x960 1080x2340; do
-  printf '%-44s%s ms\n' "first ten frames, window, one core, $size" "$(frame_times "$game" "$size")"
-  if [ -n "$other" ]; then printf '%-44s%s ms\n' "  vs" "$(frame_times "$other" "$size")"; fi
+  frame_times "$game" "$size"
+  if [ -n "$other" ]; then echo "  the other build:"; frame_times "$other" "$size"; fi
 done
