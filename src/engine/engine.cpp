@@ -10,6 +10,10 @@
 
 namespace eng {
 
+namespace {
+constexpr long kFramesBeforeDrawingAhead = 10;
+}  // namespace
+
 Engine::Engine(Backend& backend, Rng& rng) : backend_(backend), rng_(rng), impl_(std::make_unique<Impl>(rng)) {
   backend_.set_view(view_w_, view_h_);
 }
@@ -35,7 +39,9 @@ void Engine::step_frame() {
   run_drawing_phase();
   remove_destroyed();
   run_screen_phase();
-  if (frame_ >= 2 && !impl_->ahead.started()) start_draw_ahead();
+  // The first frames have the processor to themselves, so that the first
+  // screen shows at once also on a single core.
+  if (frame_ >= kFramesBeforeDrawingAhead && !impl_->ahead.started()) start_draw_ahead();
 }
 
 void Engine::start_draw_ahead() {
@@ -151,6 +157,7 @@ void Engine::adopt(std::unique_ptr<Element> owned, double x, double y) {
   e.engine_ = this;
   e.id_ = impl_->next_id++;
   e.order_ = impl_->next_order++;
+  ++changes_;
   e.x = e.xstart = x;
   e.y = e.ystart = y;
   // Timers set in the constructor count as started now.

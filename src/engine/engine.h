@@ -21,7 +21,7 @@
 //                 particle system goes (elements with their on_destroy), then
 //                 the new screen's build runs (a change it requests in turn
 //                 follows at once)
-// After the second frame the pictures and sounds added with a maker and not
+// After the tenth frame the pictures and sounds added with a maker and not
 // made yet are made on a background thread, in the order they were added;
 // whatever is needed before that is made on the spot.
 // Elements created during a frame join at once but take their first step in the
@@ -129,6 +129,9 @@ class Engine {
     return nullptr;
   }
   std::size_t count_kind(const std::string& kind) const;
+  // Grows whenever an element joins or leaves or input arrives: what is worked
+  // out from the screen's elements needs working out again only when it grew.
+  long changes() const { return changes_; }
   bool exists(const Element* e) const;  // compares addresses only
   Element* find(long id) const;         // the live element with this id, or null
 
@@ -204,7 +207,10 @@ class Engine {
   struct Impl;
   void adopt(std::unique_ptr<Element> e, double x, double y);
   friend class Element;
-  void note_destroyed() { destroyed_pending_ = true; }
+  void note_destroyed() {
+    destroyed_pending_ = true;
+    ++changes_;
+  }
 
   // The phases of one frame, in order (input_routing.cpp, engine.cpp, drawing.cpp).
   void run_input_phase();
@@ -228,6 +234,7 @@ class Engine {
   Rng& rng_;
   std::unique_ptr<Impl> impl_;
   long frame_ = 0;
+  long changes_ = 0;
   bool destroyed_pending_ = false;
   int draw_depth_ = 0;  // depth of the element being drawn, for the records
   double mouse_x_ = 0, mouse_y_ = 0;

@@ -1,9 +1,31 @@
 #include "engine/frame_loop.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/backend.h"
 #include "engine/engine.h"
 
 namespace eng {
+namespace {
+
+// FLIPWORD_FRAME_TIMES=N prints how long each of the first N frames took on
+// this thread (its step, and its showing when it was shown) to stderr.
+long frames_to_time() {
+  static const long n = [] {
+    const char* v = std::getenv("FLIPWORD_FRAME_TIMES");
+    return v ? std::max(0L, std::strtol(v, nullptr, 10)) : 0L;
+  }();
+  return n;
+}
+
+double ms_since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace
 
 long run_frame_loop_pass(Engine& engine, Backend& backend, long budget) {
   bool quit = false;
@@ -13,13 +35,20 @@ long run_frame_loop_pass(Engine& engine, Backend& backend, long budget) {
   }
   const int due = backend.frames_due();
   long stepped = 0;
+  auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < due && !engine.quit_requested() && (budget <= 0 || stepped < budget); ++i) {
+    if (i > 0 && engine.frame() <= frames_to_time()) {
+      std::fprintf(stderr, "frame %ld: %.1f ms (not shown)\n", engine.frame(), ms_since(t0));
+      t0 = std::chrono::steady_clock::now();
+    }
     engine.step_frame();
     ++stepped;
   }
   // Closing the window ends the program whatever the screens make of it.
   if (quit) engine.end_program();
   if (stepped > 0 && !engine.quit_requested()) engine.present();
+  if (stepped > 0 && engine.frame() <= frames_to_time())
+    std::fprintf(stderr, "frame %ld: %.1f ms\n", engine.frame(), ms_since(t0));
   return stepped;
 }
 

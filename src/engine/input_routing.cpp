@@ -38,6 +38,7 @@ void Engine::run_input_phase() {
   // By index: a reaction may queue more input, which then follows in this frame.
   for (std::size_t i = 0; i < queue.size(); ++i) {
     const InputEvent e = queue[i];
+    ++changes_;
     dispatch_event(e);
   }
   queue.clear();

@@ -48,16 +48,18 @@ KeyFocus::KeyFocus(Game& g, BoardCursor* board) : g_(g), board_(board), on_board
   depth = overlay_depth::kRules - 10;  // over every control, a panel's or a dialog's too
 }
 
-std::vector<KeyFocus::Stop> KeyFocus::stops() const {
+const std::vector<KeyFocus::Stop>& KeyFocus::stops() const {
+  if (stops_at_ == g_.engine.changes()) return stops_;
+  stops_at_ = g_.engine.changes();
+  std::vector<Stop>& out = stops_;
+  out.clear();
   // While a panel or dialog is up only its own controls take a tap.
   if (!g_.engine.all<Overlay>().empty()) {
-    std::vector<Stop> out;
     for (eng::Element* e : g_.engine.elements())
       if (is_overlay_control(*e)) out.push_back({e, {}});
     return out;
   }
   // The board first, then the controls in the order the screen built them.
-  std::vector<Stop> out;
   if (board_) out.push_back({});
   for (eng::Element* e : g_.engine.elements()) {
     if (auto* n = dynamic_cast<MenuNumber*>(e)) {
@@ -135,7 +137,7 @@ void KeyFocus::on_release_anywhere() { show(false); }
 
 void KeyFocus::on_key(eng::Key k) {
   show(true);
-  const std::vector<Stop> all = stops();
+  const std::vector<Stop> all = stops();  // a copy: working a control may change the screen
   if (all.empty()) return;
   const int n = static_cast<int>(all.size());
   int at = focused_index(all);
@@ -169,7 +171,7 @@ void KeyFocus::on_key(eng::Key k) {
 bool KeyFocus::board_focused() const { return board_ && on_board_; }
 
 eng::Element* KeyFocus::focused() const {
-  const std::vector<Stop> all = stops();
+  const std::vector<Stop>& all = stops();
   const int at = focused_index(all);
   if (at < 0 || all[static_cast<std::size_t>(at)].board()) return nullptr;
   const Stop& s = all[static_cast<std::size_t>(at)];

@@ -49,7 +49,8 @@ class KeyFocus : public eng::Element {
     std::vector<MenuNumber*> row;
     bool board() const { return !control && row.empty(); }
   };
-  std::vector<Stop> stops() const;
+  // The Tab order, worked out again only when the screen's elements or the input changed.
+  const std::vector<Stop>& stops() const;
   int focused_index(const std::vector<Stop>& all) const;
   void focus(const Stop& s);
   void work(const Stop& s);
@@ -62,4 +63,6 @@ class KeyFocus : public eng::Element {
   std::string setting_;   // the focused number row, or
   bool on_board_ = false; // the board
   bool shown_ = false;    // a key pressed since the last touch or click
+  mutable std::vector<Stop> stops_;
+  mutable long stops_at_ = -1;  // the engine's count of changes they were worked out at
 };

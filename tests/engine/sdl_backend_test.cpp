@@ -364,6 +364,12 @@ TEST(SdlBackend, LetterboxesThePortraitGameInALandscapeWindow) {
   EXPECT_EQ(red_at(100, 300), 0) << "the bar on the left";
   EXPECT_EQ(red_at(400, 300), 255) << "the game";
   EXPECT_EQ(red_at(700, 300), 0) << "the bar on the right";
+  // The same frame again is not drawn again; a changed one is.
+  backend->present(list);
+  list.background = eng::kBlack;
+  backend->present(list);
+  EXPECT_EQ(red_at(400, 300), 0) << "the changed frame";
+  EXPECT_EQ(red_at(100, 300), 0) << "the bar on the left";
 
   SDL_Event press = mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 300);
   SDL_PushEvent(&press);

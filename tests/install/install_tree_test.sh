@@ -30,6 +30,10 @@ if command -v man >/dev/null; then
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tree/$man/man6/flipword.6" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "the man page: $warnings"
 fi
+# A release build installs the program stripped.
+if grep -q '^FLIPWORD_INSTALL_STRIPPED:BOOL=ON$' "$build/CMakeCache.txt" && command -v readelf >/dev/null; then
+  ! readelf -S "$tree/$bin/flipword" | grep -q '\.symtab' || fail "the installed program keeps its symbols"
+fi
 
 # Every icon is a PNG of the size its folder names.
 icons=("$tree"/$share/icons/hicolor/*/apps/$app.png)

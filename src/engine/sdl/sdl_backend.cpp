@@ -9,6 +9,7 @@
 
 #include "engine/backend.h"
 #include "engine/font_metrics.h"
+#include "engine/frame_compare.h"
 #include "engine/sdl/frame_clock.h"
 #include "engine/sdl/list_renderer.h"
 #include "engine/sdl/mixer_audio.h"
@@ -64,6 +65,7 @@ class SdlBackend final : public Backend {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_window_size();
+      if (e.type == SDL_WINDOWEVENT) gate_.invalidate();  // uncovered, shown, resized: draw afresh
       if (hold_.note(e)) audio_->suspend(hold_.held());
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
         toggle_fullscreen();
@@ -116,12 +118,20 @@ class SdlBackend final : public Backend {
   void upload_picture(PictureId id, const PictureDef& def) override {
     pictures_[id] = &def;
     drawer_->upload(id);
+    gate_.invalidate();
   }
 
+  // Only a frame that differs from the one on screen is drawn and shown: a
+  // still screen costs its steps and nothing more. A whole pixel is the
+  // smallest step shown: upright pictures are drawn on whole pixels anyway.
   void present(const DrawList& list) override {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const ViewFit fit = fit_view(w, h, view_w_, view_h_);
+    if (w != shown_w_ || h != shown_h_) gate_.invalidate();
+    shown_w_ = w;
+    shown_h_ = h;
+    if (fit.scale <= 0 || !gate_.should_show(list, 1.0 / fit.scale)) return;
     drawer_->draw(list, &fit);
     SDL_RenderPresent(renderer_);
   }
@@ -188,6 +198,8 @@ class SdlBackend final : public Backend {
   bool covering_screen_ = false;
   SDL_Rect windowed_{};  // where the window was before it covered the screen
   SoundHold hold_;
+  FrameGate gate_;
+  int shown_w_ = 0, shown_h_ = 0;
 };
 
 }  // namespace
