@@ -20,7 +20,9 @@ struct Page {
   eng::Engine* engine = nullptr;
   eng::Backend* backend = nullptr;
   bool ready = false;
-  long shown = 0;  // passes that showed a new frame
+  long shown = 0;        // passes that showed a new frame
+  double last_ms = 0;    // what the last pass cost the page, in ms
+  bool all_made = false;  // every sound and picture made ahead
 };
 Page g_page;
 
@@ -32,10 +34,20 @@ void persist_store(const std::string&) {
   });
 }
 
+// A pass that took less than this makes one more sound or picture ahead of
+// its first use, so that the first celebration of a match finds it ready.
+constexpr double kAheadBelowMs = 8.0;
+
 void page_pass(void*) {
   Page& p = g_page;
+  const double start = emscripten_get_now();
   const bool on_menu = p.engine->screen() == kMenuScreen;
-  if (eng::run_frame_loop_pass(*p.engine, *p.backend) > 0) {
+  // As many game frames as the time since the last pass asks for (up to a
+  // quarter of a second's worth), then one drawing of the last.
+  const long stepped = eng::run_frame_loop_pass(*p.engine, *p.backend);
+  if (p.ready && !p.all_made && emscripten_get_now() - start < kAheadBelowMs) p.all_made = !p.engine->make_one_ahead();
+  p.last_ms = emscripten_get_now() - start;
+  if (stepped > 0) {
     ++p.shown;
     if (on_menu && !p.ready) {
       p.ready = true;
@@ -83,6 +95,9 @@ EMSCRIPTEN_KEEPALIVE void flipword_back() {
 // measuring the frame rate from the page.
 EMSCRIPTEN_KEEPALIVE double flipword_frames() { return g_page.engine ? g_page.engine->frame() : 0; }
 EMSCRIPTEN_KEEPALIVE double flipword_shown() { return static_cast<double>(g_page.shown); }
+// What the last pass of the loop cost, in ms, and whether everything is made ahead.
+EMSCRIPTEN_KEEPALIVE double flipword_pass_ms() { return g_page.last_ms; }
+EMSCRIPTEN_KEEPALIVE int flipword_all_made() { return g_page.all_made ? 1 : 0; }
 // computer_thinking, read without the cost of a whole dump.
 EMSCRIPTEN_KEEPALIVE int flipword_thinking() { return g_page.game ? g_page.game->state.match.computer_thinking : 0; }
 }
