@@ -21,7 +21,6 @@ struct Page {
   eng::Backend* backend = nullptr;
   bool ready = false;
   long shown = 0;        // passes that showed a new frame
-  double last_ms = 0;    // what the last pass cost the page, in ms
   bool all_made = false;  // every sound and picture made ahead
 };
 Page g_page;
@@ -46,7 +45,10 @@ void page_pass(void*) {
   // quarter of a second's worth), then one drawing of the last.
   const long stepped = eng::run_frame_loop_pass(*p.engine, *p.backend);
   if (p.ready && !p.all_made && emscripten_get_now() - start < kAheadBelowMs) p.all_made = !p.engine->make_one_ahead();
-  p.last_ms = emscripten_get_now() - start;
+  // The page's figures script asks for each pass's cost by setting up a list.
+  EM_ASM({
+    if (Module.flipwordPassLog) Module.flipwordPassLog.push($0);
+  }, emscripten_get_now() - start);
   if (stepped > 0) {
     ++p.shown;
     if (on_menu && !p.ready) {
@@ -95,8 +97,7 @@ EMSCRIPTEN_KEEPALIVE void flipword_back() {
 // measuring the frame rate from the page.
 EMSCRIPTEN_KEEPALIVE double flipword_frames() { return g_page.engine ? g_page.engine->frame() : 0; }
 EMSCRIPTEN_KEEPALIVE double flipword_shown() { return static_cast<double>(g_page.shown); }
-// What the last pass of the loop cost, in ms, and whether everything is made ahead.
-EMSCRIPTEN_KEEPALIVE double flipword_pass_ms() { return g_page.last_ms; }
+// Whether every sound and picture is made ahead of its first use.
 EMSCRIPTEN_KEEPALIVE int flipword_all_made() { return g_page.all_made ? 1 : 0; }
 // computer_thinking, read without the cost of a whole dump.
 EMSCRIPTEN_KEEPALIVE int flipword_thinking() { return g_page.game ? g_page.game->state.match.computer_thinking : 0; }
