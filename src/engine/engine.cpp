@@ -19,7 +19,7 @@ Engine::~Engine() = default;
 
 // ---- the frame ----
 
-void Engine::step_frame() {
+void Engine::step_frame(bool draw) {
   ++frame_;
   notice_display_change();
   run_input_phase();
@@ -32,7 +32,7 @@ void Engine::step_frame() {
   run_animation_phase();
   remove_destroyed();
   impl_->particles.update();
-  run_drawing_phase();
+  if (draw) run_drawing_phase();
   remove_destroyed();
   run_screen_phase();
   if (frame_ >= 2 && !impl_->ahead.started()) start_draw_ahead();

@@ -87,7 +87,10 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // ---- the frame ----
-  void step_frame();
+  // draw: false leaves out the drawing phase, for a frame that will not be
+  // shown (a host that steps several frames between two it shows); the draw
+  // list and the records of what was drawn stay those of the last drawn frame.
+  void step_frame(bool draw = true);
   void present();  // hands the last frame's draw list to the backend
   // Makes one sound or picture that is not made yet, ahead of its first use;
   // false when none is left. For a host without threads (the browser), which

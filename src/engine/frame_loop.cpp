@@ -1,5 +1,7 @@
 #include "engine/frame_loop.h"
 
+#include <algorithm>
+
 #include "engine/backend.h"
 #include "engine/engine.h"
 
@@ -11,10 +13,11 @@ long run_frame_loop_pass(Engine& engine, Backend& backend, long budget) {
     if (e.kind == InputKind::Quit) quit = true;
     engine.push_input(e);
   }
-  const int due = backend.frames_due();
+  const long due = budget > 0 ? std::min<long>(backend.frames_due(), budget) : backend.frames_due();
   long stepped = 0;
-  for (int i = 0; i < due && !engine.quit_requested() && (budget <= 0 || stepped < budget); ++i) {
-    engine.step_frame();
+  // Only the last of them is shown, so only the last is drawn.
+  for (long i = 0; i < due && !engine.quit_requested(); ++i) {
+    engine.step_frame(i + 1 == due);
     ++stepped;
   }
   // Closing the window ends the program whatever the screens make of it.
