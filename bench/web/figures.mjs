@@ -37,6 +37,11 @@ for (let i = 0; i < 4; ++i) {
   readies.push(Date.now() - t);
 }
 console.log(`ready: first load ${readies[0]} ms, reloads ${readies.slice(1).join(', ')} ms`);
+// The game makes its sounds and pictures ahead of their first use, one a pass,
+// while the menu shows; a player reads the menu for longer than that.
+const makingFrom = Date.now();
+await page.waitForFunction(() => window.flipword.allMade(), null, { timeout: 120000, polling: 100 });
+console.log(`everything made ahead ${Date.now() - makingFrom} ms after the menu showed (CPU not slowed)`);
 
 // Records every animation frame's time with the game's frame counters.
 await page.evaluate(() => {
