@@ -11,6 +11,8 @@
 //             it; on the menu it ends the game and the browser goes back.
 // Usage: node phone.mjs URL   (web/test/run.sh serves the site and passes it)
 import assert from 'node:assert/strict';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import {
   openPhone, load, dump, until, tapDesign, tapLabel, textOf, letters, free, untilPlayable, cellCentre,
   dragDesign, overlayOf, back,
@@ -30,7 +32,8 @@ async function flow(name, body) {
     results.push([name, false]);
     console.log(`FAIL ${name}`);
     console.error(e);
-    await page.screenshot({ path: `phone-failure-${name}.png` }).catch(() => {});
+    const shot = join(tmpdir(), `flipword-phone-failure-${name.replace(/ /g, '-')}.png`);
+    if (await page.screenshot({ path: shot }).then(() => true, () => false)) console.log(`     the page then: ${shot}`);
   }
 }
 
