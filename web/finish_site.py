@@ -33,27 +33,34 @@ def notices(web, site):
 def write_if_changed(path, data):
     if os.path.exists(path) and open(path, "rb").read() == data:
         return
-    with open(path, "wb") as f:
+    with open(path + ".tmp", "wb") as f:
         f.write(data)
+    os.replace(path + ".tmp", path)  # a server never sends a half-written copy
+
+
+def newer(copy, source):
+    return os.path.exists(copy) and os.path.getmtime(copy) >= os.path.getmtime(source)
 
 
 def compress(site, files):
     brotli = shutil.which("brotli")
     for name in files:
         path = os.path.join(site, name)
-        data = open(path, "rb").read()
-        # mtime 0: the same file gives the same copy, build after build.
         gz, br = path + ".gz", path + ".br"
         if name.endswith(".png"):  # compressed already
             for old in (gz, br):
                 if os.path.exists(old):
                     os.remove(old)
             continue
-        write_if_changed(gz, gzip.compress(data, compresslevel=9, mtime=0))
-        if brotli:
-            subprocess.run([brotli, "-f", "-q", "11", "-o", br, path], check=True)
-        elif os.path.exists(br):
-            os.remove(br)  # an old copy would no longer match
+        # A copy newer than its file is kept; mtime 0 makes the same file give the same copy.
+        if not newer(gz, path):
+            write_if_changed(gz, gzip.compress(open(path, "rb").read(), compresslevel=9, mtime=0))
+        if not brotli:
+            if os.path.exists(br):
+                os.remove(br)  # an old copy would no longer match
+        elif not newer(br, path):
+            subprocess.run([brotli, "-f", "-q", "11", "-o", br + ".tmp", path], check=True)
+            os.replace(br + ".tmp", br)
 
 
 def main():
