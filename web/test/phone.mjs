@@ -199,13 +199,13 @@ await flow('sideways', async () => {
   t = await turn();
   assert.ok(!t.shown, 'upright again, the request is gone');
 
-  // A desktop's wide window keeps the portrait game, with no request.
-  const desk = await context.browser()?.newContext?.({ viewport: { width: 1400, height: 800 } });
-  const wide = desk ? await desk.newPage() : await context.newPage();
-  if (!desk) await wide.setViewportSize({ width: 1400, height: 800 });
-  const wideShown = await wide.goto(url).then(() => wide.evaluate(() =>
-    matchMedia('(pointer: coarse)').matches ? null : getComputedStyle(document.getElementById('turn')).display !== 'none'));
-  if (wideShown !== null) assert.equal(wideShown, false, 'a wide desktop window shows no request');
+  // A window too tall for a phone held sideways (a desktop's, a tablet's) keeps
+  // the portrait game, with no request.
+  const wide = await context.newPage();
+  await wide.setViewportSize({ width: 1400, height: 800 });
+  await wide.goto(url);
+  const shown = await wide.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  assert.equal(shown, false, 'a wide window shows no request');
   await wide.close();
 });
 
