@@ -54,6 +54,7 @@ setPollInterval(250);
 await cdp.send('Emulation.setCPUThrottlingRate', { rate: Number(process.env.THROTTLE || 4) });
 await tapLabel(page, 'New Game');
 await page.evaluate(() => { window.passes = window.flipword.logPasses(); });
+const matchFrom = { t: Date.now(), frames: await page.evaluate(() => window.flipword.frames()) };
 let firstCelebrationLongest = null;
 const rates = [];
 for (let turn = 0; turn < 20 && rates.length < 3; ++turn) {
@@ -98,10 +99,16 @@ for (let turn = 0; turn < 20 && rates.length < 3; ++turn) {
   }
 }
 const passes = (await page.evaluate(() => window.passes)).slice().sort((a, b) => a - b);
+// The whole match under the slowdown: a rate free of the few passes a short celebration spans.
+const matchFrames = (await page.evaluate(() => window.flipword.frames())) - matchFrom.frames;
+const matchSecs = (Date.now() - matchFrom.t) / 1000;
+const shownRate = passes.length / matchSecs;
 await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
 if (rates.length === 0) console.log('no computer celebration came in 20 turns');
 const at = (q) => passes[Math.min(passes.length - 1, Math.floor(q * passes.length))];
 console.log(`the game's cost per pass over ${passes.length} passes: median ${at(0.5).toFixed(2)} ms, ` +
   `95th percentile ${at(0.95).toFixed(2)} ms, longest ${passes[passes.length - 1].toFixed(1)} ms`);
+console.log(`over the whole match (${matchSecs.toFixed(1)} s): ${(matchFrames / matchSecs).toFixed(1)} game frames/s, ` +
+  `${shownRate.toFixed(1)} passes of the loop/s`);
 if (firstCelebrationLongest !== null) console.log(`longest pass in the turn of the first celebration: ${firstCelebrationLongest.toFixed(1)} ms`);
 await close();
