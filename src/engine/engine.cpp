@@ -23,7 +23,7 @@ Engine::~Engine() = default;
 
 // ---- the frame ----
 
-void Engine::step_frame() {
+void Engine::step_frame(bool draw) {
   ++frame_;
   notice_display_change();
   run_input_phase();
@@ -36,7 +36,7 @@ void Engine::step_frame() {
   run_animation_phase();
   remove_destroyed();
   impl_->particles.update();
-  run_drawing_phase();
+  if (draw) run_drawing_phase();
   remove_destroyed();
   run_screen_phase();
   // The first frames have the processor to themselves, so that the first
@@ -57,6 +57,26 @@ void Engine::start_draw_ahead() {
 }
 
 void Engine::present() { backend_.present(impl_->list); }
+
+bool Engine::make_one_ahead() {
+  const std::size_t sounds = impl_->sound_order.size();
+  for (; ahead_next_ < sounds + impl_->pictures.size(); ++ahead_next_) {
+    if (ahead_next_ < sounds) {
+      const std::string& name = impl_->sound_order[ahead_next_];
+      auto it = impl_->sounds_to_make.find(name);
+      if (it == impl_->sounds_to_make.end() || it->second.uploaded || !backend_.plays_sound()) continue;
+      upload_sound_if_new(name);
+    } else {
+      const auto id = static_cast<PictureId>(ahead_next_ - sounds);
+      const Impl::PictureSlot& slot = impl_->pictures[ahead_next_ - sounds];
+      if (slot.def || !slot.make) continue;
+      picture_def(id);  // made and handed to the backend, as on first use
+    }
+    ++ahead_next_;
+    return true;
+  }
+  return false;
+}
 
 void Engine::push_input(const InputEvent& e) {
   InputEvent clamped = e;

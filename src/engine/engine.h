@@ -87,8 +87,15 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // ---- the frame ----
-  void step_frame();
+  // draw: false leaves out the drawing phase, for a frame that will not be
+  // shown (a host that steps several frames between two it shows); the draw
+  // list and the records of what was drawn stay those of the last drawn frame.
+  void step_frame(bool draw = true);
   void present();  // hands the last frame's draw list to the backend
+  // Makes one sound or picture that is not made yet, ahead of its first use;
+  // false when none is left. For a host without threads (the browser), which
+  // calls it between frames, where the others make them in the background.
+  bool make_one_ahead();
   long frame() const { return frame_; }
   // Inject input as a backend would (the script runner and tests use this).
   void push_input(const InputEvent& e);
@@ -235,6 +242,7 @@ class Engine {
   std::unique_ptr<Impl> impl_;
   long frame_ = 0;
   long changes_ = 0;
+  std::size_t ahead_next_ = 0;  // make_one_ahead's place: the sounds in order, then the pictures
   bool destroyed_pending_ = false;
   int draw_depth_ = 0;  // depth of the element being drawn, for the records
   double mouse_x_ = 0, mouse_y_ = 0;

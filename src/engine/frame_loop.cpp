@@ -33,15 +33,17 @@ long run_frame_loop_pass(Engine& engine, Backend& backend, long budget) {
     if (e.kind == InputKind::Quit) quit = true;
     engine.push_input(e);
   }
-  const int due = backend.frames_due();
+  const long due = budget > 0 ? std::min<long>(backend.frames_due(), budget) : backend.frames_due();
   long stepped = 0;
   auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < due && !engine.quit_requested() && (budget <= 0 || stepped < budget); ++i) {
+  // Only the last of them is shown, so only the last is drawn.
+  for (long i = 0; i < due && !engine.quit_requested(); ++i) {
     if (i > 0 && engine.frame() <= frames_to_time()) {
-      std::fprintf(stderr, "frame %ld: %.1f ms (not shown)\n", engine.frame(), ms_since(t0));
+      std::fprintf(stderr, "frame %ld: %.1f ms (not shown)
+", engine.frame(), ms_since(t0));
       t0 = std::chrono::steady_clock::now();
     }
-    engine.step_frame();
+    engine.step_frame(i + 1 == due);
     ++stepped;
   }
   // Closing the window ends the program whatever the screens make of it.
