@@ -39,8 +39,7 @@ long run_frame_loop_pass(Engine& engine, Backend& backend, long budget) {
   // Only the last of them is shown, so only the last is drawn.
   for (long i = 0; i < due && !engine.quit_requested(); ++i) {
     if (i > 0 && engine.frame() <= frames_to_time()) {
-      std::fprintf(stderr, "frame %ld: %.1f ms (not shown)
-", engine.frame(), ms_since(t0));
+      std::fprintf(stderr, "frame %ld: %.1f ms (not shown)\n", engine.frame(), ms_since(t0));
       t0 = std::chrono::steady_clock::now();
     }
     engine.step_frame(i + 1 == due);

@@ -37,14 +37,21 @@ TILES_X = {20: 618, 25: 713, 30: 808, 35: 903}
 PANEL_MIDDLE = (540, 900)
 CLEAR_SCORES, CLEAR_MEDALS = (540, 1305), (540, 1545)
 TOP_BAR = {"menu": (297, 46), "rules": (459, 46), "undo": (621, 46), "save": (783, 46)}
-TILE = (540, 1403)          # the tile in hand at home
+TILE = (540, 1438)          # the tile in hand at home
 BELOW_BOARD = (540, 1700)   # a swipe that ends here flips the tile
-PLAY_AGAIN = (540, 1397)
+PLAY_AGAIN = (540, 1130)    # on the end banner, over the board
+PLAY_AGAIN_BOX = (390, 1075, 690, 1185)
 DIALOG_YES, DIALOG_NO = (340, 1031), (740, 1031)
 GOT_IT = (540, 991)
 BOARD_TOP = 163.2
 TURN = 45                   # frames from one placement to the next: the computer's reply lands well within
 FLIP = 24                   # frames from a flip to the next move of the tile
+DRAG_LIFT = 110             # a dragged tile aims this far above the finger, so a drag ends that far below its cell
+
+
+def under_play_again(x, y):
+    left, top, right, bottom = PLAY_AGAIN_BOX
+    return left <= x <= right and top <= y <= bottom
 
 
 def cell(ns, c, r):
@@ -106,13 +113,15 @@ def play_by_touch(s, ns, seed, turns, dump_every=0, flips=True, drags=True, pref
     """Places a tile on cells in a shuffled order, one a turn; a tap on a cell
     that is taken does nothing. Some turns flip the tile first (tap, swipe,
     right button, wheel) and some place it by a drag. With `drags` off the
-    tile's own place is never touched (after the end "Play Again" stands
-    there), and with `sweep` every cell is tapped once more, row by row, so
-    that the match surely ends."""
+    tile's own place is never touched, and with `sweep` every cell is tapped
+    once more, row by row, so that the match surely ends. A cell under the end
+    banner's "Play Again" is never tapped, so that the sweep after the end
+    leaves the banner alone."""
     pick = random.Random(seed * 31 + ns)
     cells = shuffled_cells(ns, seed)[:turns]
     if sweep:
         cells += [(c, r) for r in range(ns) for c in range(ns)]
+    cells = [(c, r) for c, r in cells if not under_play_again(*cell(ns, c, r))]
     for i, (c, r) in enumerate(cells):
         s.frames(TURN)
         way = (pick.randrange(6) if drags else pick.choice((2, 3, 4, 5))) if flips else 5
@@ -127,7 +136,7 @@ def play_by_touch(s, ns, seed, turns, dump_every=0, flips=True, drags=True, pref
             s.add("wheel down").frames(FLIP)
         x, y = cell(ns, c, r)
         if drags and pick.randrange(3) == 0:
-            s.add(f"drag {TILE[0]} {TILE[1]} {x} {y} 8")
+            s.add(f"drag {TILE[0]} {TILE[1]} {x} {y + DRAG_LIFT} 8")
         else:
             s.tap((x, y), wait=0)
         if dump_every and (i + 1) % dump_every == 0:
@@ -263,10 +272,10 @@ def hint_scripts():
     s.head("expect: v['tl'] < 18")
     start(s, wait=40, ns=5, tl_set=20)
     s.dump("flip_hint")
-    s.add(f"drag {cell(5, 2, 2)[0]} {cell(5, 2, 2)[1]} 540 1403 4").frames(10).dump("placing_blocked")
+    s.add(f"drag {cell(5, 2, 2)[0]} {cell(5, 2, 2)[1]} {TILE[0]} {TILE[1]} 4").frames(10).dump("placing_blocked")
     s.tap(TILE, wait=30).dump("play_hint")
     x, y = cell(5, 2, 2)
-    s.add(f"drag {TILE[0]} {TILE[1]} {x} {y} 8")
+    s.add(f"drag {TILE[0]} {TILE[1]} {x} {y + DRAG_LIFT} 8")
     s.frame_by_frame("first_turn", 90)
     s.frames(60).dump("score_hint")
     for c, r in ((0, 0), (4, 4), (1, 3)):
