@@ -29,6 +29,7 @@
 #include "engine/engine.h"
 #include "screens/menu_controls.h"
 #include "startup/ui/top_bar.h"
+#include "app/drawn_tiles.h"
 #include "app/dump.h"
 #include "startup/ui/game.h"
 #include "app/program.h"
@@ -226,6 +227,8 @@ class Soak {
         computer += owner == kOwnerComputer;
       }
     }
+    // What is drawn is what the board holds: no letter without its tile, no tile without its letter.
+    if (const std::string wrong = drawn_tiles_mismatch(d); !wrong.empty()) return fail(wrong) == 0;
     const int tl = v["tl"], deckcount = v["deckcount"];
     if (tl < 0 || tl > 35) return fail("tl is " + std::to_string(tl)) == 0;
     if (deckcount < 0 || deckcount > 36) return fail("deckcount is " + std::to_string(deckcount)) == 0;

@@ -4,6 +4,8 @@
 // starts from, and a check that the tiles on screen match the board.
 #include <string>
 
+#include "app/drawn_tiles.h"
+#include "app/dump.h"
 #include "startup/ui/top_bar.h"
 #include "tile_play.h"
 
@@ -70,6 +72,7 @@ inline void expect_screen_matches_board(GameFixture& f) {
   EXPECT_EQ(f.engine.count_kind("landed letter"), f.engine.count_kind("landed tile"));
   EXPECT_EQ(f.engine.count_kind("landed computer letter"), f.engine.count_kind("landed computer tile"));
   EXPECT_EQ(f.engine.count_kind("tile body"), 1u);
+  EXPECT_EQ(drawn_tiles_mismatch(dump_state(f.game)), "");
 }
 
 }  // namespace turn_play

@@ -116,6 +116,28 @@ TEST_F(UndoTest, ATilePlacedJustBeforeTheRestoreGoesWithIt) {
   expect_screen_matches_board(f);
 }
 
+// The computer's reply to turn 1 is still landing when tile 2 is dragged down
+// and taken back at once: the undo returns to the start of turn 2, whose board
+// holds that reply, so the reply must land and be drawn.
+TEST_F(UndoTest, AnEarlierReplyStillLandingIsKeptByTheUndo) {
+  ASSERT_TRUE(wait_until(f, [&] { return can_tap(f); }));
+  drag_to(f, f.cell_x(0), f.cell_y(0));
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.deck.deckcount == 2 && hand(f) != nullptr; }, 20));
+  ASSERT_EQ(f.engine.count_kind("arriving tile"), 1u);
+  const TurnStart start = TurnStart::now(f);
+  drag_to(f, f.cell_x(1), f.cell_y(1));
+  ASSERT_EQ(f.state.board.board.at(1, 1), f.state.deck.frontletter);
+  f.frames(2);
+  ASSERT_GE(f.engine.count_kind("arriving tile"), 1u);  // the first reply has not landed yet
+  press_button(f, "Undo");
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.deck.deckcount == 2 && can_tap(f) &&
+                                         f.engine.count_kind("arriving tile") == 0; }, 120));
+  f.frames(30);
+  expect_same(TurnStart::now(f), start);
+  EXPECT_EQ(computer_tiles(f), 1);
+  expect_screen_matches_board(f);
+}
+
 TEST_F(UndoTest, AfterTheEndReopensTheMatchWhichIsRecordedAgain) {
   GameFixture g;  // a small board ends quickly
   g.state.settings.go_first = 1;
