@@ -79,7 +79,9 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   win(20, 33);
   earn_flag(f.state, &Records::highplay50);
   earn_flag(f.state, &Records::good_d_10);
-  f.state.match.tl = 12;
+  f.state.board.board = Grid<char>(f.state.board.ns, f.state.board.ns, kEmptyCell);
+  f.state.board.case_board = Grid<int>(f.state.board.ns, f.state.board.ns, kOwnerEmpty);
+  f.state.match.tl = 20;
   ASSERT_TRUE(save_match(f.state));
   tap_button("Achievements");
   ASSERT_NE(f.engine.first<AchievementsPanel>(), nullptr);
