@@ -159,6 +159,9 @@ class Soak {
   }
 
   std::string game_piece() {
+    // The leave dialog up (the back key opens it): often its "Yes", so that matches end and start again.
+    for (const eng::Element* e : engine_->elements())
+      if (e->kind == "yes" && below(3) != 0) return "tap " + pt(e->x, e->y) + "\n" + frames(1, 5);
     const int roll = below(100);
     if (roll < 30) {  // drag the tile in hand onto a cell
       const TileBody* hand = tile_in_hand(*game_);

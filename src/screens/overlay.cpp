@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "startup/ui/game.h"
+#include "store/ui/notice.h"
 
 Overlay::Overlay(Game& g) : g_(g) {
   takes_input = true;
@@ -24,6 +25,8 @@ void Overlay::close() {
   // Another panel or dialog still up keeps the lock (the rules opened over the leave dialog, say).
   bool other = false;
   for (const Overlay* o : engine().all<Overlay>()) other = other || (o != this && o->alive());
+  // "Save Successful" under it holds the board still too.
+  for (const Notice* n : engine().all<Notice>()) other = other || (n->alive() && n->look().holds_rulesup);
   g_.state.match.rulesup = other ? 1 : 0;
 }
 

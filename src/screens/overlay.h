@@ -10,6 +10,7 @@
 #include "engine/element.h"
 #include "engine/types.h"
 #include "startup/ui/depths.h"
+#include "startup/ui/touch_tracker.h"
 
 class Game;
 
@@ -20,20 +21,6 @@ inline constexpr int kHint = depth::kOverlay;
 inline constexpr int kPanel = depth::kOverlay - 20;  // records panels, the leave dialog
 inline constexpr int kRules = depth::kOverlay - 40;
 }  // namespace overlay_depth
-
-// Whether a release ends a touch that began on the same element: a touch that
-// began on an overlay in front (the press goes to the topmost element only)
-// does not reach what lies behind it.
-class TouchTracker {
- public:
-  void pressed() { pressed_ = true; }
-  // True for the release of a touch that was pressed here.
-  bool released() { return std::exchange(pressed_, false); }
-  void released_anywhere() { pressed_ = false; }
-
- private:
-  bool pressed_ = false;
-};
 
 // A panel or dialog that holds the panel lock while it is up. It takes the
 // touches over it; a touch pressed and released on it calls on_tap().

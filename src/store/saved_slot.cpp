@@ -34,7 +34,7 @@ bool tile_face_ok(const IniDocument& doc, const char* key) {
 bool defense_ok(const IniDocument& doc) {
   if (!doc.has(kSaved, "defense")) return false;
   const double v = doc.number(kSaved, "defense", -1);
-  return std::find(kDefenseWeights.begin(), kDefenseWeights.end(), v) != kDefenseWeights.end();
+  return v == kFullStrengthDefense || std::find(kDefenseWeights.begin(), kDefenseWeights.end(), v) != kDefenseWeights.end();
 }
 
 // The owner code a cell's letter calls for.

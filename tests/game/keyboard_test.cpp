@@ -335,7 +335,8 @@ TEST(ScriptKeysTest, TheScriptsKeyNamesPlayAndAnUnknownOneStopsTheRun) {
   EXPECT_TRUE(f.backend->fullscreen());
 
   ASSERT_TRUE(run("key tab\nkey backtab\nkey up\nkey left\nkey escape\nframes 2\n").ok);
-  EXPECT_EQ(f.engine.screen(), "menu");  // escape is the back key
+  EXPECT_EQ(f.engine.screen(), "game");  // escape is the back key: it asks first
+  EXPECT_EQ(f.engine.count_kind("leave dialog"), 1u);
 
   const ScriptOutcome refused = run("frames 1\nkey home\n");
   EXPECT_FALSE(refused.ok);

@@ -48,8 +48,7 @@ class SavedGameTest : public ::testing::Test {
 
   // Back to the menu, another board size chosen there, and a release over "Load Game".
   void load_game(int menu_ns) {
-    f.push(eng::InputKind::BackKey);
-    f.frames(2);
+    f.back_to_menu();
     ASSERT_EQ(f.engine.screen(), kMenuScreen);
     f.state.board.ns = menu_ns;
     press_menu_button("Load Game");
@@ -153,8 +152,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
   start_match(12, 2);
   press_button(f, "Save");
   // A smaller match saved over it: its board is what comes back.
-  f.push(eng::InputKind::BackKey);
-  f.frames(2);
+  f.back_to_menu();
   f.state.settings.difficulty_set = 7;
   f.state.settings.set_defense = 0.2;
   start_match(7, 3);
@@ -229,8 +227,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     ASSERT_TRUE(play_turn(f));  // played on; the next load still brings back the saved position
   }
   // A new match uses the menu's level again.
-  f.push(eng::InputKind::BackKey);
-  f.frames(2);
+  f.back_to_menu();
   f.new_match();
   EXPECT_EQ(s.match.difficulty, 2);
   EXPECT_EQ(s.match.reloaded, 0);

@@ -99,6 +99,7 @@ TEST_F(SavedSlot, OnlyASlotTheGameCouldHaveWrittenCounts) {
       {"strategy not a number", "saved", "defense", "\"strong\"", false},
       {"strategy 100", "saved", "defense", "100", true},
       {"strategy 0.2", "saved", "defense", "0.2", true},
+      {"strategy of a full-strength move", "saved", "defense", "500", true},
       {"strategy 3, no step of the menu", "saved", "defense", "3", false},
       {"strategy out of reach", "saved", "defense", "1e308", false},
       {"front face lower case", "saved", "front_letter", "\"k\"", false},

@@ -23,10 +23,12 @@ inline constexpr int kCelebration = -100;  // minus a count that grows with the 
 inline constexpr int kBigBurst = -300;
 inline constexpr int kEndMessage = -400;
 inline constexpr int kPlayAgain = -410;
-inline constexpr int kOverlay = -500;      // panels, dialogs, notices, hints
-inline constexpr int kOverlayText = -510;
 inline constexpr int kVictory = -900;
 inline constexpr int kVictoryPicture = -910;
 inline constexpr int kMedal = -950;
 inline constexpr int kMedalText = -960;
+// Panels, dialogs, notices and hints stand in front of every effect and
+// picture, so that what the player must answer is never covered.
+inline constexpr int kOverlay = -1500;
+inline constexpr int kOverlayText = -1510;
 }  // namespace depth
