@@ -80,6 +80,27 @@ TEST_F(UndoTest, AReplyStillLandingVanishesAndIsNeverCelebrated) {
   expect_screen_matches_board(f);
 }
 
+// The word lists show the last move; once it is taken back they show nothing.
+TEST_F(UndoTest, TheWordListsShowNothingOfATurnTakenBack) {
+  ASSERT_TRUE(play_turn(f));
+  ASSERT_TRUE(play_turn(f));
+  // As if both moves had scored, which the word lists show.
+  for (MoveRecord* r : {&f.state.player, &f.state.computer}) {
+    r->record("ERG", 3, 100, 100, 300, 100);
+    r->playscore = 3;
+  }
+  f.frames(1);
+  ASSERT_TRUE(f.drawn("for 3 points!"));
+  ASSERT_TRUE(f.drawn("ERG"));
+  press_button(f, "Undo");
+  f.frames(UndoRestoreTimer::kFrames + 2);
+  EXPECT_FALSE(f.drawn("for 3 points!"));
+  EXPECT_FALSE(f.drawn("ERG"));
+  const nlohmann::json d = dump_state(f.game);
+  for (const char* key : {"playscore", "scorewordcounter", "comp_play_score", "comp_scorewordcounter"})
+    EXPECT_EQ(d["values"][key], 0) << key;
+}
+
 TEST_F(UndoTest, PressesApartGoBackATurnEachPressesTogetherOne) {
   std::vector<TurnStart> starts{TurnStart::now(f)};
   for (int i = 0; i < 3; ++i) {
