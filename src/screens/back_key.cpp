@@ -6,13 +6,7 @@
 #include "store/ui/notice.h"
 
 bool close_topmost_overlay(Game& g) {
-  // In front: the smaller depth, and at equal depth the later one (drawn later).
-  eng::Element* top = nullptr;
-  for (eng::Element* e : g.engine.elements()) {
-    const bool closable = dynamic_cast<Overlay*>(e) != nullptr || dynamic_cast<Notice*>(e) != nullptr;
-    if (!closable || !e->alive() || !e->takes_input) continue;  // a notice already closing takes nothing
-    if (top == nullptr || e->depth <= top->depth) top = e;
-  }
+  eng::Element* top = topmost_overlay(g);
   if (top == nullptr) return false;
   if (auto* overlay = dynamic_cast<Overlay*>(top))
     overlay->close();  // the leave dialog's close is its "No"

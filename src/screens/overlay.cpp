@@ -30,6 +30,21 @@ void Overlay::close() {
   g_.state.match.rulesup = other ? 1 : 0;
 }
 
+bool Overlay::owns(const eng::Element& e) const {
+  return std::find(parts_.begin(), parts_.end(), e.id()) != parts_.end();
+}
+
+eng::Element* topmost_overlay(const Game& g) {
+  // In front: the smaller depth, and at equal depth the later one (drawn later).
+  eng::Element* top = nullptr;
+  for (eng::Element* e : g.engine.elements()) {
+    const bool overlay = dynamic_cast<Overlay*>(e) != nullptr || dynamic_cast<Notice*>(e) != nullptr;
+    if (!overlay || !e->alive() || !e->takes_input) continue;
+    if (top == nullptr || e->depth <= top->depth) top = e;
+  }
+  return top;
+}
+
 void remove_overlays(Game& g) {
   for (Overlay* o : g.engine.all<Overlay>()) o->close();
 }

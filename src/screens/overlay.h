@@ -36,6 +36,8 @@ class Overlay : public eng::Element {
   virtual void on_tap() {}
   // Goes away with its own parts; the lock is released unless another overlay stays up.
   void close();
+  // Whether the element is one of its parts (a button of it, say).
+  bool owns(const eng::Element& e) const;
 
  protected:
   // The elements that belong to this overlay (its buttons, medals...): they go with it.
@@ -50,6 +52,9 @@ class Overlay : public eng::Element {
 
 // Removes every overlay (and its parts) from the screen; the lock goes down.
 void remove_overlays(Game& g);
+// The panel, dialog or notice in front of all others, or null when none is up
+// (a notice already closing does not count).
+eng::Element* topmost_overlay(const Game& g);
 // Whether an overlay is up in front of the point (so that it takes the touch).
 bool overlay_covers(const Game& g, double x, double y);
 
