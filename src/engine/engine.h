@@ -154,6 +154,8 @@ class Engine {
   void stop_music();
   bool music_playing() const { return !music_.empty(); }
   void set_master_volume(double v);
+  // Sound and music held where they are, or going on again (Backend::hold_sound).
+  void hold_sound(bool held);
   double master_volume() const { return master_volume_; }
 
   // ---- drawing: call from Element::draw() (anything drawn outside the drawing phase is lost) ----

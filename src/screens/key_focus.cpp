@@ -117,10 +117,9 @@ void KeyFocus::choose_beside(const Stop& s, int step, bool round) {
   s.row[static_cast<std::size_t>(i)]->on_release();  // as a tap on that number
 }
 
-void KeyFocus::focus_inside(const eng::Element& overlay) {
+void KeyFocus::focus_inside() {
   const std::vector<Stop> all = stops();
   if (all.empty()) return;
-  (void)overlay;
   for (const Stop& s : all)
     if (s.control && s.control->kind == "no") return focus(s);
   focus(all[0]);
@@ -144,7 +143,7 @@ bool KeyFocus::follow_overlays() {
   Opened& o = opened_.back();
   if (o.focus_taken || !keys_used_) return false;
   o.focus_taken = true;
-  focus_inside(*top);
+  focus_inside();
   return true;
 }
 

@@ -52,7 +52,7 @@ class KeyFocus : public eng::Element {
   void choose_beside(const Stop& s, int step, bool round);
   // Follows the overlays opening and closing; true when it took the focus for one now.
   bool follow_overlays();
-  void focus_inside(const eng::Element& overlay);
+  void focus_inside();  // the overlay on top: its default control
 
   // An overlay that is up, with the focus it found when it opened.
   struct Opened {
