@@ -100,15 +100,20 @@ void set_match(GameState& s, FuzzInput& in) {
   s.board.ns = ns;
   s.board.board = Grid<char>(ns, ns, kEmptyCell);
   s.board.case_board = Grid<int>(ns, ns, kOwnerEmpty);
-  for (int i = in.below(8); i > 0; --i) {
-    const int c = in.below(ns), r = in.below(ns);
-    const bool player = in.below(2);
-    s.board.board(c, r) = static_cast<char>((player ? 'A' : 'a') + in.below(26));
-    s.board.case_board(c, r) = player ? kOwnerPlayer : kOwnerComputer;
+  // A position a match can reach, as Save only writes those: the computer has
+  // replied to every tile of the player's (one more if it opened), and the
+  // player's tiles placed and left make one of the match's tile counts.
+  const int player = in.below(4), computer = player + in.below(2);
+  for (int i = 0; i < player + computer; ++i) {
+    int cell = in.below(ns * ns);
+    while (s.board.board(cell % ns, cell / ns) != kEmptyCell) cell = (cell + 1) % (ns * ns);
+    const bool mine = i < player;
+    s.board.board(cell % ns, cell / ns) = static_cast<char>((mine ? 'A' : 'a') + in.below(26));
+    s.board.case_board(cell % ns, cell / ns) = mine ? kOwnerPlayer : kOwnerComputer;
   }
   s.match.score = in.byte();
   s.match.comp_score = in.byte();
-  s.match.tl = in.below(36);
+  s.match.tl = 20 + 5 * in.below(4) - player;
   s.match.difficulty = 1 + in.below(10);
   s.match.defense = std::vector<double>{100, 4, 2, 1, 0.5, 0.2, 0}[static_cast<std::size_t>(in.below(7))];
   s.deck.frontletter = static_cast<char>('A' + in.below(26));

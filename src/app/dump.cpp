@@ -156,7 +156,8 @@ json dump_state(Game& g) {
   json elements = json::array();
   for (const eng::Element* el : g.engine.elements()) {
     json item = {{"kind", el->kind}, {"x", el->x}, {"y", el->y}, {"xscale", el->xscale},
-                 {"yscale", el->yscale}, {"alpha", el->alpha}, {"depth", el->depth}};
+                 {"yscale", el->yscale}, {"alpha", el->alpha}, {"depth", el->depth},
+                 {"frame", el->frame}};
     // A control's touch area, so that its size can be checked from outside.
     if (const auto area = el->takes_input ? el->bounds() : std::nullopt) {
       item["takes_input"] = true;

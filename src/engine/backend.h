@@ -56,6 +56,10 @@ class Backend {
   virtual void loop_music(const std::string& name) = 0;
   virtual void stop_music() = 0;
   virtual void set_master_volume(double v) = 0;
+  // Holds every sound and the music where they are (true) or lets them go on
+  // (false), for a host that knows the game is out of sight (a hidden browser
+  // page) while no frame runs; the window's own hiding holds them as well.
+  virtual void hold_sound(bool /*held*/) {}
 };
 
 // A real window of w x h pixels (portrait 540 x 960 by default) with sound.

@@ -323,6 +323,7 @@ void Engine::play_sound(const std::string& name, double volume) {
 }
 
 void Engine::pause_sound(const std::string& name) { backend_.pause_sound(name); }
+void Engine::hold_sound(bool held) { backend_.hold_sound(held); }
 
 void Engine::loop_music(const std::string& name) {
   if (music_ == name) return;

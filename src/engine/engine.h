@@ -5,8 +5,8 @@
 //
 // One frame, in this order:
 //   1. input      queued events, one after the other: press (the topmost element
-//                 under the pointer that takes input), release over (every such
-//                 element under it, back to front), release anywhere (every
+//                 under the pointer that takes input), release over (the same
+//                 topmost element under it), release anywhere (every
 //                 element), wheel down, back key, keys (every element); then right
 //                 button held (every element, also in the frame of a short click),
 //                 then pointer enter and leave from the pointer's position
@@ -164,6 +164,8 @@ class Engine {
   void stop_music();
   bool music_playing() const { return !music_.empty(); }
   void set_master_volume(double v);
+  // Sound and music held where they are, or going on again (Backend::hold_sound).
+  void hold_sound(bool held);
   double master_volume() const { return master_volume_; }
 
   // ---- drawing: call from Element::draw() (anything drawn outside the drawing phase is lost) ----

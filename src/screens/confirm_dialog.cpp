@@ -39,6 +39,7 @@ void ConfirmDialog::on_create() {
     if (act) act();
   });
   OverlayButton& no = make(x + 190 * s, "No", "confirm no", [this] { close(); });
+  focus_first_on(no);
   if (KeyFocus* k = engine().first<KeyFocus>()) k->focus_on(no);
 }
 

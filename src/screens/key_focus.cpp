@@ -53,10 +53,15 @@ const std::vector<KeyFocus::Stop>& KeyFocus::stops() const {
   stops_at_ = g_.engine.changes();
   std::vector<Stop>& out = stops_;
   out.clear();
-  // While a panel or dialog is up only its own controls take a tap.
-  if (!g_.engine.all<Overlay>().empty()) {
+  // While a panel, dialog or notice is up only its own controls take a tap.
+  if (eng::Element* top = topmost_overlay(g_)) {
+    const auto* overlay = dynamic_cast<const Overlay*>(top);
+    if (overlay == nullptr) {  // a notice: a tap closes it
+      out.push_back({top, {}});
+      return out;
+    }
     for (eng::Element* e : g_.engine.elements())
-      if (is_overlay_control(*e)) out.push_back({e, {}});
+      if (is_overlay_control(*e) && (e == top || overlay->owns(*e))) out.push_back({e, {}});
     return out;
   }
   // The board first, then the controls in the order the screen built them.
@@ -129,20 +134,60 @@ void KeyFocus::show(bool on) {
   if (board_) board_->shown = on;
 }
 
-// A touch or a click hides the frames until the next key.
+void KeyFocus::focus_inside() {
+  const std::vector<Stop> all = stops();
+  if (all.empty()) return;
+  const auto* overlay = dynamic_cast<const Overlay*>(topmost_overlay(g_));
+  for (const Stop& s : all)
+    if (overlay && s.control && s.control->id() == overlay->default_focus()) return focus(s);
+  focus(all[0]);
+}
+
+bool KeyFocus::follow_overlays() {
+  // Closed: the focus goes back to where it was when the overlay opened.
+  while (!opened_.empty() && g_.engine.find(opened_.back().overlay_id) == nullptr) {
+    const Opened o = opened_.back();
+    opened_.pop_back();
+    on_board_ = o.on_board;
+    if (board_) board_->active = on_board_;
+    control_id_ = o.control_id;
+    setting_ = o.setting;
+  }
+  eng::Element* top = topmost_overlay(g_);
+  if (top == nullptr) return false;
+  if (opened_.empty() || opened_.back().overlay_id != top->id())
+    opened_.push_back({top->id(), control_id_, setting_, on_board_, false});
+  // Opened: it takes the focus, once the keyboard is in use.
+  Opened& o = opened_.back();
+  if (o.focus_taken || !keys_used_) return false;
+  o.focus_taken = true;
+  focus_inside();
+  return true;
+}
+
+// Overlays open and close only with a change on the screen, so the walk over
+// them waits for one. A touch or a click hides the frames until the next key.
 void KeyFocus::step() {
+  if (followed_at_ != g_.engine.changes()) {
+    followed_at_ = g_.engine.changes();
+    follow_overlays();
+  }
   if (engine().mouse_down()) show(false);
 }
 void KeyFocus::on_release_anywhere() { show(false); }
 
 void KeyFocus::on_key(eng::Key k) {
   show(true);
+  keys_used_ = true;
+  // The first key after an overlay opened untouched gives it the focus; only
+  // Enter or Space then goes on to work it.
+  if (follow_overlays() && k != eng::Key::Enter && k != eng::Key::Space) return;
   const std::vector<Stop> all = stops();  // a copy: working a control may change the screen
   if (all.empty()) return;
   const int n = static_cast<int>(all.size());
   int at = focused_index(all);
   const bool with_board = all[0].board();
-  const bool modal = !g_.engine.all<Overlay>().empty();
+  const bool modal = topmost_overlay(g_) != nullptr;
   if (with_board && at < 0) {
     focus(all[0]);  // the focused control went (a closed dialog, Play Again after an undo): back to the board
     at = 0;

@@ -11,10 +11,13 @@
 // play, and it stays inside the screen. On the menu nothing is focused until
 // the first of these keys. On the game screen the board comes first in
 // the Tab order and has the focus from the start: there the keys go to the
-// board's cursor, and an arrow brings the focus back to the board. While a
-// panel or dialog is up, only its buttons (and the panel, when a tap closes
-// it) are in the order, every arrow steps through them too, and nothing is
-// focused until the first such key, so a stray Enter answers no dialog.
+// board's cursor, and an arrow brings the focus back to the board.
+//
+// A panel, dialog or notice is modal: once the keyboard is in use it takes the
+// focus when it opens (the panel or notice itself, so that Enter closes it; in
+// the leave dialog "No", so that a stray Enter throws nothing away), only its
+// own buttons are in the order, every arrow steps through them too, and when
+// it closes the focus goes back to the control that had it before.
 #include <string>
 #include <vector>
 
@@ -56,6 +59,21 @@ class KeyFocus : public eng::Element {
   void work(const Stop& s);
   void choose_beside(const Stop& s, int step, bool round);
   void show(bool on);
+  // Follows the overlays opening and closing; true when it took the focus for one now.
+  bool follow_overlays();
+  void focus_inside();  // the overlay on top: its default control
+
+  // An overlay that is up, with the focus it found when it opened.
+  struct Opened {
+    long overlay_id = 0;
+    long control_id = 0;
+    std::string setting;
+    bool on_board = false;
+    bool focus_taken = false;
+  };
+  std::vector<Opened> opened_;
+  bool keys_used_ = false;  // a key has been pressed on this screen
+  long followed_at_ = -1;   // the engine's count of changes the overlays were followed at
 
   Game& g_;
   BoardCursor* board_;

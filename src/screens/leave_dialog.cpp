@@ -34,6 +34,7 @@ void LeaveDialog::on_create() {
   no.kind = "no";
   no.set_width(320 * s);
   adopt_part(no);
+  focus_first_on(no);
 }
 
 void LeaveDialog::draw() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screens/achievements_panel.h"
+#include "screens/back_key.h"
 #include "screens/high_score_panel.h"
 #include "screens/key_focus.h"
 #include "screens/menu_controls.h"
@@ -88,7 +89,7 @@ void build_left_column(Game& g) {
   auto& tiles = e.create<MenuPicture>(x, top + 0.8 * h, e, "menu_tiles", 0.6 * r);
   tiles.depth = depth::kTopBar;
 
-  e.create<MenuBackKey>(0, 0, g);
+  e.create<BackKey>(0, 0, g);
 }
 
 // 2. The right column against adjustedh: the setting rows, the check boxes,

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "startup/ui/game.h"
+#include "store/ui/notice.h"
 
 Overlay::Overlay(Game& g) : g_(g) {
   takes_input = true;
@@ -24,7 +25,24 @@ void Overlay::close() {
   // Another panel or dialog still up keeps the lock (the rules opened over the leave dialog, say).
   bool other = false;
   for (const Overlay* o : engine().all<Overlay>()) other = other || (o != this && o->alive());
+  // "Save Successful" under it holds the board still too.
+  for (const Notice* n : engine().all<Notice>()) other = other || (n->alive() && n->look().holds_rulesup);
   g_.state.match.rulesup = other ? 1 : 0;
+}
+
+bool Overlay::owns(const eng::Element& e) const {
+  return std::find(parts_.begin(), parts_.end(), e.id()) != parts_.end();
+}
+
+eng::Element* topmost_overlay(const Game& g) {
+  // In front: the smaller depth, and at equal depth the later one (drawn later).
+  eng::Element* top = nullptr;
+  for (eng::Element* e : g.engine.elements()) {
+    const bool overlay = dynamic_cast<Overlay*>(e) != nullptr || dynamic_cast<Notice*>(e) != nullptr;
+    if (!overlay || !e->alive() || !e->takes_input) continue;
+    if (top == nullptr || e->depth <= top->depth) top = e;
+  }
+  return top;
 }
 
 void remove_overlays(Game& g) {

@@ -10,6 +10,7 @@
 #include "engine/element.h"
 #include "engine/types.h"
 #include "startup/ui/depths.h"
+#include "startup/ui/touch_tracker.h"
 
 class Game;
 
@@ -20,20 +21,6 @@ inline constexpr int kHint = depth::kOverlay;
 inline constexpr int kPanel = depth::kOverlay - 20;  // records panels, the leave dialog
 inline constexpr int kRules = depth::kOverlay - 40;
 }  // namespace overlay_depth
-
-// Whether a release ends a touch that began on the same element: a touch that
-// began on an overlay in front (the press goes to the topmost element only)
-// does not reach what lies behind it.
-class TouchTracker {
- public:
-  void pressed() { pressed_ = true; }
-  // True for the release of a touch that was pressed here.
-  bool released() { return std::exchange(pressed_, false); }
-  void released_anywhere() { pressed_ = false; }
-
- private:
-  bool pressed_ = false;
-};
 
 // A panel or dialog that holds the panel lock while it is up. It takes the
 // touches over it; a touch pressed and released on it calls on_tap().
@@ -49,20 +36,30 @@ class Overlay : public eng::Element {
   virtual void on_tap() {}
   // Goes away with its own parts; the lock is released unless another overlay stays up.
   void close();
+  // Whether the element is one of its parts (a button of it, say).
+  bool owns(const eng::Element& e) const;
+  // The part that takes the keyboard's focus when it opens ("No" where a
+  // stray Enter must not throw anything away); null: the first of its parts.
+  long default_focus() const { return default_focus_; }
 
  protected:
   // The elements that belong to this overlay (its buttons, medals...): they go with it.
   void adopt_part(const eng::Element& part) { parts_.push_back(part.id()); }
+  void focus_first_on(const eng::Element& part) { default_focus_ = part.id(); }
   void remove_parts();
   Game& g_;
 
  private:
   std::vector<long> parts_;
+  long default_focus_ = 0;
   TouchTracker touch_;
 };
 
 // Removes every overlay (and its parts) from the screen; the lock goes down.
 void remove_overlays(Game& g);
+// The panel, dialog or notice in front of all others, or null when none is up
+// (a notice already closing does not count).
+eng::Element* topmost_overlay(const Game& g);
 // Whether an overlay is up in front of the point (so that it takes the touch).
 bool overlay_covers(const Game& g, double x, double y);
 

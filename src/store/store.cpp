@@ -276,9 +276,19 @@ bool save_match(GameState& s) {
                                       std::to_string(r + kOwnerSectionOffset), b.case_board(c, r)));
     }
   }
-  // The notice must tell the truth: success means the file now holds the match.
-  const StoreWrite w = write_changes(s, changes);
-  return w.written && w.doc.has(kSaved, "score");
+  // A match that Load Game would refuse is not written over the slot there.
+  IniDocument planned;
+  apply_changes(planned, changes);
+  if (!saved_slot_valid(planned)) return false;
+  // The notice must tell the truth: success means the file, read back, holds
+  // this match and Load Game will resume it.
+  if (!write_changes(s, changes).written) return false;
+  const std::optional<std::string> text = read_store_text(s.store_path, fs_of(s));
+  if (!text) return false;
+  const IniDocument on_disk = IniDocument::parse(*text);
+  for (const StoreChange& c : changes)
+    if (on_disk.string(c.section, c.key, "") != planned.string(c.section, c.key, "")) return false;
+  return saved_slot_valid(on_disk);
 }
 
 int load_saved_board_size(GameState& s) {

@@ -12,6 +12,7 @@
 #include "screens/key_focus.h"
 #include "startup/ui/focus_frame.h"
 #include "startup/ui/top_bar.h"
+#include "store/ui/notice.h"
 #include "tile_play.h"
 
 using namespace tile_play;
@@ -195,22 +196,54 @@ TEST_F(BoardKeysTest, ADialogTakesTheKeysWhileItIsUp) {
   key(f, eng::Key::Tab);  // "Menu"
   key(f, eng::Key::Enter, 2);
   ASSERT_EQ(f.engine.count_kind("leave dialog"), 1u);
-  EXPECT_EQ(focus->focused(), nullptr);  // nothing in the dialog yet: a stray Enter answers nothing
-  key(f, eng::Key::Enter, 2);
-  EXPECT_EQ(f.engine.count_kind("leave dialog"), 1u);
-  std::vector<std::string> seen;
-  for (eng::Key k : {eng::Key::Right, eng::Key::Right, eng::Key::Right, eng::Key::Left}) {
-    key(f, k);
+  const auto label = [focus] {
     const auto* b = dynamic_cast<const OverlayButton*>(focus->focused());
-    seen.push_back(b ? b->label() : "?");
+    return b ? b->label() : std::string("?");
+  };
+  EXPECT_EQ(label(), "No");  // the dialog takes the focus, on the answer that throws nothing away
+  std::vector<std::string> seen;
+  for (eng::Key k : {eng::Key::Right, eng::Key::Right, eng::Key::Tab, eng::Key::Left}) {
+    key(f, k);
+    seen.push_back(label());
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"Yes", "No", "Yes", "No"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Yes", "No", "Yes", "No"}));  // round inside the dialog
   key(f, eng::Key::Enter, 2);  // "No": the dialog goes and the match goes on
   EXPECT_EQ(f.engine.count_kind("leave dialog"), 0u);
   EXPECT_EQ(f.engine.screen(), "game");
+  const auto* opener = dynamic_cast<const TopBarButton*>(focus->focused());
+  ASSERT_NE(opener, nullptr);  // the focus is back on the button that opened it
+  EXPECT_EQ(opener->label(), "Menu");
   key(f, eng::Key::Up);
   EXPECT_TRUE(focus->board_focused());
   EXPECT_EQ(cursor->row(), 3);
+}
+
+// "Save Successful" takes the focus when it opens: Enter closes it at once,
+// also when the board had the keys, and the focus goes back where it was.
+TEST_F(BoardKeysTest, SaveSuccessfulTakesTheFocusAndEnterClosesIt) {
+  KeyFocus* focus = f.engine.first<KeyFocus>();
+  for (int i = 0; i < 4; ++i) key(f, eng::Key::Tab);  // Menu, Rules, Undo, Save
+  const auto* save = dynamic_cast<const TopBarButton*>(focus->focused());
+  ASSERT_NE(save, nullptr);
+  ASSERT_EQ(save->label(), "Save");
+  key(f, eng::Key::Enter, 2);
+  ASSERT_EQ(f.engine.count_kind("save successful notice"), 1u);
+  EXPECT_EQ(focus->focused(), f.engine.first<Notice>());
+  key(f, eng::Key::Tab);
+  EXPECT_EQ(focus->focused(), f.engine.first<Notice>());  // nothing else is in reach meanwhile
+  key(f, eng::Key::Enter, 2);
+  EXPECT_EQ(f.engine.count_kind("save successful notice"), 0u);
+  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(focus->focused(), save);
+
+  key(f, eng::Key::Up);  // the board has the keys; Save tapped by touch
+  ASSERT_TRUE(focus->board_focused());
+  f.tap(save->x, save->y);
+  ASSERT_EQ(f.engine.count_kind("save successful notice"), 1u);
+  key(f, eng::Key::Enter, 2);
+  EXPECT_EQ(f.engine.count_kind("save successful notice"), 0u);
+  EXPECT_TRUE(focus->board_focused());
+  EXPECT_EQ(player_tiles(f), 0);  // that Enter placed nothing
 }
 
 TEST(FirstPlayByKeysTest, AFirstMatchIsPlayedThroughItsHintsWithTheKeysAlone) {
@@ -351,8 +384,9 @@ TEST_F(MenuKeysTest, APanelTakesTheKeysWhileItIsUpAndEnterClosesIt) {
   key(f, eng::Key::Enter, 2);
   EXPECT_EQ(f.engine.count_kind("rules panel"), 0u);
   EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(on(), "Rules");  // back on the button that opened it
   key(f, eng::Key::Tab);
-  EXPECT_EQ(on(), "New Game");
+  EXPECT_EQ(on(), "High Scores");
 }
 
 TEST(ScriptKeysTest, TheScriptsKeyNamesPlayAndAnUnknownOneStopsTheRun) {
@@ -370,7 +404,8 @@ TEST(ScriptKeysTest, TheScriptsKeyNamesPlayAndAnUnknownOneStopsTheRun) {
   EXPECT_TRUE(f.backend->fullscreen());
 
   ASSERT_TRUE(run("key tab\nkey backtab\nkey up\nkey left\nkey escape\nframes 2\n").ok);
-  EXPECT_EQ(f.engine.screen(), "menu");  // escape is the back key
+  EXPECT_EQ(f.engine.screen(), "game");  // escape is the back key: it asks first
+  EXPECT_EQ(f.engine.count_kind("leave dialog"), 1u);
 
   const ScriptOutcome refused = run("frames 1\nkey home\n");
   EXPECT_FALSE(refused.ok);

@@ -2,6 +2,9 @@
 // buttons and what those touch, in memory and in the store, and the panel lock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "game_fixture.h"
 #include "screens/achievements_panel.h"
 #include "screens/confirm_dialog.h"
@@ -10,6 +13,7 @@
 #include "screens/overlay.h"
 #include "screens/rules_panel.h"
 #include "store/store.h"
+#include "store/ui/notice.h"
 
 namespace {
 
@@ -104,7 +108,9 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   win(20, 33);
   earn_flag(f.state, &Records::highplay50);
   earn_flag(f.state, &Records::good_d_10);
-  f.state.match.tl = 12;
+  f.state.board.board = Grid<char>(f.state.board.ns, f.state.board.ns, kEmptyCell);
+  f.state.board.case_board = Grid<int>(f.state.board.ns, f.state.board.ns, kOwnerEmpty);
+  f.state.match.tl = 20;
   ASSERT_TRUE(save_match(f.state));
   tap_button("Achievements");
   ASSERT_NE(f.engine.first<AchievementsPanel>(), nullptr);
@@ -224,6 +230,62 @@ TEST_F(RecordsPanelsTest, AReleaseOnAPanelOverACheckBoxClosesThePanelAlone) {
   f.tap(covered->x, covered->y);
   EXPECT_EQ(covered->ticked(), before);
   EXPECT_EQ(count("high-score panel"), 0u);
+}
+
+// A touch acts only where it was pressed and released: a drag that began
+// outside a panel and is let go on it leaves every panel up.
+TEST_F(RecordsPanelsTest, ADragFromOutsideAPanelLetGoOnItLeavesItUp) {
+  for (const char* opener : {"Rules", "High Scores", "Achievements"}) {
+    SCOPED_TRACE(opener);
+    tap_button(opener);
+    const eng::Element* panel = f.engine.first<Overlay>();
+    ASSERT_NE(panel, nullptr);
+    f.press(40, 40);  // the menu's corner, outside every panel
+    f.frames(1);
+    f.move(panel->x, panel->y);
+    f.frames(1);
+    f.release(panel->x, panel->y);
+    f.frames(1);
+    EXPECT_EQ(f.engine.all<Overlay>().size(), 1u);
+    EXPECT_EQ(f.state.match.rulesup, 1);
+    f.tap(panel->x, panel->y);  // a tap on it closes it
+    EXPECT_TRUE(f.engine.all<Overlay>().empty());
+  }
+}
+
+// The touch that closes the no-saved-game notice (it goes on the press) ends
+// on whatever lies under it: a check box there must not flip. Where the notice
+// covers a box depends on the display's shape.
+TEST(NoSavedGameNotice, TheTouchClosingItFlipsNoBoxUnderIt) {
+  int covering = 0;
+  for (const auto& [w, h] : {std::pair{1080, 1920}, {1080, 2340}, {1536, 2048}, {540, 960}, {1440, 3200}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    FixtureOptions o;
+    o.display_w = w;
+    o.display_h = h;
+    GameFixture f(o);
+    const MenuButton* load = nullptr;
+    for (MenuButton* b : f.engine.all<MenuButton>())
+      if (b->label() == "Load Game") load = b;
+    ASSERT_NE(load, nullptr);
+    f.tap(load->x, load->y);
+    const eng::Element* notice = f.engine.first<Notice>();
+    ASSERT_NE(notice, nullptr);
+    for (MenuCheckBox* box : f.engine.all<MenuCheckBox>()) {
+      const auto a = notice->bounds(), b = box->bounds();
+      const double x = std::max(a->left, b->left) + 2, y = std::max(a->top, b->top) + 2;
+      if (!notice->contains_point(x, y) || !box->contains_point(x, y)) continue;
+      ++covering;
+      const int before = box->ticked();
+      f.tap(x, y);
+      EXPECT_EQ(f.engine.first<Notice>(), nullptr);
+      EXPECT_EQ(box->ticked(), before);
+      f.tap(x, y);  // the next touch is the box's
+      EXPECT_NE(box->ticked(), before);
+      break;
+    }
+  }
+  EXPECT_GT(covering, 0) << "on no display does the notice cover a check box";
 }
 
 }  // namespace

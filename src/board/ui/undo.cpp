@@ -87,7 +87,10 @@ void restore_turn(Game& g) {
   // end of the match that began after the press.
   remove_tile_in_hand(g);
   destroy_all<FlyingPiece>(g);
-  destroy_all<ArrivingPiece>(g);
+  // A reply still arriving goes only when its turn is taken back; an earlier
+  // reply, which the restored position keeps, lands as it was going to.
+  for (ArrivingPiece* p : g.engine.all<ArrivingPiece>())
+    if (p->reply_turn() > back_to) p->destroy();
   remove_trails(g);
   remove_score_popups(g);
   end_running_chains(g);

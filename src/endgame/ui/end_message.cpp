@@ -162,6 +162,7 @@ void PlayAgainButton::draw() {
 }
 
 void PlayAgainButton::on_release() {
+  if (!touch_.released()) return;
   // 1. The clear-effects flag, as undo raises it.
   raise_clear_effects(g_);
   // 2. The celebrations of both sides and the victory.

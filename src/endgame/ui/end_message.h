@@ -8,6 +8,7 @@
 #include "engine/element.h"
 #include "engine/types.h"
 #include "endgame/ui/clear_effects.h"
+#include "startup/ui/touch_tracker.h"
 
 class Game;
 
@@ -56,12 +57,15 @@ class PlayAgainButton : public eng::Element {
   void on_create() override;
   void step() override;
   void draw() override;
+  void on_press() override { touch_.pressed(); }
   void on_release() override;
+  void on_release_anywhere() override { touch_.released_anywhere(); }
   static eng::TextStyle label_style(const Game& g);
 
  private:
   Game& g_;
   ClearEffectsWatch watch_;
+  TouchTracker touch_;
 };
 
 // Where the end message and Play Again stand (their banner's layout).

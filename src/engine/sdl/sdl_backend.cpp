@@ -66,7 +66,7 @@ class SdlBackend final : public Backend {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_window_size();
       if (e.type == SDL_WINDOWEVENT) gate_.invalidate();  // uncovered, shown, resized: draw afresh
-      if (hold_.note(e)) audio_->suspend(hold_.held());
+      if (hold_.note(e) && !host_held_) audio_->suspend(hold_.held());
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
         toggle_fullscreen();
         continue;
@@ -153,6 +153,12 @@ class SdlBackend final : public Backend {
   void loop_music(const std::string& name) override { audio_->loop_music(name); }
   void stop_music() override { audio_->stop_music(); }
   void set_master_volume(double v) override { audio_->set_master_volume(v); }
+  void hold_sound(bool held) override {
+    // Only a change is passed on: letting go resumes every channel.
+    const bool before = hold_.held() || host_held_;
+    host_held_ = held;
+    if ((hold_.held() || host_held_) != before) audio_->suspend(!before);
+  }
 
  private:
   const PictureDef* lookup(PictureId id) const {
@@ -200,6 +206,7 @@ class SdlBackend final : public Backend {
   SoundHold hold_;
   FrameGate gate_;
   int shown_w_ = 0, shown_h_ = 0;
+  bool host_held_ = false;  // held by the host (hold_sound)
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ inline constexpr int kVictory = -350;
 inline constexpr int kVictoryPicture = -360;
 inline constexpr int kEndMessage = -400;
 inline constexpr int kPlayAgain = -410;
-inline constexpr int kOverlay = -500;      // panels, dialogs, notices, hints
-inline constexpr int kOverlayText = -510;
+// Panels, dialogs, notices and hints stand in front of every effect and
+// picture, so that what the player must answer is never covered.
+inline constexpr int kOverlay = -1500;
+inline constexpr int kOverlayText = -1510;
 }  // namespace depth

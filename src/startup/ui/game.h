@@ -64,6 +64,9 @@ class Game : public Callouts {
   GameOptions options;
   ScreenRefs refs;
   std::string startup_error;  // set when start-up cannot go on
+  // The program was ended by the back key on the menu (a browser page then
+  // lets the browser go back).
+  bool ended_by_back_key = false;
 
   // Rules call-outs, answered by the game screen's parts.
   void Celebration_Routine() override;

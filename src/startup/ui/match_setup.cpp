@@ -10,6 +10,7 @@
 #include "lexicon/lexicon.h"
 #include "opponent/pick.h"
 #include "scoring/ui/score_panel.h"
+#include "screens/back_key.h"
 #include "screens/first_play_hints.h"
 #include "screens/leave_dialog.h"
 #include "screens/rules_panel.h"
@@ -23,17 +24,6 @@
 
 namespace {
 
-// The back key on the game screen goes straight back to the menu, without a
-// dialog and without clearing anything up.
-class GameBackKey : public eng::Element {
- public:
-  GameBackKey() {
-    kind = "game back key";
-    visible = false;
-  }
-  void on_back_key() override { engine().goto_screen(kMenuScreen); }
-};
-
 // The light, warm background of the game screen.
 constexpr eng::Colour kGameBackground = eng::bgr(253, 244, 226);
 
@@ -46,7 +36,7 @@ void build_game_screen(Game& g) {
   e.set_view(1080, s.display.hypoheight);
   e.set_background(kGameBackground);
   // 2. This screen's own back key (the menu's went with its screen).
-  e.create<GameBackKey>(0, 0);
+  e.create<BackKey>(0, 0, g);
   // 3. The supervisor that sounds and counts the tile's turns.
   e.create<FlipSupervisor>(0, 0, g);
   // 4. The match values, both sides' records and the undo records.

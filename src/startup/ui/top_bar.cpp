@@ -61,7 +61,7 @@ void TopBarButton::on_create() {
 }
 
 void TopBarButton::on_release() {
-  if (action) action(g_);
+  if (touch_.released() && action) action(g_);
 }
 
 void TopBarButton::draw() {

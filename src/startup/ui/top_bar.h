@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/element.h"
+#include "startup/ui/touch_tracker.h"
 
 class Game;
 
@@ -15,7 +16,10 @@ class TopBarButton : public eng::Element {
   static constexpr double kStep = 0.15;  // between neighbouring buttons, as a share of w
   TopBarButton(Game& g, std::string label);
   void on_create() override;
+  // It acts on a touch pressed and released on it: a tile dragged there and let go does nothing.
+  void on_press() override { touch_.pressed(); }
   void on_release() override;
+  void on_release_anywhere() override { touch_.released_anywhere(); }
   void draw() override;
 
   const std::string& label() const { return label_; }
@@ -25,6 +29,7 @@ class TopBarButton : public eng::Element {
  private:
   Game& g_;
   std::string label_;
+  TouchTracker touch_;
 };
 
 // The band, the logo and the four buttons, in their places.

@@ -47,6 +47,7 @@ void Notice::draw() {
 }
 
 void Notice::on_press() {
+  touch_.pressed();
   if (!look_.closes_on_press || closing_) return;
   // The touch that closes the notice must not reach the controls under it as
   // it ends: they ignore releases while rulesup is 1, for that one touch only.
@@ -57,13 +58,14 @@ void Notice::on_press() {
 }
 
 void Notice::on_release_anywhere() {
+  touch_.released_anywhere();
   if (!closing_) return;
   g_.state.match.rulesup = rulesup_before_;
   destroy();
 }
 
 void Notice::on_release() {
-  if (!look_.closes_on_press) destroy();
+  if (touch_.released() && !look_.closes_on_press) destroy();
 }
 
 Notice& show_notice(Game& g, NoticeLook look) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/element.h"
+#include "startup/ui/touch_tracker.h"
 
 class Game;
 
@@ -33,6 +34,7 @@ class Notice : public eng::Element {
  private:
   Game& g_;
   NoticeLook look_;
+  TouchTracker touch_;
   bool closing_ = false;  // closed by a press: waits, hidden, for that touch to end
   int rulesup_before_ = 0;
 };
