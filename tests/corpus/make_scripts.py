@@ -40,7 +40,7 @@ TOP_BAR = {"menu": (297, 46), "rules": (459, 46), "undo": (621, 46), "save": (78
 TILE = (540, 1438)          # the tile in hand at home
 BELOW_BOARD = (540, 1700)   # a swipe that ends here flips the tile
 PLAY_AGAIN = (540, 1130)    # on the end banner, over the board
-PLAY_AGAIN_BOX = (390, 1075, 690, 1185)
+PLAY_AGAIN_BAND = (390, 760, 690, 1190)  # where Play Again stands on the banner, won or lost
 DIALOG_YES, DIALOG_NO = (340, 1031), (740, 1031)
 GOT_IT = (540, 991)
 BOARD_TOP = 163.2
@@ -50,7 +50,7 @@ DRAG_LIFT = 110             # a dragged tile aims this far above the finger, so 
 
 
 def under_play_again(x, y):
-    left, top, right, bottom = PLAY_AGAIN_BOX
+    left, top, right, bottom = PLAY_AGAIN_BAND
     return left <= x <= right and top <= y <= bottom
 
 
@@ -114,14 +114,14 @@ def play_by_touch(s, ns, seed, turns, dump_every=0, flips=True, drags=True, pref
     that is taken does nothing. Some turns flip the tile first (tap, swipe,
     right button, wheel) and some place it by a drag. With `drags` off the
     tile's own place is never touched, and with `sweep` every cell is tapped
-    once more, row by row, so that the match surely ends. A cell under the end
-    banner's "Play Again" is never tapped, so that the sweep after the end
-    leaves the banner alone."""
+    once more, row by row, so that the match surely ends. A cell where the end
+    banner's "Play Again" may stand is reached by a drag from the tile's
+    place, so that the taps after the end leave the banner alone (a button
+    acts only on a press and a release both on it)."""
     pick = random.Random(seed * 31 + ns)
     cells = shuffled_cells(ns, seed)[:turns]
     if sweep:
         cells += [(c, r) for r in range(ns) for c in range(ns)]
-    cells = [(c, r) for c, r in cells if not under_play_again(*cell(ns, c, r))]
     for i, (c, r) in enumerate(cells):
         s.frames(TURN)
         way = (pick.randrange(6) if drags else pick.choice((2, 3, 4, 5))) if flips else 5
@@ -135,7 +135,7 @@ def play_by_touch(s, ns, seed, turns, dump_every=0, flips=True, drags=True, pref
         elif way == 3:
             s.add("wheel down").frames(FLIP)
         x, y = cell(ns, c, r)
-        if drags and pick.randrange(3) == 0:
+        if (drags and pick.randrange(3) == 0) or under_play_again(x, y):
             s.add(f"drag {TILE[0]} {TILE[1]} {x} {y + DRAG_LIFT} 8")
         else:
             s.tap((x, y), wait=0)
@@ -247,7 +247,7 @@ def menu_scripts():
             s.key("enter").key("enter").dump(f"toggle_{i}")
     for name in ("backtab", "backtab", "up", "up", "down", "backtab"):
         s.key(name).dump(f"then_{name}")
-    s.key("tab").key("tab").key("tab").dump("again").key("enter", wait=30).dump("after_enter")
+    s.key("tab").key("tab").key("tab").key("tab").key("tab").dump("again").key("enter", wait=30).dump("after_enter")
     s.write()
 
     s = Script("menu_exit", "The menu's Exit button ends the program.")
@@ -430,8 +430,8 @@ def overlay_scripts():
     start(s, ns=11, difficulty_set=5, tl_set=20)
     # Save pressed in the frames between the tile's landing and the computer's
     # move waits for the next deal. The flight after a tap takes about six
-    # frames; three turns try five, six and seven.
-    for i, lag in enumerate((5, 6, 7)):
+    # frames or more; three turns try eight, ten and twelve.
+    for i, lag in enumerate((8, 10, 12)):
         s.tap(cell(11, 3 + 2 * i, 5), wait=lag).tap(TOP_BAR["save"], wait=0).frame_by_frame(f"waiting_save_{lag}", 12)
         s.frames(150).tap(PANEL_MIDDLE, wait=20).dump(f"notice_closed_{lag}")
     s.tap(TOP_BAR["rules"]).dump("rules")
@@ -443,7 +443,7 @@ def overlay_scripts():
     s.tap(TOP_BAR["menu"]).dump("leave_dialog").tap(cell(11, 1, 10), wait=20).tap(DIALOG_NO).dump("stayed")
     play_by_touch(s, 11, 42, 2)
     s.frames(TURN).tap(TOP_BAR["rules"]).key("back", wait=20).dump("rules_back_key")
-    s.key("back", wait=20).dump("back_key")
+    s.key("back", wait=20).dump("back_key").tap(DIALOG_YES, wait=30).dump("left")
     s.write()
 
     s = Script("computer_first_thinking", "The computer goes first: taps and top-bar presses while it thinks and "
