@@ -28,10 +28,10 @@
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "screens/menu_controls.h"
-#include "startup/ui/top_bar.h"
+#include "game/top_bar.h"
 #include "app/drawn_tiles.h"
 #include "app/dump.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 #include "app/program.h"
 #include "app/script_runner.h"
 

@@ -4,7 +4,7 @@
 
 #include "board/ui/tile_body.h"
 #include "board/ui/tile_in_hand.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 using nlohmann::json;

@@ -18,7 +18,7 @@
 #include "app/command_line.h"
 #include "app/option_paths.h"
 #include "app/dump.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 #include "app/program.h"
 #include "app/script_runner.h"
 #include "art/icon_picture.h"

@@ -10,7 +10,7 @@
 #include "screens/menu.h"
 #include "screens/settings_control.h"
 #include "app/dump.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 

@@ -42,7 +42,7 @@
 #include "engine/element.h"
 #include "engine/particles.h"
 #include "engine/types.h"
-#include "startup/rng.h"
+#include "base/rng.h"
 
 namespace eng {
 

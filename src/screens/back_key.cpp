@@ -1,9 +1,9 @@
 #include "screens/back_key.h"
 
 #include "screens/leave_dialog.h"
-#include "screens/overlay.h"
-#include "startup/ui/game.h"
-#include "store/ui/notice.h"
+#include "screen/overlay.h"
+#include "screen/game.h"
+#include "screen/notice.h"
 
 bool close_topmost_overlay(Game& g) {
   eng::Element* top = topmost_overlay(g);

@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "screens/key_focus.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 constexpr double kWidth = 900, kHalfHeight = 190;  // the sheet on a phone

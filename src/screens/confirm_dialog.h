@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 
 class ConfirmDialog : public Overlay {
  public:

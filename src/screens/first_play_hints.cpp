@@ -5,7 +5,7 @@
 #include "board/ui/tile_body.h"
 #include "board/ui/tile_in_hand.h"
 #include "engine/engine.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 #include "store/store.h"
 
 namespace {

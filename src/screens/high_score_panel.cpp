@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "screens/confirm_dialog.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 #include "store/store.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include "screens/achievements_panel.h"
 #include "screens/high_score_panel.h"
 #include "screens/menu_controls.h"
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "screens/rules_panel.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/focus_frame.h"
-#include "startup/ui/game.h"
-#include "store/ui/notice.h"
+#include "screen/depths.h"
+#include "screen/focus_frame.h"
+#include "screen/game.h"
+#include "screen/notice.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "screens/leave_dialog.h"
 
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
 #include "engine/engine.h"
 #include "screens/rules_panel.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 constexpr double kWidth = 900, kHalfHeight = 230;  // the sheet on a phone

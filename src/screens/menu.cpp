@@ -9,12 +9,12 @@
 #include "screens/high_score_panel.h"
 #include "screens/key_focus.h"
 #include "screens/menu_controls.h"
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "screens/rules_panel.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
-#include "startup/ui/touch_area.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/legible.h"
+#include "screen/touch_area.h"
 #include "store/ui/resume_match.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "screens/settings_control.h"
 #include "startup/display.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
+#include "screen/game.h"
+#include "screen/legible.h"
 
 namespace {
 bool panel_up(const Game& g) { return g.state.match.rulesup != 0; }

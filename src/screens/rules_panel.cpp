@@ -1,7 +1,7 @@
 #include "screens/rules_panel.h"
 
 #include "engine/engine.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 constexpr double kMargin = 60;  // paper round the text

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "startup/settings.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 bool whole_in(double v, int lo, int hi) { return v == std::floor(v) && v >= lo && v <= hi; }

@@ -9,7 +9,7 @@
 #include "opponent/ai_state.h"
 #include "scoring/move_record.h"
 #include "startup/display.h"
-#include "startup/rng.h"
+#include "base/rng.h"
 #include "startup/settings.h"
 #include "store/records.h"
 #include "store/store_change.h"

@@ -18,7 +18,7 @@
 #include "engine/engine.h"
 #include "game_fixture.h"
 #include "sound/load_sounds.h"
-#include "startup/rng.h"
+#include "base/rng.h"
 #include "support/sound_noting_backend.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "endgame/ui/clear_effects.h"
-#include "scoring/ui/big_burst.h"
+#include "screen/clear_effects.h"
+#include "screen/big_burst.h"
 #include "scoring/ui/celebration.h"
 #include "scoring/ui/score_popup.h"
 #include "scoring/ui/word_list.h"
 #include "scoring/ui/word_trail.h"
 #include "game_fixture.h"
-#include "startup/ui/legible.h"
+#include "screen/legible.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/drawn_tiles.h"
 #include "app/dump.h"
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "opponent/ui/comp_tile.h"
 #include "tile_play.h"
 

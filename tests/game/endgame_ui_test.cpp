@@ -8,12 +8,12 @@
 #include <string>
 
 #include "endgame/end_messages.h"
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "endgame/ui/end_message.h"
 #include "endgame/ui/medals.h"
 #include "endgame/ui/victory.h"
 #include "game_fixture.h"
-#include "startup/ui/depths.h"
+#include "screen/depths.h"
 #include "scoring/ui/score_popup.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "screens/first_play_hints.h"
 #include "screens/leave_dialog.h"
 #include "screens/menu_controls.h"

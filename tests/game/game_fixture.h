@@ -9,7 +9,7 @@
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "startup/game_state.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 struct FixtureOptions {
   std::uint64_t seed = 1;

@@ -8,11 +8,11 @@
 #include "board/ui/board_cursor.h"
 #include "screens/first_play_hints.h"
 #include "screens/menu_controls.h"
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "screens/key_focus.h"
-#include "startup/ui/focus_frame.h"
-#include "startup/ui/top_bar.h"
-#include "store/ui/notice.h"
+#include "screen/focus_frame.h"
+#include "game/top_bar.h"
+#include "screen/notice.h"
 #include "tile_play.h"
 
 using namespace tile_play;

@@ -8,11 +8,11 @@
 
 #include "screens/leave_dialog.h"
 #include "screens/menu_controls.h"
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "screens/rules_panel.h"
-#include "startup/ui/top_bar.h"
+#include "game/top_bar.h"
 #include "store/store.h"
-#include "store/ui/notice.h"
+#include "screen/notice.h"
 #include "tile_play.h"
 
 using namespace tile_play;

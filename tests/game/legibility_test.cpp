@@ -22,9 +22,9 @@
 #include "game_fixture.h"
 #include "scoring/ui/word_list.h"
 #include "screens/menu_controls.h"
-#include "screens/overlay.h"
-#include "startup/ui/top_bar.h"
-#include "startup/ui/depths.h"
+#include "screen/overlay.h"
+#include "game/top_bar.h"
+#include "screen/depths.h"
 #include "app/dump.h"
 #include "tile_play.h"
 

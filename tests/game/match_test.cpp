@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <set>
 
-#include "startup/ui/decorations.h"
-#include "startup/ui/top_bar.h"
+#include "screen/decorations.h"
+#include "game/top_bar.h"
 #include "tile_play.h"
 
 using namespace tile_play;

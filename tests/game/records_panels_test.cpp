@@ -10,10 +10,10 @@
 #include "screens/confirm_dialog.h"
 #include "screens/high_score_panel.h"
 #include "screens/menu_controls.h"
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "screens/rules_panel.h"
 #include "store/store.h"
-#include "store/ui/notice.h"
+#include "screen/notice.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "board/ui/undo.h"
+#include "game/undo_button.h"
 #include "engine/fonts.h"
 #include "screens/leave_dialog.h"
 #include "screens/menu_controls.h"
 #include "store/ini.h"
 #include "store/store_file.h"
-#include "store/ui/notice.h"
+#include "screen/notice.h"
 #include "store/ui/resume_match.h"
 #include "turn_play.h"
 

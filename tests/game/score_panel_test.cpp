@@ -13,7 +13,7 @@
 #include "scoring/ui/word_list.h"
 #include "sound/load_sounds.h"
 #include "game_fixture.h"
-#include "startup/ui/decorations.h"
+#include "screen/decorations.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/drawn_tiles.h"
 #include "app/dump.h"
-#include "startup/ui/top_bar.h"
+#include "game/top_bar.h"
 #include "tile_play.h"
 
 namespace turn_play {

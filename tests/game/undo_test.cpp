@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "board/ui/undo.h"
-#include "endgame/ui/clear_effects.h"
+#include "game/undo_button.h"
+#include "screen/clear_effects.h"
 #include "turn_play.h"
 
 using namespace turn_play;

@@ -10,7 +10,7 @@
 #include "engine/frame_loop.h"
 #include "engine/message_box.h"
 #include "app/dump.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 #include "store/store_file.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "board/ui/flying_tile.h"
 #include "board/ui/tile_body.h"
 #include "board/ui/tile_in_hand.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 
 BoardCell::BoardCell(Game& g, int c, int r) : g_(g), c_(c), r_(r) {
   kind = "cell";

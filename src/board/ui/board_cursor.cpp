@@ -6,9 +6,9 @@
 #include "board/ui/board_cell.h"
 #include "board/ui/tile_body.h"
 #include "board/ui/tile_in_hand.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/focus_frame.h"
-#include "startup/ui/game.h"
+#include "screen/depths.h"
+#include "screen/focus_frame.h"
+#include "screen/game.h"
 
 BoardCursor::BoardCursor(Game& g) : g_(g) { kind = "board cursor"; }
 

@@ -7,8 +7,8 @@
 #include "board/ui/landed_tile.h"
 #include "board/ui/tile_body.h"
 #include "board/ui/tile_in_hand.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 
 void start_flight(Game& g, int c, int r) {
   remove_tile_in_hand(g);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/board.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 
 namespace {
 // Light and green, unlike the keyboard's orange frame and the tiles of either side.

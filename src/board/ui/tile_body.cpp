@@ -8,9 +8,9 @@
 #include "board/ui/flip_frames.h"
 #include "board/ui/landed_tile.h"
 #include "board/ui/landing_mark.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/screen_room.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/screen_room.h"
 
 namespace {
 constexpr double kTileHeight = 540;  // the tile's face and lip in picture units (the picture is 600 with its clear margin)

@@ -5,7 +5,7 @@
 #include "endgame/ui/medal_flight.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 void End_Game(Game& g) {
   // 1. Every call: the sparks of the latest trail of each length vanish; the trails go on.

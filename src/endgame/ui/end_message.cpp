@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "startup/ui/outlined_text.h"
+#include "screen/outlined_text.h"
 
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
 #include "endgame/ui/victory_picture.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/legible.h"
 
 namespace {
 

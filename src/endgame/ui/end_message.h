@@ -7,8 +7,8 @@
 
 #include "engine/element.h"
 #include "engine/types.h"
-#include "endgame/ui/clear_effects.h"
-#include "startup/ui/touch_tracker.h"
+#include "screen/clear_effects.h"
+#include "screen/touch_tracker.h"
 
 class Game;
 

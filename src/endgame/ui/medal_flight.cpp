@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
-#include "startup/ui/outlined_text.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/legible.h"
+#include "screen/outlined_text.h"
 
 namespace {
 

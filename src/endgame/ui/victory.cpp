@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "endgame/ui/end_message.h"
-#include "endgame/ui/frames.h"
+#include "screen/frames.h"
 #include "endgame/ui/victory_picture.h"
-#include "scoring/ui/big_burst.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/big_burst.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "endgame/ui/frames.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/frames.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 
 namespace {
 enum Timer { kFade, kGone };

@@ -5,10 +5,10 @@
 #include "board/board.h"
 #include "board/deck.h"
 #include "board/turn.h"
-#include "board/ui/undo.h"
 #include "scoring/ui/celebration.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/undo_timer.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "endgame/ui/medals.h"
 #include "engine/engine.h"
-#include "scoring/ui/big_burst.h"
+#include "screen/big_burst.h"
 #include "scoring/ui/score_popup.h"
-#include "startup/ui/depths.h"
+#include "screen/depths.h"
 #include "scoring/ui/word_trail.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/engine.h"
 #include "scoring/ui/celebration.h"
 #include "scoring/ui/score_popup.h"
-#include "startup/ui/depths.h"
+#include "screen/depths.h"
 #include "scoring/ui/word_trail.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 

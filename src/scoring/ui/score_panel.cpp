@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
-#include "startup/ui/screen_room.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/legible.h"
+#include "screen/screen_room.h"
 
 namespace {
 

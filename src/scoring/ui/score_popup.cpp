@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "scoring/ui/brief_effect.h"
-#include "startup/ui/legible.h"
-#include "startup/ui/game.h"
+#include "screen/brief_effect.h"
+#include "screen/legible.h"
+#include "screen/game.h"
 
 ScorePopup::ScorePopup(Game& g, PopupLook look) : g_(g), look_(std::move(look)), watch_(g) {
   kind = look_.kind;

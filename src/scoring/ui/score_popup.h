@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "engine/element.h"
 #include "engine/particles.h"
 

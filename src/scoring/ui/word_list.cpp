@@ -7,10 +7,10 @@
 #include "engine/engine.h"
 #include "scoring/move_record.h"
 #include "scoring/ui/celebration.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
-#include "startup/ui/screen_room.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/legible.h"
+#include "screen/screen_room.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "scoring/ui/brief_effect.h"
+#include "screen/brief_effect.h"
 #include "scoring/ui/celebration_depth.h"
 #include "scoring/ui/spent_sparks.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 WordTrail::WordTrail(Game& g, int length, long chain) : g_(g), chain_(chain), length_(length), watch_(g) {
   visible = false;  // only its sparks show

@@ -4,11 +4,11 @@
 #include "board/deck.h"
 #include "board/turn.h"
 #include "lexicon/lexicon.h"
-#include "startup/ui/decorations.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/decorations.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 #include "store/store.h"
-#include "store/ui/notice.h"
+#include "screen/notice.h"
 
 void press_load_game(Game& g) {
   if (!saved_match_present(g.state)) {

@@ -1,4 +1,4 @@
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 #include "board/ui/tile_in_hand.h"
 #include "endgame/ui/end_game.h"

@@ -3,25 +3,12 @@
 // passing effects at once (the clear-effects flag, endgame/ui/clear_effects.h)
 // and, 4 frames later, takes back one turn: presses within those 4 frames make
 // one restore, presses further apart one restore each.
-#include "engine/element.h"
+#include "screen/undo_timer.h"
 
 class Game;
 
 // The press: ignored before the player's first tile has been dealt.
 void press_undo(Game& g);
-
-// Runs the restore when its 4 frames are up; a press within them starts them again.
-class UndoRestoreTimer : public eng::Element {
- public:
-  static constexpr int kFrames = 4;
-  explicit UndoRestoreTimer(Game& g);
-  void restart() { set_timer(0, kFrames); }
-  void on_create() override { restart(); }
-  void on_timer(int) override;
-
- private:
-  Game& g_;
-};
 
 // The restore itself: every element of the turns taken back leaves the screen
 // (the tile in hand or in flight, the player's placed tiles, the computer's

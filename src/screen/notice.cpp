@@ -1,10 +1,10 @@
-#include "store/ui/notice.h"
+#include "screen/notice.h"
 
 #include <utility>
 
-#include "startup/ui/depths.h"
-#include "screens/overlay.h"
-#include "startup/ui/game.h"
+#include "screen/depths.h"
+#include "screen/overlay.h"
+#include "screen/game.h"
 
 namespace {
 constexpr double kTextScale = 0.7;             // Cartoon65 at 0.7: em 45.5

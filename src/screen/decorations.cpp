@@ -1,12 +1,12 @@
-#include "startup/ui/decorations.h"
+#include "screen/decorations.h"
 
 #include <algorithm>
 
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/screen_room.h"
-#include "startup/ui/legible.h"
-#include "startup/ui/outlined_text.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/screen_room.h"
+#include "screen/legible.h"
+#include "screen/outlined_text.h"
 
 Cloud::Cloud(Game& g, bool first) : g_(g), first_(first) { kind = "cloud"; }
 

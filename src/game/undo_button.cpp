@@ -1,9 +1,9 @@
-#include "board/ui/undo.h"
+#include "game/undo_button.h"
 
 #include "board/undo.h"
 #include "board/ui/flying_tile.h"
 #include "board/ui/tile_in_hand.h"
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "endgame/ui/end_message.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
@@ -11,7 +11,7 @@
 #include "opponent/ui/comp_tile.h"
 #include "scoring/ui/celebration.h"
 #include "scoring/ui/word_list.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 
@@ -60,22 +60,13 @@ void press_undo(Game& g) {
   if (UndoRestoreTimer* timer = g.engine.first<UndoRestoreTimer>())
     timer->restart();
   else
-    g.engine.create<UndoRestoreTimer>(0, 0, g);
+    g.engine.create<UndoRestoreTimer>(0, 0, [&g] { restore_turn(g); });
   // 5. Everything passing on screen removes itself at its next step.
   raise_clear_effects(g);
   // 6. The sparks of the word celebrations vanish at once.
   stop_trail_effects(g);
 }
 
-UndoRestoreTimer::UndoRestoreTimer(Game& g) : g_(g) {
-  kind = "undo restore timer";
-  visible = false;
-}
-
-void UndoRestoreTimer::on_timer(int) {
-  destroy();
-  restore_turn(g_);
-}
 
 void restore_turn(Game& g) {
   GameState& s = g.state;

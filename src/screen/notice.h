@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/element.h"
-#include "startup/ui/touch_tracker.h"
+#include "screen/touch_tracker.h"
 
 class Game;
 

@@ -1,4 +1,4 @@
-#include "startup/ui/outlined_text.h"
+#include "screen/outlined_text.h"
 
 #include <utility>
 

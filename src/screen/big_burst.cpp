@@ -1,9 +1,9 @@
-#include "scoring/ui/big_burst.h"
+#include "screen/big_burst.h"
 
 #include "engine/engine.h"
-#include "scoring/ui/brief_effect.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/brief_effect.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 
 BigBurst::BigBurst(Game& g) : g_(g) {
   kind = "big burst";

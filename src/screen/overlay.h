@@ -9,8 +9,8 @@
 
 #include "engine/element.h"
 #include "engine/types.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/touch_tracker.h"
+#include "screen/depths.h"
+#include "screen/touch_tracker.h"
 
 class Game;
 

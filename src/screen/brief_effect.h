@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "endgame/ui/frames.h"
+#include "screen/frames.h"
 #include "engine/particles.h"
 
 inline constexpr int kLongestEffectLife = kFramesPerSecond;           // pop-ups and bursts

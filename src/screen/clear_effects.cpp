@@ -1,7 +1,7 @@
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 
-#include "endgame/ui/frames.h"
-#include "startup/ui/game.h"
+#include "screen/frames.h"
+#include "screen/game.h"
 
 namespace {
 

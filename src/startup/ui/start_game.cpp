@@ -1,8 +1,8 @@
-#include "startup/ui/aaa_gameinit.h"
+#include "startup/ui/start_game.h"
 
 #include "engine/fonts.h"
 #include "startup/defaults.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 #include "store/store.h"
 
 bool aaa_gameinit(Game& g) {

@@ -1,4 +1,4 @@
-#include "startup/ui/touch_area.h"
+#include "screen/touch_area.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "startup/ui/game.h"
-#include "store/ui/notice.h"
+#include "screen/game.h"
+#include "screen/notice.h"
 
 Overlay::Overlay(Game& g) : g_(g) {
   takes_input = true;

@@ -1,4 +1,4 @@
-#include "startup/ui/match_setup.h"
+#include "game/match_setup.h"
 
 #include "board/board.h"
 #include "board/deck.h"
@@ -16,9 +16,9 @@
 #include "screens/rules_panel.h"
 #include "scoring/ui/word_list.h"
 #include "startup/match_reset.h"
-#include "startup/ui/decorations.h"
-#include "startup/ui/game.h"
-#include "startup/ui/top_bar.h"
+#include "screen/decorations.h"
+#include "screen/game.h"
+#include "game/top_bar.h"
 #include "store/store.h"
 #include "store/ui/resume_match.h"
 

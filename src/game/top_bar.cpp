@@ -1,9 +1,9 @@
-#include "startup/ui/top_bar.h"
+#include "game/top_bar.h"
 
-#include "board/ui/undo.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
+#include "game/undo_button.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/legible.h"
 #include "store/ui/save_game.h"
 
 namespace {
