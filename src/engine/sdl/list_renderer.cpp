@@ -86,6 +86,21 @@ void ListRenderer::forget(PictureId id) {
 
 void ListRenderer::upload(PictureId id) { forget(id); }
 
+const std::vector<bool>* ListRenderer::made_frames(PictureId id) const {
+  auto it = frames_.find(id);
+  return it == frames_.end() ? nullptr : &it->second.made;
+}
+
+void ListRenderer::repoint(PictureId id, const PictureDef& def) {
+  auto it = frames_.find(id);
+  if (it == frames_.end()) return;
+  if (def.frames.size() != it->second.textures.size()) {
+    forget(id);
+    return;
+  }
+  it->second.def = &def;
+}
+
 ListRenderer::Frames* ListRenderer::frames_of(PictureId id) {
   if (auto it = frames_.find(id); it != frames_.end()) return &it->second;
   const PictureDef* def = pictures_ ? pictures_(id) : nullptr;
