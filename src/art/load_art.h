@@ -19,8 +19,8 @@ float display_resolution(int display_width);
 const std::vector<std::string>& game_picture_names();
 
 // One picture of the game for a display of the given resolution: drawn at
-// the first call, kept and shared after (until forgotten, below). Safe to call
-// from any thread.
+// the first call, shared after while anyone holds it (until forgotten, below),
+// drawn again once nobody does. Safe to call from any thread.
 std::shared_ptr<const eng::PictureDef> game_picture(std::size_t index, float display_resolution);
 // Lets go of the pictures drawn for every other resolution: each is freed once
 // nothing else holds it.

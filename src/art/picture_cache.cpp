@@ -84,12 +84,14 @@ eng::PictureDef draw(const PictureEntry& entry, float display_res) {
 
 struct Drawn {
   std::once_flag once;
-  std::shared_ptr<const eng::PictureDef> def;
+  std::weak_ptr<const eng::PictureDef> def;
 };
 
-// Every picture drawn so far, by index and display resolution. An entry is
-// shared with whoever is drawing it, so that forgetting it never pulls it from
-// under a drawing in progress on another thread.
+// Every picture drawn so far and still held by someone, by index and display
+// resolution: a picture nobody holds any more (a window that let go of its
+// pixels once they were on the graphics card) is drawn again when next asked
+// for. An entry is shared with whoever is drawing it, so that forgetting it
+// never pulls it from under a drawing in progress on another thread.
 struct DrawnPictures {
   std::mutex mutex;
   std::map<std::pair<std::size_t, float>, std::shared_ptr<Drawn>> by_key;
@@ -113,17 +115,26 @@ const std::vector<std::string>& game_picture_names() {
 std::shared_ptr<const eng::PictureDef> game_picture(std::size_t index, float display_res) {
   if (index >= kCount) return nullptr;
   DrawnPictures& drawn = drawn_pictures();
-  std::shared_ptr<Drawn> slot;
-  {
+  for (;;) {
+    std::shared_ptr<Drawn> slot;
+    {
+      const std::lock_guard<std::mutex> lock(drawn.mutex);
+      std::shared_ptr<Drawn>& entry = drawn.by_key[{index, display_res}];
+      if (!entry) entry = std::make_shared<Drawn>();
+      slot = entry;
+    }
+    std::shared_ptr<const eng::PictureDef> def;
+    std::call_once(slot->once, [&] {
+      def = std::make_shared<const eng::PictureDef>(draw(kPictures[index], display_res));
+      slot->def = def;
+    });
+    if (!def) def = slot->def.lock();
+    if (def) return def;
+    // Drawn, and let go by everyone since: drawn afresh under a new entry.
     const std::lock_guard<std::mutex> lock(drawn.mutex);
     std::shared_ptr<Drawn>& entry = drawn.by_key[{index, display_res}];
-    if (!entry) entry = std::make_shared<Drawn>();
-    slot = entry;
+    if (entry == slot) entry = std::make_shared<Drawn>();
   }
-  std::call_once(slot->once, [&] {
-    slot->def = std::make_shared<const eng::PictureDef>(draw(kPictures[index], display_res));
-  });
-  return slot->def;
 }
 
 void forget_game_pictures_except(float display_res) {

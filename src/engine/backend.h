@@ -37,6 +37,13 @@ class Backend {
   // The definition stays alive and unchanged in the engine until the same id
   // is uploaded again, so a backend may keep a pointer to it.
   virtual void upload_picture(PictureId id, const PictureDef& def) = 0;
+  // Which frames of the picture the backend holds in its own form (a texture),
+  // by frame; null for none. The engine may let go of those frames' pixels and
+  // hand the backend, through repoint_picture, the picture without them.
+  virtual const std::vector<bool>* frames_held(PictureId /*id*/) const { return nullptr; }
+  // The same picture at a new address, its pixels possibly let go: what the
+  // backend made from the old one stays.
+  virtual void repoint_picture(PictureId id, const PictureDef& def) { upload_picture(id, def); }
   // Shows a finished frame.
   virtual void present(const DrawList& list) = 0;
   // Rasterises the list and writes it as a PNG file; false on failure.

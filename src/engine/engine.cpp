@@ -51,12 +51,72 @@ void Engine::start_draw_ahead() {
     const Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
     if (!slot.uploaded && backend_.plays_sound()) jobs.emplace_back([make = slot.make] { make(); });
   }
-  for (const Impl::PictureSlot& slot : impl_->pictures)
-    if (!slot.def && slot.make) jobs.emplace_back([make = slot.make] { make(); });
+  // What a job draws is kept for the picture's first use: the art makers keep no picture nobody holds.
+  for (Impl::PictureSlot& slot : impl_->pictures)
+    if (!slot.def && slot.make) {
+      slot.ahead = std::make_shared<Impl::AheadPicture>();
+      jobs.emplace_back([make = slot.make, ahead = slot.ahead] {
+        std::shared_ptr<const PictureDef> def = make();
+        const std::lock_guard<std::mutex> lock(ahead->mutex);
+        ahead->def = std::move(def);
+      });
+    }
   impl_->ahead.start(std::move(jobs));
 }
 
-void Engine::present() { backend_.present(impl_->list); }
+void Engine::present() {
+  backend_.present(impl_->list);
+  let_go_of_shown_pixels();
+}
+
+// The frames the backend has made its own copy of are kept with their sizes only;
+// a picture that can be drawn again is drawn again when its pixels are wanted (a screenshot).
+void Engine::let_go_of_shown_pixels() {
+  for (std::size_t i = 0; i < impl_->pictures.size(); ++i) {
+    Impl::PictureSlot& slot = impl_->pictures[i];
+    const auto id = static_cast<PictureId>(i);
+    if (!slot.def || !slot.make) continue;
+    const std::vector<bool>* held = backend_.frames_held(id);
+    if (!held || held->size() != slot.def->frames.size()) continue;
+    bool any = false;
+    for (std::size_t f = 0; f < held->size() && !any; ++f) any = (*held)[f] && !slot.def->frames[f].rgba.empty();
+    if (!any) continue;
+    auto lean = std::make_shared<PictureDef>();
+    lean->name = slot.def->name;
+    lean->origin_x = slot.def->origin_x;
+    lean->origin_y = slot.def->origin_y;
+    lean->width = slot.def->width;
+    lean->height = slot.def->height;
+    for (std::size_t f = 0; f < held->size(); ++f) {
+      const Image& frame = slot.def->frames[f];
+      if ((*held)[f]) {
+        Image sizes;
+        sizes.width = frame.width;
+        sizes.height = frame.height;
+        lean->frames.push_back(std::move(sizes));
+      } else {
+        lean->frames.push_back(frame);
+      }
+    }
+    const std::shared_ptr<const PictureDef> full = std::move(slot.def);  // alive until the backend has the new one
+    slot.def = std::move(lean);
+    slot.lean = true;
+    backend_.repoint_picture(id, *slot.def);
+  }
+}
+
+void Engine::draw_let_go_pixels_again() {
+  for (std::size_t i = 0; i < impl_->pictures.size(); ++i) {
+    Impl::PictureSlot& slot = impl_->pictures[i];
+    if (!slot.lean) continue;
+    std::shared_ptr<const PictureDef> full = slot.make();
+    if (!full) continue;
+    const std::shared_ptr<const PictureDef> lean = std::move(slot.def);
+    slot.def = std::move(full);
+    slot.lean = false;
+    backend_.repoint_picture(static_cast<PictureId>(i), *slot.def);
+  }
+}
 
 bool Engine::make_one_ahead() {
   const std::size_t sounds = impl_->sound_order.size();
@@ -249,7 +309,9 @@ PictureId Engine::picture_slot(const std::string& name) {
   if (auto it = ids.find(name); it != ids.end()) return it->second;
   const auto id = static_cast<PictureId>(impl_->pictures.size());
   ids.emplace(name, id);
-  impl_->pictures.push_back({name, nullptr, nullptr, nullptr});
+  Impl::PictureSlot slot;
+  slot.name = name;
+  impl_->pictures.push_back(std::move(slot));
   return id;
 }
 
@@ -259,6 +321,7 @@ PictureId Engine::add_picture(std::shared_ptr<const PictureDef> def) {
   Impl::PictureSlot& slot = impl_->pictures[static_cast<std::size_t>(id)];
   const std::shared_ptr<const PictureDef> old = std::move(slot.def);  // alive until the backend has the new one
   slot.def = std::move(def);
+  slot.lean = false;
   slot.make = nullptr;
   backend_.upload_picture(id, *slot.def);
   slot.replaced.reset();
@@ -271,6 +334,8 @@ PictureId Engine::add_picture(const std::string& name, PictureMaker make) {
   // The backend keeps the old picture's address until it gets the new one.
   if (slot.def) slot.replaced = std::move(slot.def);
   slot.def = nullptr;
+  slot.lean = false;
+  slot.ahead.reset();
   slot.make = std::move(make);
   return id;
 }
@@ -284,7 +349,12 @@ const PictureDef* Engine::picture_def(PictureId id) const {
   if (id < 0 || static_cast<std::size_t>(id) >= impl_->pictures.size()) return nullptr;
   Impl::PictureSlot& slot = impl_->pictures[static_cast<std::size_t>(id)];
   if (!slot.def && slot.make) {
-    slot.def = slot.make();
+    if (slot.ahead) {
+      const std::lock_guard<std::mutex> lock(slot.ahead->mutex);
+      slot.def = std::move(slot.ahead->def);
+    }
+    slot.ahead.reset();
+    if (!slot.def) slot.def = slot.make();
     if (!slot.def && slot.replaced) {  // nothing made: an empty picture in place of the old one
       PictureDef empty;
       empty.name = slot.name;
@@ -390,7 +460,10 @@ void Engine::set_view(double width, double height) {
   backend_.set_view(width, height);
 }
 
-bool Engine::screenshot(const std::string& png_path) { return backend_.screenshot(png_path, impl_->list); }
+bool Engine::screenshot(const std::string& png_path) {
+  draw_let_go_pixels_again();
+  return backend_.screenshot(png_path, impl_->list);
+}
 const DrawList& Engine::draw_list() const { return impl_->list; }
 
 }  // namespace eng

@@ -237,6 +237,8 @@ class Engine {
   PictureId picture_slot(const std::string& name);  // the id of the name, a new empty one if unknown
   void upload_sound_if_new(const std::string& name);
   void start_draw_ahead();
+  void let_go_of_shown_pixels();
+  void draw_let_go_pixels_again();
   void notice_display_change();
 
   Backend& backend_;

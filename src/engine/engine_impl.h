@@ -2,6 +2,7 @@
 // The engine's private state, shared by its source files (engine.cpp,
 // input_routing.cpp, drawing.cpp). Not for game code.
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -29,12 +30,19 @@ struct Engine::Impl {
   std::unordered_map<std::string, std::function<void(Engine&)>> screens;
   std::optional<std::string> pending_screen;
 
+  struct AheadPicture {
+    std::mutex mutex;
+    std::shared_ptr<const PictureDef> def;
+  };
   // A definition stays at one address while its id lives, as the backends keep pointers.
   struct PictureSlot {
     std::string name;
     std::shared_ptr<const PictureDef> def;  // null until made
     Engine::PictureMaker make;              // null for a picture given whole
     std::shared_ptr<const PictureDef> replaced;  // the backend's until the new one is made
+    bool lean = false;  // some frames have their sizes only: the backend holds them, make() draws them again
+    // What the drawing-ahead thread made, until first use takes it.
+    std::shared_ptr<AheadPicture> ahead;
   };
   std::vector<PictureSlot> pictures;
   std::unordered_map<std::string, PictureId> picture_ids;

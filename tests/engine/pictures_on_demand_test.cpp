@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -151,6 +152,79 @@ TEST_F(PicturesOnDemand, ASoundNobodyCanHearIsNeverMade) {
   EXPECT_EQ(made, 0);
   ASSERT_EQ(engine.sounds().size(), 1u);
   EXPECT_EQ(engine.sounds()[0].name, "ding");
+}
+
+
+// A window's backend that has made every frame of each picture handed to it
+// its own (a texture), and notes what pixels each picture had when a
+// screenshot was taken.
+class TexturingBackend : public SoundNotingBackend {
+ public:
+  TexturingBackend() : SoundNotingBackend(540, 960) {}
+  std::unordered_map<eng::PictureId, const eng::PictureDef*> handed;
+  std::unordered_map<eng::PictureId, std::vector<bool>> held;
+  std::vector<std::size_t> shot_pixels;  // bytes of the first frame of picture 0 at each screenshot
+
+  void upload_picture(eng::PictureId id, const eng::PictureDef& def) override {
+    handed[id] = &def;
+    held[id].assign(def.frames.size(), true);
+    SoundNotingBackend::upload_picture(id, def);
+  }
+  void repoint_picture(eng::PictureId id, const eng::PictureDef& def) override { handed[id] = &def; }
+  const std::vector<bool>* frames_held(eng::PictureId id) const override {
+    auto it = held.find(id);
+    return it == held.end() ? nullptr : &it->second;
+  }
+  bool screenshot(const std::string&, const eng::DrawList&) override {
+    shot_pixels.push_back(handed.count(0) ? handed.at(0)->frames.at(0).rgba.size() : 0);
+    return true;
+  }
+};
+
+TEST(PicturesInAWindow, PixelsAreLetGoOnceTheBackendHoldsThemAndDrawnAgainForAScreenshot) {
+  TexturingBackend backend;
+  Rng rng{3};
+  eng::Engine engine{backend, rng};
+  auto calls = std::make_shared<int>(0);
+  const eng::PictureId id = engine.add_picture("wide", [calls] {
+    ++*calls;
+    eng::PictureDef d;
+    d.name = "wide";
+    d.frames.emplace_back(100, 50);
+    d.frames.emplace_back(100, 50);
+    d.width = 200;
+    d.height = 100;
+    return std::make_shared<const eng::PictureDef>(std::move(d));
+  });
+  ASSERT_EQ(id, 0);
+  // A picture given whole has no maker to draw it again: it keeps its pixels.
+  eng::PictureDef whole;
+  whole.name = "whole";
+  whole.frames.emplace_back(10, 10);
+  const eng::PictureId kept = engine.add_picture(std::move(whole));
+
+  ASSERT_NE(engine.picture_def(id), nullptr);
+  engine.step_frame();
+  engine.present();
+  const eng::PictureDef* lean = engine.picture_def(id);
+  EXPECT_EQ(backend.handed.at(id), lean);  // the backend is told of the new address
+  ASSERT_EQ(lean->frames.size(), 2u);
+  for (const eng::Image& frame : lean->frames) {
+    EXPECT_TRUE(frame.rgba.empty());
+    EXPECT_EQ(frame.width, 100);  // sizes kept: elements are placed and hit by them
+    EXPECT_EQ(frame.height, 50);
+  }
+  EXPECT_DOUBLE_EQ(lean->frame_width(), 200);
+  EXPECT_EQ(engine.picture_def(kept)->frames.at(0).rgba.size(), 10u * 10u * 4u);
+  EXPECT_EQ(*calls, 1);
+
+  // A screenshot rasterises from pixels: they are drawn again first, and let go after the next frame.
+  EXPECT_TRUE(engine.screenshot("unused.png"));
+  EXPECT_EQ(*calls, 2);
+  EXPECT_EQ(backend.shot_pixels, std::vector<std::size_t>{100u * 50u * 4u});
+  engine.step_frame();
+  engine.present();
+  EXPECT_TRUE(engine.picture_def(id)->frames.at(1).rgba.empty());
 }
 
 }  // namespace

@@ -86,6 +86,21 @@ void ListRenderer::forget(PictureId id) {
 
 void ListRenderer::upload(PictureId id) { forget(id); }
 
+const std::vector<bool>* ListRenderer::made_frames(PictureId id) const {
+  auto it = frames_.find(id);
+  return it == frames_.end() ? nullptr : &it->second.made;
+}
+
+void ListRenderer::repoint(PictureId id, const PictureDef& def) {
+  auto it = frames_.find(id);
+  if (it == frames_.end()) return;
+  if (def.frames.size() != it->second.textures.size()) {
+    forget(id);
+    return;
+  }
+  it->second.def = &def;
+}
+
 ListRenderer::Frames* ListRenderer::frames_of(PictureId id) {
   if (auto it = frames_.find(id); it != frames_.end()) return &it->second;
   const PictureDef* def = pictures_ ? pictures_(id) : nullptr;
@@ -97,11 +112,15 @@ ListRenderer::Frames* ListRenderer::frames_of(PictureId id) {
   return &frames_.emplace(id, std::move(f)).first->second;
 }
 
+// Every frame of the picture is made a texture at its first use, so that the
+// engine can let go of all of its pixels at once (copying none of them).
 SDL_Texture* ListRenderer::texture_for(Frames& f, std::size_t index) {
-  if (!f.made[index]) {
-    f.textures[index] = texture_of(renderer_, f.def->frames[index]);
-    f.made[index] = true;
-  }
+  if (!f.made[index])
+    for (std::size_t i = 0; i < f.made.size(); ++i)
+      if (!f.made[i]) {
+        f.textures[i] = texture_of(renderer_, f.def->frames[i]);
+        f.made[i] = true;
+      }
   return f.textures[index];
 }
 

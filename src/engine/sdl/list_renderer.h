@@ -31,6 +31,10 @@ class ListRenderer {
   // Drops the picture's frame textures: they are made afresh from its new
   // definition when next drawn.
   void upload(PictureId id);
+  // Which frames of the picture are made (a texture, or empty), by frame; null for none.
+  const std::vector<bool>* made_frames(PictureId id) const;
+  // The same picture at a new address (its pixels possibly let go): the textures stay.
+  void repoint(PictureId id, const PictureDef& def);
   // Clears with the list's background and draws it back to front; the view's
   // width fills the renderer's output width. Given a fit (in output pixels),
   // the view goes there instead and the bars around it are black.

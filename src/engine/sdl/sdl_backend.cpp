@@ -121,6 +121,12 @@ class SdlBackend final : public Backend {
     gate_.invalidate();
   }
 
+  const std::vector<bool>* frames_held(PictureId id) const override { return drawer_->made_frames(id); }
+  void repoint_picture(PictureId id, const PictureDef& def) override {
+    pictures_[id] = &def;
+    drawer_->repoint(id, def);
+  }
+
   // Only a frame that differs from the one on screen is drawn and shown: a
   // still screen costs its steps and nothing more. A whole pixel is the
   // smallest step shown: upright pictures are drawn on whole pixels anyway.
