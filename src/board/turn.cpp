@@ -41,17 +41,10 @@ void take_turn_snapshot(GameState& s) {
   snap.gs_tl[i] = s.match.tl;
 }
 
-void scr_newdrop(GameState& s) {
-  // No empty cell or no tile left: the match is over instead of a deal.
-  if (board_full(s.board) || s.match.tl < 1) {
-    s.callouts->End_Game();
-    return;
-  }
-  s.match.rulesup = 0;
-  s.match.flying = 0;
-  s.match.computer_thinking = 0;
+bool deal_next_tile(GameState& s) {
+  if (board_full(s.board) || s.match.tl < 1) return false;
   deal_next_letters(s);
   // The board now includes the computer's reply: the position the player finds this turn.
   take_turn_snapshot(s);
-  s.callouts->tile_dealt();
+  return true;
 }

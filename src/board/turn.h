@@ -11,5 +11,6 @@ void deal_next_letters(GameState& s);
 void deal_letters_of_turn(GameState& s, int turn);
 // Records the turn snapshot numbered deckcount: board, owners, both scores and tl.
 void take_turn_snapshot(GameState& s);
-// The player's next tile or the end of the match: the full deal.
-void scr_newdrop(GameState& s);
+// The player's next tile, or false when the match is over instead (no empty
+// cell or no tile left): the deal, then the snapshot of the position the player finds.
+bool deal_next_tile(GameState& s);

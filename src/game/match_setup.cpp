@@ -2,13 +2,11 @@
 
 #include "board/board.h"
 #include "board/deck.h"
-#include "board/turn.h"
 #include "board/ui/board_cell.h"
 #include "board/ui/board_cursor.h"
 #include "board/ui/flip_supervisor.h"
 #include "board/ui/tile_in_hand.h"
 #include "lexicon/lexicon.h"
-#include "opponent/pick.h"
 #include "scoring/ui/score_panel.h"
 #include "screens/back_key.h"
 #include "screens/first_play_hints.h"
@@ -19,6 +17,7 @@
 #include "screen/decorations.h"
 #include "screen/game.h"
 #include "game/top_bar.h"
+#include "game/turn_flow.h"
 #include "store/store.h"
 #include "store/ui/resume_match.h"
 
@@ -85,9 +84,9 @@ void build_game_screen(Game& g) {
   // 20. The first tile: the player's, or the computer's opening move, whose
   // landing deals the player's first tile.
   if (s.settings.go_first == 1) {
-    scr_newdrop(s);
+    deal_or_end(g);
   } else {
     s.match.go_first_play = 1;
-    Pick_Comp_Letters(s);
+    computer_turn(g);
   }
 }

@@ -12,6 +12,7 @@
 #include "scoring/ui/celebration.h"
 #include "scoring/ui/word_list.h"
 #include "screen/game.h"
+#include "game/turn_flow.h"
 
 namespace {
 
@@ -93,5 +94,5 @@ void restore_turn(Game& g) {
   // 9. Fresh word lists for both sides.
   replace_word_lists(g);
   // 10.-11. The same tile in hand again, recorded for this turn.
-  g.tile_dealt();
+  show_tile_in_hand(g);
 }

@@ -103,14 +103,14 @@ void choose_rank(GameState& s) {
   ai.ai_choice = same_row ? r + 1 : r;
 }
 
-void place_comp_tile(GameState& s, int c, int r, char face) {
+ComputerMove place_comp_tile(GameState& s, int c, int r, char face) {
   s.ai.final_comp_letter = face;
   place_computer_tile(s.board, c, r, face);
   Final_Score_Comp_Letters(s, c, r);
-  s.callouts->comp_tile_placed(c, r);
+  return ComputerMove{.placed = true, .c = c, .r = r};
 }
 
-void comp_random(GameState& s) {
+ComputerMove comp_random(GameState& s) {
   AiState& ai = s.ai;
   const Board& b = s.board;
   const int ns = b.ns;
@@ -136,30 +136,26 @@ void comp_random(GameState& s) {
           r = y;
           found = true;
         }
-    if (!found) return;
+    if (!found) return {};
   }
-  place_comp_tile(s, c, r, ai.completter[1]);
+  return place_comp_tile(s, c, r, ai.completter[1]);
 }
 
-void choose_and_place(GameState& s) {
+ComputerMove choose_and_place(GameState& s) {
   AiState& ai = s.ai;
   if (all_ratings_zero(s)) {
     ai.firstplay += 1;
-    comp_random(s);
-    return;
+    return comp_random(s);
   }
   rank_placements(s);
   choose_rank(s);
   const auto choice = static_cast<std::size_t>(ai.ai_choice);
   if (same_real(ai.ranked_score[choice], 0)) {
-    comp_random(s);
-    return;
+    return comp_random(s);
   }
   const int ns = s.board.ns;
   const int c = ai.ranked_xpos[choice];
   const int row = ai.ranked_ypos[choice];
-  if (row < ns)
-    place_comp_tile(s, c, row, ai.completter[1]);
-  else
-    place_comp_tile(s, c, row - ns, ai.completter[2]);
+  if (row < ns) return place_comp_tile(s, c, row, ai.completter[1]);
+  return place_comp_tile(s, c, row - ns, ai.completter[2]);
 }

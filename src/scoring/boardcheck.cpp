@@ -26,7 +26,6 @@ void Boardcheck(GameState& s, int px, int py) {
           check.p_direction_check = s.player.playscore;
         }
       });
-  s.callouts->Celebration_Routine();
 }
 
 void Checkword2(GameState& s, int x1, int y1, int x2, int y2) {

@@ -4,8 +4,7 @@ struct GameState;
 
 // Examines every window through (px, py) in the shared window order, scores
 // the player's words into state.player and match.score, counts in
-// check.p_direction the lines that scored a word of three to five letters,
-// and ends by starting the celebration (callouts->Celebration_Routine()).
+// check.p_direction the lines that scored a word of three to five letters.
 void Boardcheck(GameState& s, int px, int py);
 
 // One window each, its cells in forward order (cell 1 first).

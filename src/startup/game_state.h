@@ -56,20 +56,6 @@ struct EndState {
   std::string medal_message_1_score, medal_message_2_score, medal_message_3_score;
 };
 
-// Call-outs from the rules to the screen layer. The rules leave their records
-// in the state and call these; the game screen fills them in.
-struct Callouts {
-  virtual ~Callouts() = default;
-  // End of Boardcheck: start the player's celebration and the per-move medal checks.
-  virtual void Celebration_Routine() {}
-  // The computer's turn or the deal found the match over.
-  virtual void End_Game() {}
-  // The computer has placed its tile on (c, r): create its arriving letter, then tile.
-  virtual void comp_tile_placed(int /*c*/, int /*r*/) {}
-  // The deal has a new tile in hand: create the tile body and letter at home.
-  virtual void tile_dealt() {}
-};
-
 struct GameState {
   Display display;
   Settings settings;
@@ -93,9 +79,6 @@ struct GameState {
   // command line must be in a folder that exists (a typo makes no folders).
   bool store_makes_folder = true;
   PendingStoreChanges store_pending;  // store changes that failed to be written
-
-  Callouts no_callouts;
-  Callouts* callouts = &no_callouts;
 
   GameState() { player.reset(); computer.reset(); }
   GameState(const GameState&) = delete;

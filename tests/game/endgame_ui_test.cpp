@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/turn_flow.h"
 #include "endgame/end_messages.h"
 #include "screen/clear_effects.h"
 #include "endgame/ui/end_message.h"
@@ -28,7 +29,7 @@ class EndGameScreen : public ::testing::Test {
   void end_with(double score, double comp_score) {
     s().match.score = score;
     s().match.comp_score = comp_score;
-    f.game.End_Game();
+    end_match(f.game);
   }
   std::size_t count(const char* kind) const { return f.engine.count_kind(kind); }
   eng::Element* element(const char* kind) const {
@@ -72,7 +73,7 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
   // The second caller of the same frame: only the trails' sparks are stopped.
   const eng::SystemId trail = f.engine.create_particle_system(0);
   f.game.refs.Sname[3] = trail;
-  f.game.End_Game();
+  end_match(f.game);
   EXPECT_FALSE(f.engine.particle_system_exists(trail));
 
   EXPECT_EQ(s().deck.deckcount, deckcount + 1);
@@ -381,7 +382,7 @@ void expect_medals_fanned_below_the_board(GameFixture& f) {
   f.new_match();
   f.state.match.score = 30;
   f.state.match.comp_score = 10;
-  f.game.End_Game();
+  end_match(f.game);
   f.frames(250);
   ASSERT_EQ(f.engine.count_kind("hold medal caption"), 3u);
   const Display& d = f.state.display;

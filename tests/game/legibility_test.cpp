@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/turn_flow.h"
 #include "endgame/end_messages.h"
 #include "endgame/ui/end_message.h"
 #include "game_fixture.h"
@@ -157,7 +158,7 @@ void end_with(Walker& w, double score, double comp_score) {
   remove_tile_in_hand(w.f.game);
   w.f.state.match.score = w.f.state.match.printscore = score;
   w.f.state.match.comp_score = comp_score;
-  w.f.game.End_Game();
+  end_match(w.f.game);
 }
 
 struct Walk {

@@ -43,7 +43,6 @@ TEST_F(Boardcheck_, ReadsExactlyTheWindowsOnTheBoardThroughTheTile) {
       EXPECT_EQ(t.s.check.p_direction, k.lines) << k.c << "," << k.r;
       EXPECT_EQ(t.s.player.lettercount[2], two ? 2 * k.windows2 : 0);
       EXPECT_DOUBLE_EQ(t.s.player.playscore, t.s.match.score);
-      EXPECT_EQ(t.calls.celebrations, 1);
     }
   }
   // The corner in points: per line 2 x (3 + 9 + 27), and 2 x 1 per two-letter window.
@@ -81,7 +80,6 @@ TEST_F(Boardcheck_, CatReadsForwardAndTacBackward) {
     EXPECT_EQ(RulesState::words_of(t.s.player), k.listed) << k.listed.size();
     EXPECT_DOUBLE_EQ(t.s.match.score, k.points);
     EXPECT_EQ(t.s.check.p_direction, k.points >= 3 ? 1 : 0);
-    EXPECT_EQ(t.calls.celebrations, 1);
   }
   // The spans: CAT from the C to the new T, TAC back from the T to the C.
   add_words({"cat", "tac"});
@@ -100,7 +98,6 @@ TEST_F(Boardcheck_, AComputersTileInTheWindowBreaksTheWord) {
   EXPECT_EQ(s.player.scorewordcounter, 0);
   EXPECT_DOUBLE_EQ(s.player.playscore, 0);
   EXPECT_EQ(s.player.scoreword[1], "*");
-  EXPECT_EQ(calls.celebrations, 1);
 }
 
 TEST_F(Boardcheck_, APalindromeScoresOnceEachWay) {
@@ -168,7 +165,6 @@ TEST_F(Boardcheck_, SingleWindowCheckersIgnoreWindowsPastTheEdge) {
   Checkword3(s, 0, 0, 1, 0, 2, 0);
   Checkword2(s, 1, 0, 2, 0);
   EXPECT_EQ(RulesState::words_of(s.player), (std::vector<std::string>{"CAT", "AT"}));
-  EXPECT_EQ(calls.celebrations, 0);
 }
 
 }  // namespace

@@ -189,13 +189,15 @@ TEST(CompChoice, FirstFallbackTakesTheCentreOrACellToItsRight) {
     RulesState t;
     set_rows(t, k.rows);
     t.select_level(10);
-    Place_Comp_Letters(t.s, 'q', 'z');
+    const ComputerMove move = Place_Comp_Letters(t.s, 'q', 'z');
     const Board& b = t.s.board;
     EXPECT_EQ(b.board(k.c, k.r), 'q');
     EXPECT_EQ(b.case_board(k.c, k.r), kOwnerComputer);
     EXPECT_EQ(t.s.ai.firstplay, k.firstplay);
     EXPECT_EQ(t.s.ai.final_comp_letter, 'q');
-    EXPECT_EQ(t.calls.comp_tiles, (std::vector<std::pair<int, int>>{{k.c, k.r}}));
+    EXPECT_TRUE(move.placed);
+    EXPECT_EQ(move.c, k.c);
+    EXPECT_EQ(move.r, k.r);
   }
 }
 
@@ -266,31 +268,16 @@ TEST(CompMove, StartsOnlyWithATileLeftAndAnEmptyCell) {
         for (int r = 0; r < 5; ++r) place_player_tile(t.s.board, c, r, 'E');
     t.s.match.tl = k.tl;
     t.s.settings.go_first = k.go_first;
-    Pick_Comp_Letters(t.s);
-    EXPECT_EQ(t.calls.end_games, k.ends ? 1 : 0) << k.tl << " " << k.go_first << " " << k.full;
-    EXPECT_EQ(t.calls.comp_tiles.size(), k.ends ? 0u : 1u) << k.tl << " " << k.go_first << " " << k.full;
+    const ComputerMove move = Pick_Comp_Letters(t.s);
+    EXPECT_EQ(move.match_over, k.ends) << k.tl << " " << k.go_first << " " << k.full;
+    EXPECT_EQ(move.placed, !k.ends) << k.tl << " " << k.go_first << " " << k.full;
   }
 }
 
-// Records what the board and the computer's score hold when the tile is called out.
-struct PlacementWatch : RecordingCallouts {
-  GameState* s = nullptr;
-  double comp_score = -1;
-  char letter = 0;
-  void comp_tile_placed(int c, int r) override {
-    RecordingCallouts::comp_tile_placed(c, r);
-    comp_score = s->match.comp_score;
-    letter = s->board.board(c, r);
-  }
-};
-
-TEST(CompMove, DrawsAtTheTurnCounterPlacesScoresThenCallsOut) {
+TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
   // The computer holds "ca" before (2, 2); its tile at deckcount 3 shows x and t.
   // At level 10 face 2 makes "cat": 3 points, scored before the tile is shown.
   RulesState t;
-  PlacementWatch watch;
-  watch.s = &t.s;
-  t.s.callouts = &watch;
   t.set_board({"*****", "*****", "ca***", "*****", "*****"});
   t.add_words({"cat"});
   t.add_threats({{"ca*", "50"}});
@@ -300,13 +287,15 @@ TEST(CompMove, DrawsAtTheTurnCounterPlacesScoresThenCallsOut) {
   t.s.deck.Letter_Array[10] = 'x';
   t.s.deck.Letter_Array[11] = 't';
   t.s.match.tl = 5;
-  Pick_Comp_Letters(t.s);
+  const ComputerMove move = Pick_Comp_Letters(t.s);
   EXPECT_EQ(t.s.ai.completter[1], 'x');
   EXPECT_EQ(t.s.ai.completter[2], 't');
   EXPECT_EQ(t.s.ai.final_comp_letter, 't');
-  EXPECT_EQ(watch.comp_tiles, (std::vector<std::pair<int, int>>{{2, 2}}));
-  EXPECT_EQ(watch.letter, 't');
-  EXPECT_EQ(watch.comp_score, 3);
+  ASSERT_TRUE(move.placed);
+  EXPECT_EQ(move.c, 2);
+  EXPECT_EQ(move.r, 2);
+  EXPECT_EQ(t.s.board.board(2, 2), 't');
+  EXPECT_EQ(t.s.match.comp_score, 3);
   EXPECT_EQ(t.s.board.case_board(2, 2), kOwnerComputer);
   EXPECT_EQ(t.s.board.comp_check_board, t.s.board.board);
   EXPECT_EQ(t.s.deck.deckcount, 3);

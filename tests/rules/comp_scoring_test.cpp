@@ -46,7 +46,6 @@ TEST(CompScoringOrder, ListsAcrossThenDownThenBothDiagonalsThenTwoLetterWords) {
     EXPECT_EQ(t.s.computer.lettercount[2], two ? 4 : 0);
     EXPECT_EQ(t.s.computer.lettercount[3], 4);
     EXPECT_DOUBLE_EQ(t.s.match.comp_score, two ? 16 : 12);
-    EXPECT_EQ(t.calls.celebrations, 0);  // its celebration waits for the tile to land
   }
 }
 

@@ -96,8 +96,7 @@ class Deal : public RulesTest {
 TEST_F(Deal, TheKthTileIsPositionKOfThePlayersDeckShowingItsFront) {
   std::set<int> dealt;
   for (int k = 1; k <= 20; ++k) {
-    s.match.rulesup = s.match.flying = s.match.computer_thinking = 1;
-    scr_newdrop(s);
+    ASSERT_TRUE(deal_next_tile(s));
     const Deck& d = s.deck;
     ASSERT_EQ(d.deckcount, k);
     ASSERT_EQ(d.current_evenjob, d.evenjob[static_cast<std::size_t>(k)]);
@@ -107,23 +106,20 @@ TEST_F(Deal, TheKthTileIsPositionKOfThePlayersDeckShowingItsFront) {
     EXPECT_EQ(d.backletter, back);
     EXPECT_EQ(d.currentletter, front);
     EXPECT_EQ(d.showframe, front - 'A');
-    EXPECT_EQ(s.match.rulesup + s.match.flying + s.match.computer_thinking, 0);
-    EXPECT_EQ(calls.tiles_dealt, k);
     dealt.insert(d.current_evenjob);
   }
   EXPECT_EQ(dealt.count(s.deck.evenjob[0]), 0u);  // position 0 is never the player's
   EXPECT_EQ(dealt.size(), 20u);
-  EXPECT_EQ(calls.end_games, 0);
 }
 
 TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
   s.match.score = 12;
   s.match.comp_score = 30;
   place_computer_tile(s.board, 2, 2, 'e');
-  scr_newdrop(s);
+  ASSERT_TRUE(deal_next_tile(s));
   place_player_tile(s.board, 0, 0, 'a');
   s.match.score = 15;
-  scr_newdrop(s);
+  ASSERT_TRUE(deal_next_tile(s));
   const Snapshots& snap = s.snapshots;
   EXPECT_EQ(snap.gs_board[1].columns(), 5);
   EXPECT_EQ(snap.gs_board[1](2, 2), 'e');
@@ -152,9 +148,7 @@ TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {
     t.s.match.tl = c.tl;
     t.s.deck.deckcount = 4;
     t.s.match.computer_thinking = 1;
-    scr_newdrop(t.s);
-    EXPECT_EQ(t.calls.end_games, 1) << c.tl << c.full;
-    EXPECT_EQ(t.calls.tiles_dealt, 0);
+    EXPECT_FALSE(deal_next_tile(t.s)) << c.tl << c.full;
     EXPECT_EQ(t.s.deck.deckcount, 4);
     EXPECT_EQ(t.s.match.computer_thinking, 1);
   }
@@ -163,8 +157,8 @@ TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {
 TEST_F(Deal, AFiveByFiveBoardFillsBeforeTheTilesRunOut) {
   // 25 cells, 20 tiles each: the board fills after 25 placements and the next deal ends the match.
   int placed = 0;
-  scr_newdrop(s);
-  while (calls.end_games == 0) {
+  bool dealt = deal_next_tile(s);
+  while (dealt) {
     int c = placed / 5, r = placed % 5;
     place_player_tile(s.board, c, r, s.deck.currentletter);
     --s.match.tl;
@@ -173,7 +167,7 @@ TEST_F(Deal, AFiveByFiveBoardFillsBeforeTheTilesRunOut) {
       place_computer_tile(s.board, placed / 5, placed % 5, 'e');
       ++placed;
     }
-    scr_newdrop(s);
+    dealt = deal_next_tile(s);
   }
   EXPECT_EQ(placed, 25);
   EXPECT_EQ(s.match.tl, 20 - 13);
@@ -207,11 +201,11 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
   reset_board(s.board, k.ns);
   std::vector<int> comp_positions;
   auto computer_moves = [&] {
-    const std::size_t before = t.calls.comp_tiles.size();
     const Deck& d = s.deck;
-    Pick_Comp_Letters(s);
-    if (t.calls.comp_tiles.size() == before) return;  // the match ended instead
-    const auto [c, r] = t.calls.comp_tiles.back();
+    const ComputerMove move = Pick_Comp_Letters(s);
+    if (move.match_over) return false;
+    EXPECT_TRUE(move.placed);
+    const int c = move.c, r = move.r;
     const int entry = d.comp_evenjob[static_cast<std::size_t>(d.deckcount)];
     const char placed = s.board.board(c, r);
     EXPECT_TRUE(placed == d.Letter_Array[static_cast<std::size_t>(entry)] ||
@@ -219,18 +213,18 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
         << "turn " << d.deckcount;
     EXPECT_EQ(s.board.case_board(c, r), kOwnerComputer);
     comp_positions.push_back(d.deckcount);
+    return true;
   };
-  if (k.go_first == 0) computer_moves();
-  scr_newdrop(s);
-  while (t.calls.end_games == 0) {
+  bool going = k.go_first != 0 || computer_moves();
+  going = going && deal_next_tile(s);
+  while (going) {
     int cell = 0;
     while (s.board.board(cell / k.ns, cell % k.ns) != kEmptyCell) ++cell;
     const int c = cell / k.ns, r = cell % k.ns;
     place_player_tile(s.board, c, r, s.deck.currentletter);
     --s.match.tl;
     Boardcheck(s, c, r);
-    computer_moves();
-    scr_newdrop(s);
+    going = computer_moves() && deal_next_tile(s);
   }
   ASSERT_FALSE(comp_positions.empty());
   EXPECT_EQ(comp_positions.front(), k.first_comp_position);

@@ -1,6 +1,6 @@
 #pragma once
 // A game state for rules tests: a board drawn as rows of text, a tiny lexicon
-// built in the test, tables selected by level and call-outs that only count.
+// built in the test and tables selected by level.
 //
 //   RulesState t;                        // or TEST_F(RulesTest, ...) with the same members
 //   t.set_board({"CA*",
@@ -22,16 +22,6 @@
 #include "board/deck.h"
 #include "startup/game_state.h"
 
-// Call-outs that record what the rules asked of the screen layer.
-struct RecordingCallouts : Callouts {
-  int celebrations = 0, end_games = 0, tiles_dealt = 0;
-  std::vector<std::pair<int, int>> comp_tiles;  // cells handed to comp_tile_placed
-  void Celebration_Routine() override { ++celebrations; }
-  void End_Game() override { ++end_games; }
-  void comp_tile_placed(int c, int r) override { comp_tiles.emplace_back(c, r); }
-  void tile_dealt() override { ++tiles_dealt; }
-};
-
 // Which of the two kinds of table a word or threat goes into.
 enum class Tables { Full, Common, Both };
 
@@ -39,7 +29,6 @@ class RulesState {
  public:
   RulesState() {
     s.rng.seed_with(12345);
-    s.callouts = &calls;
     reset_board(s.board, 9);
     reset_snapshots(s.snapshots);
     s.player.reset();
@@ -139,7 +128,6 @@ class RulesState {
     EXPECT_DOUBLE_EQ(p.end_y(k), cell_center_y(b, s.display, r2)) << "length " << L << " word " << k;
   }
 
-  RecordingCallouts calls;
   GameState state;
   GameState& s = state;
 };

@@ -3,13 +3,10 @@
 #include <cctype>
 
 #include "board/board.h"
-#include "board/turn.h"
-#include "opponent/pick.h"
-#include "scoring/boardcheck.h"
-#include "scoring/ui/score_panel.h"
 #include "scoring/ui/word_list.h"
 #include "screen/depths.h"
 #include "screen/game.h"
+#include "screen/turn_driver.h"
 
 void land_player_tile(Game& g, int c, int r) {
   g.state.match.cellx = c;
@@ -17,7 +14,7 @@ void land_player_tile(Game& g, int c, int r) {
   const Board& b = g.state.board;
   const double cx = cell_center_x(b, g.state.display, c), cy = cell_center_y(b, g.state.display, r);
   LandedTile& tile = g.engine.create<LandedTile>(cx, cy, g);
-  LandedLetter& letter = g.engine.create<LandedLetter>(cx, cy, g);
+  LandedLetter& letter = g.engine.create<LandedLetter>(cx, cy, g, c, r);
   const int turn = g.state.deck.deckcount;
   if (turn >= 0 && turn < ScreenRefs::kTurns) {
     g.refs.gs_p_tile_inst[static_cast<std::size_t>(turn)] = tile.id();
@@ -56,7 +53,7 @@ void LandedTile::on_create() {
   clear_rating_grids(s.board);
 }
 
-LandedLetter::LandedLetter(Game& g) : g_(g) { kind = "landed letter"; }
+LandedLetter::LandedLetter(Game& g, int c, int r) : g_(g), c_(c), r_(r) { kind = "landed letter"; }
 
 void LandedLetter::on_create() {
   GameState& s = g_.state;
@@ -79,19 +76,12 @@ void LandedLetter::on_create() {
   s.match.flying = 0;
   frame = shown;
   // 4. Into the board, in upper case, as the player's.
-  place_player_tile(s.board, s.match.cellx, s.match.celly,
+  place_player_tile(s.board, c_, r_,
                     static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
 }
 
 void LandedLetter::on_timer(int n) {
   if (n != kFollowUpTimer) return;
-  GameState& s = g_.state;
-  // 1. The player's words, which start their celebration.
-  Boardcheck(s, s.match.cellx, s.match.celly);
-  // 2. The score panel's counting sound, if the score has gone up.
-  create_counting_trigger(g_);
-  // 3. The computer's reply (or the end of the match).
-  Pick_Comp_Letters(s);
-  // 4. The player's next tile (or the end of the match).
-  scr_newdrop(s);
+  // The words, the computer's reply and the next deal.
+  g_.turns->after_player_tile(g_, c_, r_);
 }

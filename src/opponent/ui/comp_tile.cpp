@@ -4,10 +4,10 @@
 
 #include "board/board.h"
 #include "board/deck.h"
-#include "board/turn.h"
 #include "scoring/ui/celebration.h"
 #include "screen/depths.h"
 #include "screen/game.h"
+#include "screen/turn_driver.h"
 #include "screen/undo_timer.h"
 
 namespace {
@@ -143,7 +143,7 @@ void CompLandedTile::on_create() {
   engine().burst(smoke_system(g_), smoke_particle(), x, y, 15);
   if (s.match.go_first_play == 1) {
     // The opening move makes no word: the player's first tile follows at once.
-    scr_newdrop(s);
+    g_.turns->deal_or_end(g_);
     s.match.go_first_play = 0;
     return;
   }

@@ -3,11 +3,13 @@
 #include "board/board.h"
 #include "board/deck.h"
 #include "board/turn.h"
+#include "board/ui/tile_in_hand.h"
 #include "lexicon/lexicon.h"
 #include "screen/decorations.h"
 #include "screen/depths.h"
 #include "screen/game.h"
 #include "store/store.h"
+#include "store/ui/save_game.h"
 #include "screen/notice.h"
 
 void press_load_game(Game& g) {
@@ -53,7 +55,8 @@ void resume_saved_match(Game& g) {
   s.deck.showframe = letter_frame(s.deck.currentletter);
   // 9.-10. Turn 1: the tile in hand and the snapshot undo returns to.
   s.deck.deckcount = 1;
-  g.tile_dealt();
+  create_tile_in_hand(g);
+  save_if_waiting(g);
   take_turn_snapshot(s);
   // 11. The word maps of the saved level.
   select_tables(s.lexicon, m.difficulty, s.tables);
