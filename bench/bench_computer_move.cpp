@@ -90,6 +90,7 @@ struct Position {
 Position reach_position(GameState& s, int ns, int tiles) {
   s.rng.seed_with(20240601);
   reset_board(s.board, ns);
+  s.scratch.resize(ns);
   fill_letter_array(s.deck, s.rng);
   build_decks(s.deck, s.rng);
   s.settings.score_2_letter_words = 1;
@@ -116,14 +117,14 @@ Position reach_position(GameState& s, int ns, int tiles) {
     place_player_tile(s.board, c, r,
                       static_cast<char>(std::toupper(static_cast<unsigned char>(d.Letter_Array[static_cast<std::size_t>(mine)]))));
     if (++placed == tiles) break;
-    clear_rating_grids(s.board);
+    s.scratch.clear_grids();
     s.computer.reset();
     const int theirs = d.comp_evenjob[static_cast<std::size_t>(turn % 50)];
     Place_Comp_Letters(s, d.Letter_Array[static_cast<std::size_t>(theirs)],
                        d.Letter_Array[static_cast<std::size_t>(theirs) + 1]);
     ++placed;
   }
-  clear_rating_grids(s.board);
+  s.scratch.clear_grids();
   s.computer.reset();
   Position p;
   p.board = s.board;
@@ -138,6 +139,7 @@ Position reach_position(GameState& s, int ns, int tiles) {
 
 void restore(GameState& s, const Position& p) {
   s.board = p.board;
+  s.scratch.clear_grids();
   s.ai = p.ai;
   s.match = p.match;
   s.computer.reset();

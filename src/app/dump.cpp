@@ -150,8 +150,8 @@ json dump_state(Game& g) {
   const auto as_number = [](auto v) { return v; };
   out["board"] = rows_of(s.board.board, as_letter);
   out["case_board"] = rows_of(s.board.case_board, as_number);
-  out["total_AI_board_1"] = rows_of(s.board.total_AI_board_1, as_number);
-  out["total_AI_board_2"] = rows_of(s.board.total_AI_board_2, as_number);
+  out["total_AI_board_1"] = rows_of(s.scratch.total_AI_board_1, as_number);
+  out["total_AI_board_2"] = rows_of(s.scratch.total_AI_board_2, as_number);
 
   json elements = json::array();
   for (const eng::Element* el : g.engine.elements()) {

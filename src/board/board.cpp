@@ -10,18 +10,6 @@ void reset_board(Board& b, int ns) {
   b.board = Grid<char>(ns, ns, kEmptyCell);
   b.case_board = Grid<int>(ns, ns, kOwnerEmpty);
   b.comp_check_board = Grid<char>(ns, ns, kEmptyCell);
-  for (Grid<double>* g : {&b.total_AI_board_1, &b.total_AI_board_2, &b.comp_score_board_1,
-                          &b.comp_score_board_2, &b.comp_threat_board1, &b.comp_threat_board2,
-                          &b.player_threat_board, &b.empty_value_board})
-    *g = Grid<double>(ns, ns, 0.0);
-  b.double_AI_board = Grid<double>(2 * ns, 2 * ns, 0.0);
-}
-
-void clear_rating_grids(Board& b) {
-  for (Grid<double>* g : {&b.total_AI_board_1, &b.total_AI_board_2, &b.double_AI_board,
-                          &b.comp_score_board_1, &b.comp_score_board_2, &b.comp_threat_board1,
-                          &b.comp_threat_board2, &b.player_threat_board, &b.empty_value_board})
-    g->fill(0.0);
 }
 
 double cell_center_x(const Board& b, const Display& d, int c) {

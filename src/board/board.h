@@ -18,17 +18,10 @@ struct Board {
   Grid<char> board;           // '*' empty, 'A'-'Z' the player's, 'a'-'z' the computer's
   Grid<int> case_board;       // owner codes
   Grid<char> comp_check_board;
-  Grid<double> total_AI_board_1, total_AI_board_2;
-  Grid<double> double_AI_board;  // 2ns x 2ns: face 1 at (c, r), face 2 at (c, r + ns)
-  Grid<double> comp_score_board_1, comp_score_board_2;
-  Grid<double> comp_threat_board1, comp_threat_board2;
-  Grid<double> player_threat_board, empty_value_board;
 };
 
 // Builds fresh grids of size ns x ns filled with their initial values and sets squaresize.
 void reset_board(Board& b, int ns);
-// Sets every cell of the computer's rating grids to 0.
-void clear_rating_grids(Board& b);
 
 // Centre of cell (c, r) on the screen.
 double cell_center_x(const Board& b, const Display& d, int c);

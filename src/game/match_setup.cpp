@@ -54,6 +54,7 @@ void build_game_screen(Game& g) {
   create_board_cursor(g);
   // 9. Fresh grids at that size.
   reset_board(s.board, s.board.ns);
+  s.scratch.resize(s.board.ns);
   // 10. Both decks shuffled anew, each on its own.
   build_decks(s.deck, s.rng);
   // 11. The tile table, with tile 40's faces drawn for this match.

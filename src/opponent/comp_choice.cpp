@@ -49,13 +49,13 @@ void apply_move_adjustments(GameState& s) {
 
 bool all_ratings_zero(GameState& s) {
   AiState& ai = s.ai;
-  ai.letter1max = largest(s.board.total_AI_board_1);
-  ai.letter2max = largest(s.board.total_AI_board_2);
+  ai.letter1max = largest(s.scratch.total_AI_board_1);
+  ai.letter2max = largest(s.scratch.total_AI_board_2);
   return same_real(ai.letter1max, 0) && same_real(ai.letter2max, 0);
 }
 
 void rank_placements(GameState& s) {
-  Grid<double>& g = s.board.double_AI_board;
+  Grid<double>& g = s.scratch.double_AI_board;
   AiState& ai = s.ai;
   const int rows = g.rows();
   // Both searches run through columns 0 to ns - 1 (the higher ones never

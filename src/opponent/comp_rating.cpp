@@ -152,7 +152,8 @@ struct FoundPasses {
 // accumulators cleared exactly between them as the rating needs.
 template <class Passes>
 void rate_empty_cells(GameState& s, Passes& passes) {
-  Board& b = s.board;
+  const Board& b = s.board;
+  ComputerScratch& g = s.scratch;
   AiState& ai = s.ai;
   const int ns = b.ns;
   const double defense = s.match.defense;
@@ -164,27 +165,27 @@ void rate_empty_cells(GameState& s, Passes& passes) {
       ai.empty_value_check = 1;
       passes.empty_pass(x, y);
       ai.empty_value_check = 0;
-      b.player_threat_board(x, y) = ai.player_threat * defense;
-      b.empty_value_board(x, y) = ai.empty_value;
+      g.player_threat_board(x, y) = ai.player_threat * defense;
+      g.empty_value_board(x, y) = ai.empty_value;
 
       // Face 1 on the cell as the computer's. comp_threat and the line
       // tallies still hold the empty pass's weights, so this face is
       // credited with them; face 2 is not.
       passes.face_pass(x, y, 1);
-      b.comp_score_board_1(x, y) = ai.comp_check_score;
-      b.comp_threat_board1(x, y) = ai.comp_threat;
+      g.comp_score_board_1(x, y) = ai.comp_check_score;
+      g.comp_threat_board1(x, y) = ai.comp_threat;
       const double rating1 = rate_face(ai, defense);
-      b.total_AI_board_1(x, y) = rating1;
-      b.double_AI_board(x, y) = rating1;
+      g.total_AI_board_1(x, y) = rating1;
+      g.double_AI_board(x, y) = rating1;
       clear_face_accumulators(ai);
 
       // Face 2.
       passes.face_pass(x, y, 2);
-      b.comp_score_board_2(x, y) = ai.comp_check_score;
-      b.comp_threat_board2(x, y) = ai.comp_threat;
+      g.comp_score_board_2(x, y) = ai.comp_check_score;
+      g.comp_threat_board2(x, y) = ai.comp_threat;
       const double rating2 = rate_face(ai, defense);
-      b.total_AI_board_2(x, y) = rating2;
-      b.double_AI_board(x, y + ns) = rating2;
+      g.total_AI_board_2(x, y) = rating2;
+      g.double_AI_board(x, y + ns) = rating2;
 
       // The cell is empty again; an owner left unrecorded by a resumed match
       // becomes 20 here, before the cells after it are rated.

@@ -15,5 +15,6 @@ void set_global_defaults(GameState& s) {
   s.computer.reset();
   s.tables = TableSelection{};
   reset_board(s.board, 9);
+  s.scratch.resize(9);
   reset_snapshots(s.snapshots);
 }

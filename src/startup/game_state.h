@@ -7,6 +7,7 @@
 #include "board/deck.h"
 #include "lexicon/lexicon.h"
 #include "opponent/ai_state.h"
+#include "opponent/computer_scratch.h"
 #include "scoring/move_record.h"
 #include "startup/display.h"
 #include "base/rng.h"
@@ -67,6 +68,7 @@ struct GameState {
   MoveRecord computer;  // the computer's latest placement
   PlayerCheck check;
   AiState ai;
+  ComputerScratch scratch;  // the computer's rating grids
   Lexicon lexicon;
   TableSelection tables;
   Records records;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "opponent/computer_scratch.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -80,7 +81,6 @@ TEST(BoardGrids, EachMatchBuildsFreshGridsAtItsOwnSize) {
   Board b;
   reset_board(b, 15);
   place_player_tile(b, 14, 14, 'q');
-  b.total_AI_board_1(3, 3) = 7;
   reset_board(b, 5);
   EXPECT_EQ(b.ns, 5);
   EXPECT_DOUBLE_EQ(b.squaresize, 216);
@@ -89,19 +89,26 @@ TEST(BoardGrids, EachMatchBuildsFreshGridsAtItsOwnSize) {
     EXPECT_EQ(*g, Grid<char>(5, 5, '*'));
   }
   EXPECT_EQ(b.case_board, Grid<int>(5, 5, kOwnerEmpty));
-  for (const Grid<double>* g : {&b.total_AI_board_1, &b.total_AI_board_2, &b.comp_score_board_1,
-                                &b.comp_score_board_2, &b.comp_threat_board1, &b.comp_threat_board2,
-                                &b.player_threat_board, &b.empty_value_board})
-    EXPECT_EQ(*g, Grid<double>(5, 5, 0.0));
-  EXPECT_EQ(b.double_AI_board, Grid<double>(10, 10, 0.0));
+}
 
-  b.double_AI_board(9, 9) = 1.5;
-  b.empty_value_board(4, 0) = -2;
-  b.total_AI_board_2(1, 1) = 3;
-  clear_rating_grids(b);
-  EXPECT_EQ(b.double_AI_board, Grid<double>(10, 10, 0.0));
-  EXPECT_EQ(b.empty_value_board, Grid<double>(5, 5, 0.0));
-  EXPECT_EQ(b.total_AI_board_2, Grid<double>(5, 5, 0.0));
+TEST(ComputerScratchGrids, ResizeMakesZeroGridsAndClearKeepsTheirSize) {
+  ComputerScratch g;
+  g.resize(15);
+  g.total_AI_board_1(3, 3) = 7;
+  g.resize(5);
+  for (const Grid<double>* grid : {&g.total_AI_board_1, &g.total_AI_board_2, &g.comp_score_board_1,
+                                   &g.comp_score_board_2, &g.comp_threat_board1, &g.comp_threat_board2,
+                                   &g.player_threat_board, &g.empty_value_board})
+    EXPECT_EQ(*grid, Grid<double>(5, 5, 0.0));
+  EXPECT_EQ(g.double_AI_board, Grid<double>(10, 10, 0.0));
+
+  g.double_AI_board(9, 9) = 1.5;
+  g.empty_value_board(4, 0) = -2;
+  g.total_AI_board_2(1, 1) = 3;
+  g.clear_grids();
+  EXPECT_EQ(g.double_AI_board, Grid<double>(10, 10, 0.0));
+  EXPECT_EQ(g.empty_value_board, Grid<double>(5, 5, 0.0));
+  EXPECT_EQ(g.total_AI_board_2, Grid<double>(5, 5, 0.0));
 }
 
 TEST(Placing, EachSideWritesItsCaseAndCodeAndTheComputerRefreshesItsCopy) {

@@ -78,7 +78,7 @@ void random_board(Rng& rng, Board& b, int ns, bool missing_owners, bool odd_lett
     }
 }
 
-std::vector<Grid<double>> rating_grids(const Board& b) {
+std::vector<Grid<double>> rating_grids(const ComputerScratch& b) {
   return {b.total_AI_board_1,  b.total_AI_board_2,  b.double_AI_board,     b.comp_score_board_1, b.comp_score_board_2,
           b.comp_threat_board1, b.comp_threat_board2, b.player_threat_board, b.empty_value_board};
 }
@@ -103,6 +103,7 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
     for (int round = 0; round < 3; ++round) {
       SCOPED_TRACE(std::to_string(k.ns) + " level " + std::to_string(k.level) + " round " + std::to_string(round));
       random_board(rng, t.s.board, k.ns, k.missing_owners, k.odd_letters);
+      t.s.scratch.resize(k.ns);
       const Board start = t.s.board;
       t.select_level(k.level);
       t.two_letter_words(k.two_letter);
@@ -111,16 +112,18 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
       t.s.ai.completter[2] = random_letter(rng);
 
       evaluate_board(t.s);
-      const auto ours = rating_grids(t.s.board);
+      const auto ours = rating_grids(t.s.scratch);
       const Board after_ours = t.s.board;
 
       t.s.board = start;
+      t.s.scratch.resize(k.ns);
       evaluate_board_by_passes(t.s);
-      const auto by_passes = rating_grids(t.s.board);
+      const auto by_passes = rating_grids(t.s.scratch);
 
       t.s.board = start;
+      t.s.scratch.resize(k.ns);
       baseline::evaluate(t.s, base, baseline::select(base, k.level));
-      const auto theirs = rating_grids(t.s.board);
+      const auto theirs = rating_grids(t.s.scratch);
       for (std::size_t g = 0; g < ours.size(); ++g) {
         EXPECT_TRUE(ours[g] == theirs[g]) << "grid " << g;
         EXPECT_TRUE(by_passes[g] == theirs[g]) << "grid " << g;

@@ -64,7 +64,7 @@ TEST(CompChoice, PerMoveAdjustmentsOverAMatch) {
 TEST(CompChoice, RankingTakesTheFirstOfEqualEntriesInOneSearchOrder) {
   RulesState t;
   t.set_board({"*****", "*****", "*****", "*****", "*****"});
-  Grid<double>& g = t.s.board.double_AI_board;
+  Grid<double>& g = t.s.scratch.double_AI_board;
   g(3, 1) = 5;
   g(2, 7) = 5;          // face 2 of (2, 2): an earlier column
   g(4, 0) = 4;
@@ -158,6 +158,7 @@ const std::vector<std::string_view> kEmpty9 = {"*********", "*********", "******
 void set_rows(RulesState& t, const std::vector<std::string_view>& rows) {
   const int ns = static_cast<int>(rows.size());
   reset_board(t.s.board, ns);
+  t.s.scratch.resize(ns);
   for (int r = 0; r < ns; ++r)
     for (int c = 0; c < ns; ++c) {
       const char ch = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
@@ -234,8 +235,9 @@ TEST(CompChoice, RankedChoiceOrFallbackWhenTheDrawnRankIsEmpty) {
     set_rows(t, kEmpty9);
     t.select_level(level);
     Board& b = t.s.board;
-    for (int c = 0; c < 5; ++c) b.total_AI_board_1(c, 0) = b.double_AI_board(c, 0) = c + 1;
-    b.total_AI_board_2(2, 3) = b.double_AI_board(2, 3 + 9) = 10;
+    ComputerScratch& g = t.s.scratch;
+    for (int c = 0; c < 5; ++c) g.total_AI_board_1(c, 0) = g.double_AI_board(c, 0) = c + 1;
+    g.total_AI_board_2(2, 3) = g.double_AI_board(2, 3 + 9) = 10;
     t.s.ai.completter[1] = 'q';
     t.s.ai.completter[2] = 'z';
     Rng expect = t.s.rng;

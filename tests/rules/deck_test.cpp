@@ -199,6 +199,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
   fill_letter_array(s.deck, s.rng);
   build_decks(s.deck, s.rng);
   reset_board(s.board, k.ns);
+  s.scratch.resize(k.ns);
   std::vector<int> comp_positions;
   auto computer_moves = [&] {
     const Deck& d = s.deck;

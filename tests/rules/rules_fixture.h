@@ -30,6 +30,7 @@ class RulesState {
   RulesState() {
     s.rng.seed_with(12345);
     reset_board(s.board, 9);
+    s.scratch.resize(9);
     reset_snapshots(s.snapshots);
     s.player.reset();
     s.computer.reset();
@@ -44,6 +45,7 @@ class RulesState {
   void set_board(const std::vector<std::string_view>& rows) {
     const int ns = static_cast<int>(rows.size());
     reset_board(s.board, ns);
+    s.scratch.resize(ns);
     int r = 0;
     for (std::string_view row : rows) {
       if (static_cast<int>(row.size()) != ns) ADD_FAILURE() << "row " << r << " is not " << ns << " cells: " << row;

@@ -50,7 +50,7 @@ void LandedTile::on_create() {
   g_.refs.pcolor = eng::kWhite;
   g_.refs.ccolor = eng::kWhite;
   // 5. The computer rates the board afresh.
-  clear_rating_grids(s.board);
+  s.scratch.clear_grids();
 }
 
 LandedLetter::LandedLetter(Game& g, int c, int r) : g_(g), c_(c), r_(r) { kind = "landed letter"; }
