@@ -59,21 +59,6 @@ void examine_cells(GameState& s, std::initializer_list<WindowCell> cells) {
                  s.ai.threat_direction_counter);
 }
 
-void clear_face_accumulators(AiState& ai) {
-  ai.comp_check_score = 0;
-  ai.comp_threat = 0;
-  for (std::size_t i = 0; i < 4; ++i) ai.threat_direction[i] = 0;
-}
-
-void clear_all_accumulators(AiState& ai) {
-  clear_face_accumulators(ai);
-  ai.threat_direction[4] = 0;
-  ai.threat_direction_counter = 0;
-  ai.player_threat = 0;
-  ai.empty_value = 0;
-  ai.empty_value_check = 0;
-}
-
 }  // namespace
 
 double rate_face(AiState& ai, double defense) {
@@ -177,7 +162,7 @@ void rate_empty_cells(GameState& s, Passes& passes) {
       const double rating1 = rate_face(ai, defense);
       g.total_AI_board_1(x, y) = rating1;
       g.double_AI_board(x, y) = rating1;
-      clear_face_accumulators(ai);
+      ai.clear_face_accumulators();
 
       // Face 2.
       passes.face_pass(x, y, 2);
@@ -190,7 +175,7 @@ void rate_empty_cells(GameState& s, Passes& passes) {
       // The cell is empty again; an owner left unrecorded by a resumed match
       // becomes 20 here, before the cells after it are rated.
       passes.done(x, y);
-      clear_all_accumulators(ai);
+      ai.clear_cell_accumulators();
     }
   }
 }
@@ -199,14 +184,14 @@ void rate_empty_cells(GameState& s, Passes& passes) {
 
 void evaluate_board_by_passes(GameState& s) {
   s.board.comp_check_board = s.board.board;
-  clear_all_accumulators(s.ai);
+  s.ai.clear_cell_accumulators();
   TrialPasses passes{s};
   rate_empty_cells(s, passes);
 }
 
 void evaluate_board(GameState& s) {
   s.board.comp_check_board = s.board.board;
-  clear_all_accumulators(s.ai);
+  s.ai.clear_cell_accumulators();
   const RatingView view = make_rating_view(s);  // after the copy: it points into comp_check_board
   PaddedBoard padded;
   if (!padded.fill(view)) {

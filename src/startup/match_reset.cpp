@@ -37,17 +37,5 @@ void reset_match_values(GameState& s) {
   s.player.reset();
   s.computer.reset();
 
-  AiState& ai = s.ai;
-  ai.firstplay = 0;
-  ai.varydif_counter = 0;
-  ai.comp_check_score = 0;
-  ai.comp_threat = 0;
-  ai.player_threat = 0;
-  ai.total_AI = 0;
-  ai.letter1max = 0;
-  ai.letter2max = 0;
-  ai.total_threat_score = 0;
-  ai.empty_value = 0;
-  ai.threat_direction.fill(0);
-  ai.threat_direction_counter = 0;
+  s.ai.reset_for_match();
 }

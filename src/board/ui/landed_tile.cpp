@@ -36,14 +36,7 @@ void LandedTile::on_create() {
   // 2. Both sides' records of their last move are emptied, with the computer's working values.
   s.player.reset();
   s.computer.reset();
-  AiState& ai = s.ai;
-  ai.letter1max = 0;
-  ai.letter2max = 0;
-  ai.comp_check_score = 0;
-  ai.total_threat_score = 0;
-  ai.empty_value = 0;
-  for (int i = 0; i < 4; ++i) ai.threat_direction[static_cast<std::size_t>(i)] = 0;
-  ai.threat_direction_counter = 0;
+  s.ai.clear_for_next_move();
   // 3. Fresh word lists for both sides.
   replace_word_lists(g_);
   // 4. The next celebrations start from white sparks.
