@@ -80,14 +80,14 @@ Shared& shared() {
 }
 
 // A position and the tile the computer is about to play on it.
-struct Position {
+struct BenchStart {
   Board board;
   AiState ai;
   Match match;
   char face1 = 'a', face2 = 'b';
 };
 
-Position reach_position(GameState& s, int ns, int tiles) {
+BenchStart reach_position(GameState& s, int ns, int tiles) {
   s.rng.seed_with(20240601);
   reset_board(s.board, ns);
   s.scratch.resize(ns);
@@ -100,9 +100,9 @@ Position reach_position(GameState& s, int ns, int tiles) {
   select_tables(s.lexicon, 10, s.tables);
   s.match.difficulty = 10;
   s.match.defense = 1;
-  s.match.tl = 35;
+  s.position.tiles_left = 35;
   s.ai = AiState{};
-  s.match.comp_score = 0;
+  s.position.comp_score = 0;
   s.computer.reset();
 
   int placed = 0;
@@ -126,7 +126,7 @@ Position reach_position(GameState& s, int ns, int tiles) {
   }
   s.scratch.clear_grids();
   s.computer.reset();
-  Position p;
+  BenchStart p;
   p.board = s.board;
   p.ai = s.ai;
   p.ai.varydif_counter = 0;
@@ -137,7 +137,7 @@ Position reach_position(GameState& s, int ns, int tiles) {
   return p;
 }
 
-void restore(GameState& s, const Position& p) {
+void restore(GameState& s, const BenchStart& p) {
   s.board = p.board;
   s.scratch.clear_grids();
   s.ai = p.ai;
@@ -154,7 +154,7 @@ void run_moves(benchmark::State& state, int ns, int tiles, Rating rating) {
     return;
   }
   GameState& s = sh.s;
-  const Position p = reach_position(s, ns, tiles);
+  const BenchStart p = reach_position(s, ns, tiles);
   const baseline::Selection sel = baseline::select(sh.base, 10);
   long allocations = 0;
   for (auto _ : state) {

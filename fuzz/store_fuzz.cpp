@@ -111,9 +111,9 @@ void set_match(GameState& s, FuzzInput& in) {
     s.board.board(cell % ns, cell / ns) = static_cast<char>((mine ? 'A' : 'a') + in.below(26));
     s.board.case_board(cell % ns, cell / ns) = mine ? kOwnerPlayer : kOwnerComputer;
   }
-  s.match.score = in.byte();
-  s.match.comp_score = in.byte();
-  s.match.tl = 20 + 5 * in.below(4) - player;
+  s.position.score = in.byte();
+  s.position.comp_score = in.byte();
+  s.position.tiles_left = 20 + 5 * in.below(4) - player;
   s.match.difficulty = 1 + in.below(10);
   s.match.defense = std::vector<double>{100, 4, 2, 1, 0.5, 0.2, 0}[static_cast<std::size_t>(in.below(7))];
   s.deck.frontletter = static_cast<char>('A' + in.below(26));
@@ -155,7 +155,7 @@ std::vector<Key> run(Op op, GameState& s, int arg) {
     case load: load_records(s); check_reads(s); break;
     case victory:
       s.settings.tl_set = 20 + 5 * (arg % 4);
-      s.match.score = arg;
+      s.position.score = arg;
       record_victory(s);
       for (int i = 0; i < 5; ++i) owned.emplace_back(high_score_section(s.settings.tl_set), std::to_string(i));
       break;

@@ -64,8 +64,8 @@ json dump_state(Game& g) {
   values["tl_set"] = s.settings.tl_set; values["go_first"] = s.settings.go_first;
   values["score_2_letter_words"] = s.settings.score_2_letter_words; values["vol"] = s.settings.vol;
   // The match.
-  values["difficulty"] = m.difficulty; values["defense"] = m.defense; values["tl"] = m.tl;
-  values["score"] = m.score; values["printscore"] = m.printscore; values["comp_score"] = m.comp_score;
+  values["difficulty"] = m.difficulty; values["defense"] = m.defense; values["tl"] = s.position.tiles_left;
+  values["score"] = s.position.score; values["printscore"] = m.printscore; values["comp_score"] = s.position.comp_score;
   values["rulesup"] = m.rulesup; values["hint_up"] = m.hint_up; values["computer_thinking"] = m.computer_thinking;
   values["flying"] = m.flying; values["flipping"] = m.flipping; values["dragging"] = m.dragging;
   values["flipcount"] = m.flipcount; values["lateflipper"] = m.lateflipper;

@@ -36,13 +36,13 @@ void take_turn_snapshot(GameState& s) {
   const auto i = static_cast<std::size_t>(t);
   snap.gs_board[i] = s.board.board;
   snap.gs_case_board[i] = s.board.case_board;
-  snap.gs_score[i] = s.match.score;
-  snap.gs_comp_score[i] = s.match.comp_score;
-  snap.gs_tl[i] = s.match.tl;
+  snap.gs_score[i] = s.position.score;
+  snap.gs_comp_score[i] = s.position.comp_score;
+  snap.gs_tl[i] = s.position.tiles_left;
 }
 
 bool deal_next_tile(GameState& s) {
-  if (board_full(s.board) || s.match.tl < 1) return false;
+  if (board_full(s.board) || s.position.tiles_left < 1) return false;
   deal_next_letters(s);
   // The board now includes the computer's reply: the position the player finds this turn.
   take_turn_snapshot(s);

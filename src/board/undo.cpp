@@ -28,10 +28,10 @@ bool restore_previous_turn(GameState& s) {
   const auto i = static_cast<std::size_t>(t);
   s.board.board = s.snapshots.gs_board[i];
   s.board.case_board = s.snapshots.gs_case_board[i];
-  m.score = s.snapshots.gs_score[i];
-  m.printscore = m.score;
-  m.comp_score = s.snapshots.gs_comp_score[i];
-  m.tl = s.snapshots.gs_tl[i];
+  s.position.score = s.snapshots.gs_score[i];
+  m.printscore = s.position.score;
+  s.position.comp_score = s.snapshots.gs_comp_score[i];
+  s.position.tiles_left = s.snapshots.gs_tl[i];
   // 10. The same tile again; a resumed match's first tile is the one it was saved with.
   if (m.reloaded == 1 && t == 1 && m.reload_frontletter != 0) {
     d.frontletter = m.reload_frontletter;

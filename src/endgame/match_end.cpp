@@ -13,7 +13,7 @@ EndResult End_Game_rules(GameState& s) {
   result.ran = true;
 
   // 3.-5. Victory, defeat or tie, and the message for the margin.
-  result.victory = s.match.score > s.match.comp_score;
+  result.victory = s.position.score > s.position.comp_score;
   s.endgame.end_text = choose_end_text(s);
   if (result.victory) record_victory(s);  // defeats and ties are never entered
 

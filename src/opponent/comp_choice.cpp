@@ -41,7 +41,7 @@ void apply_move_adjustments(GameState& s) {
     ai.varydif_counter = 1;
   }
   // The last two replies to a player who went first only try to score.
-  if (m.tl < 2 && set.go_first == 1) {
+  if (s.position.tiles_left < 2 && set.go_first == 1) {
     m.difficulty = set.difficulty_set;
     m.defense = 0;
   }

@@ -6,7 +6,7 @@
 
 ComputerMove Pick_Comp_Letters(GameState& s) {
   // The computer went first, so its share of tiles ran out with the player's.
-  if (s.match.tl == 0 && s.settings.go_first == 0) {
+  if (s.position.tiles_left == 0 && s.settings.go_first == 0) {
     return ComputerMove{.match_over = true};
   }
   if (board_full(s.board)) {

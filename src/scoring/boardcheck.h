@@ -3,7 +3,7 @@
 struct GameState;
 
 // Examines every window through (px, py) in the shared window order, scores
-// the player's words into state.player and match.score, counts in
+// the player's words into state.player and position.score, counts in
 // check.p_direction the lines that scored a word of three to five letters.
 void Boardcheck(GameState& s, int px, int py);
 

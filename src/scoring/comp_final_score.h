@@ -5,7 +5,7 @@ struct GameState;
 // Examines every window through (x, y) in the shared window order on
 // comp_check_board (a fresh copy of board), scores the computer's words by the
 // full word lists whatever the level, into state.computer and
-// match.comp_score. Counts no lines and starts no celebration.
+// position.comp_score. Counts no lines and starts no celebration.
 void Final_Score_Comp_Letters(GameState& s, int x, int y);
 
 // One window each, its cells in reading order.

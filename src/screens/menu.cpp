@@ -177,7 +177,7 @@ void build_menu_screen(Game& g) {
   // The visible area, 1080 x hypoheight, aligned to the top of the design space.
   g.engine.set_view(s.display.w, s.display.hypoheight);
   // 1. The chosen tile count back in force, and no panel up.
-  s.match.tl = s.settings.tl_set;
+  s.position.tiles_left = s.settings.tl_set;
   s.match.rulesup = 0;
   // 2. The left column by the visible height; the layout height for the right
   //    column and every later panel.

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/deck.h"
+#include "board/position.h"
 #include "lexicon/lexicon.h"
 #include "opponent/ai_state.h"
 #include "opponent/computer_scratch.h"
@@ -21,10 +22,7 @@ class StoreFs;
 struct Match {
   int difficulty = 5;   // level in force
   double defense = 1;   // blocking weight in force
-  int tl = 20;          // tiles the player has left
-  double score = 0;     // the player's score
   double printscore = 0;
-  double comp_score = 0;
 
   int rulesup = 0, hint_up = 0, computer_thinking = 0;
   int flying = 0, flipping = 0, dragging = 0;
@@ -61,8 +59,9 @@ struct GameState {
   Display display;
   Settings settings;
   Match match;
-  Board board;
-  Deck deck;
+  Position position;
+  Board& board = position.board;
+  Deck& deck = position.deck;
   Snapshots snapshots;
   MoveRecord player;    // the player's latest placement
   MoveRecord computer;  // the computer's latest placement

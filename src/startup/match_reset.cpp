@@ -6,12 +6,12 @@ void reset_match_values(GameState& s) {
   Match& m = s.match;
   m.difficulty = s.settings.difficulty_set;
   m.defense = s.settings.set_defense;
-  m.tl = s.settings.tl_set;
+  s.position.tiles_left = s.settings.tl_set;
   s.deck.deckcount = 0;
 
-  m.score = 0;
+  s.position.score = 0;
   m.printscore = 0;
-  m.comp_score = 0;
+  s.position.comp_score = 0;
 
   // Every input lock is cleared, so a match left while a hint or panel was up
   // starts with the tile free.

@@ -208,14 +208,14 @@ void load_records(GameState& s) {
 
 void record_victory(GameState& s) {
   const char* section = high_score_section(s.settings.tl_set);
-  StoreChange change{section, {}, {}, true, s.match.score};
+  StoreChange change{section, {}, {}, true, s.position.score};
   const StoreWrite w = write_changes(s, {change});
   auto& list = s.records.list_for(s.settings.tl_set);
   if (w.read) {
     list = read_list(w.doc, section);  // the file's list, which may hold another game's scores too
     return;
   }
-  list.push_back(s.match.score);
+  list.push_back(s.position.score);
   std::sort(list.begin(), list.end(), std::greater<>());
 }
 
@@ -258,9 +258,9 @@ bool saved_match_present(GameState& s) {
 bool save_match(GameState& s) {
   std::vector<StoreChange> changes;
   // 2. the match's values.
-  changes.push_back(number_change(kSaved, "score", s.match.score));
-  changes.push_back(number_change(kSaved, "comp_score", s.match.comp_score));
-  changes.push_back(number_change(kSaved, "tiles_left", s.match.tl));
+  changes.push_back(number_change(kSaved, "score", s.position.score));
+  changes.push_back(number_change(kSaved, "comp_score", s.position.comp_score));
+  changes.push_back(number_change(kSaved, "tiles_left", s.position.tiles_left));
   changes.push_back(string_change(kSaved, "front_letter", std::string(1, s.deck.frontletter)));
   changes.push_back(string_change(kSaved, "back_letter", std::string(1, s.deck.backletter)));
   changes.push_back(number_change(kSaved, "defense", s.match.defense));
@@ -299,10 +299,10 @@ int load_saved_board_size(GameState& s) {
 void load_saved_match(GameState& s) {
   const IniDocument doc = read_store(s).doc;
   Match& m = s.match;
-  m.score = doc.number(kSaved, "score", 0);
-  m.printscore = m.score;
-  m.tl = doc.whole(kSaved, "tiles_left", 20);
-  m.comp_score = doc.number(kSaved, "comp_score", 0);
+  s.position.score = doc.number(kSaved, "score", 0);
+  m.printscore = s.position.score;
+  s.position.tiles_left = doc.whole(kSaved, "tiles_left", 20);
+  s.position.comp_score = doc.number(kSaved, "comp_score", 0);
   m.defense = doc.number(kSaved, "defense", 1);
   const int level = doc.whole(kSaved, "difficulty", 8);
   m.difficulty = (level >= 1 && level <= 10) ? level : 8;

@@ -27,8 +27,8 @@ class EndGameScreen : public ::testing::Test {
   GameState& s() { return f.state; }
   // Ends the match with these scores, as the computer's turn or the deal does.
   void end_with(double score, double comp_score) {
-    s().match.score = score;
-    s().match.comp_score = comp_score;
+    s().position.score = score;
+    s().position.comp_score = comp_score;
     end_match(f.game);
   }
   std::size_t count(const char* kind) const { return f.engine.count_kind(kind); }
@@ -208,7 +208,7 @@ TEST_F(EndGameScreen, PlayAgainStartsANewMatch) {
   EXPECT_EQ(count("play again button"), 0u);
   EXPECT_EQ(count("victory spiral"), 0u);
   EXPECT_EQ(s().match.already_ended, 0);
-  EXPECT_EQ(s().match.score, 0);
+  EXPECT_EQ(s().position.score, 0);
 }
 
 class VictoryOnATallDisplay : public EndGameScreen {
@@ -380,8 +380,8 @@ TEST_F(EndGameScreen, WhileAPanelIsUpTheMedalStaysAtItsStart) {
 // flight: they fly apart, below the board and behind every text.
 void expect_medals_fanned_below_the_board(GameFixture& f) {
   f.new_match();
-  f.state.match.score = 30;
-  f.state.match.comp_score = 10;
+  f.state.position.score = 30;
+  f.state.position.comp_score = 10;
   end_match(f.game);
   f.frames(250);
   ASSERT_EQ(f.engine.count_kind("hold medal caption"), 3u);

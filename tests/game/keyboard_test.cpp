@@ -154,7 +154,7 @@ TEST_F(BoardKeysTest, EnterKeepsTheLocksOfATapOnACell) {
   key(f, eng::Key::Enter, 3);
   EXPECT_NE(hand(f), nullptr);
   EXPECT_EQ(f.state.match.flying, 0);
-  f.state.match.tl = 0;  // no tile left to place
+  f.state.position.tiles_left = 0;  // no tile left to place
   f.state.board.board.at(4, 4) = kEmptyCell;
   key(f, eng::Key::Enter, 3);
   EXPECT_EQ(f.state.board.board.at(4, 4), kEmptyCell);

@@ -64,7 +64,7 @@ TEST_F(LeaveDialogTest, NoGoesBackToTheMatchUnchanged) {
   play_a_turn();
   const std::string before = board();
   const char letter = f.state.deck.currentletter;
-  const double score = f.state.match.score, comp_score = f.state.match.comp_score;
+  const double score = f.state.position.score, comp_score = f.state.position.comp_score;
   top_bar("Menu");
   ASSERT_EQ(f.engine.count_kind("leave dialog"), 1u);
   EXPECT_EQ(f.state.match.rulesup, 1);
@@ -77,8 +77,8 @@ TEST_F(LeaveDialogTest, NoGoesBackToTheMatchUnchanged) {
   EXPECT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(board(), before);
   EXPECT_EQ(f.state.deck.currentletter, letter);
-  EXPECT_EQ(f.state.match.score, score);
-  EXPECT_EQ(f.state.match.comp_score, comp_score);
+  EXPECT_EQ(f.state.position.score, score);
+  EXPECT_EQ(f.state.position.comp_score, comp_score);
   EXPECT_TRUE(can_tap(f));
 }
 
@@ -97,7 +97,7 @@ TEST_F(LeaveDialogTest, YesDuringTheComputersMoveLeavesForTheMenuAndRecordsNothi
   EXPECT_EQ(f.state.match.rulesup, 1);  // the dialog still holds the lock
   tap_kind("yes");
   EXPECT_EQ(f.engine.screen(), "menu");
-  EXPECT_EQ(f.state.match.tl, 25);
+  EXPECT_EQ(f.state.position.tiles_left, 25);
   EXPECT_EQ(f.state.match.difficulty, 3);
   EXPECT_EQ(f.state.match.defense, 4);
   EXPECT_EQ(f.state.match.rulesup, 0);
@@ -107,7 +107,7 @@ TEST_F(LeaveDialogTest, YesDuringTheComputersMoveLeavesForTheMenuAndRecordsNothi
   tap_menu_button("New Game");
   ASSERT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(f.state.match.difficulty, 3);
-  EXPECT_EQ(f.state.match.tl, 25);
+  EXPECT_EQ(f.state.position.tiles_left, 25);
   EXPECT_EQ(board().find_first_not_of('*'), std::string::npos);
 }
 
@@ -187,7 +187,7 @@ TEST_F(LeaveDialogTest, WhileTheRulesAreUpATapOnTheBoardPlacesNothing) {
 TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
   play_a_turn();
   const std::string before = board();
-  const int deckcount = f.state.deck.deckcount, tl = f.state.match.tl;
+  const int deckcount = f.state.deck.deckcount, tl = f.state.position.tiles_left;
   std::filesystem::remove(f.state.store_path);
   for (const char* label : {"Undo", "Save", "Menu", "Rules"}) {
     SCOPED_TRACE(label);
@@ -198,7 +198,7 @@ TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
     f.frames(30);
     EXPECT_EQ(board(), before);
     EXPECT_EQ(f.state.deck.deckcount, deckcount);
-    EXPECT_EQ(f.state.match.tl, tl);
+    EXPECT_EQ(f.state.position.tiles_left, tl);
     EXPECT_EQ(f.state.match.undo_clicked, 0);
     EXPECT_EQ(f.state.match.rulesup, 0);
     EXPECT_TRUE(f.engine.all<Overlay>().empty());
@@ -234,7 +234,7 @@ TEST(LeaveDialogAtTheEnd, StandsInFrontOfTheVictoryAndItsFirstYesLeaves) {
   while (wait_until(g, [&] { return can_tap(g) || g.state.match.already_ended == 1; }) &&
          g.state.match.already_ended == 0) {
     g.tap(g.cell_x(first_empty(g).first), g.cell_y(first_empty(g).second));
-    g.state.match.score = 500;  // a sure victory
+    g.state.position.score = 500;  // a sure victory
   }
   g.frames(3 * 60);  // the victory picture shows after two seconds
   ASSERT_EQ(g.engine.count_kind("victory picture"), 1u);

@@ -43,7 +43,7 @@ TEST(MatchTest, WholeMatchByTapsToTheEnd) {
     EXPECT_EQ(play_to_the_end(f), k.player);
     EXPECT_EQ(player_tiles(f), k.player);
     EXPECT_EQ(computer_tiles(f), k.computer);
-    EXPECT_EQ(f.state.match.tl, 20 - k.player);
+    EXPECT_EQ(f.state.position.tiles_left, 20 - k.player);
     EXPECT_EQ(f.state.match.already_ended, 1);
     EXPECT_EQ(hand(f), nullptr);
     // Taps after the end place nothing.
@@ -96,7 +96,7 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   m.flipcount = 7;
   m.lateflipper = 1;
   m.already_ended = 1;
-  m.score = m.printscore = m.comp_score = 40;
+  f.state.position.score = m.printscore = f.state.position.comp_score = 40;
   f.state.player.playscore = 9;
   f.state.board.ns = 7;
   f.new_match();
@@ -104,11 +104,11 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   EXPECT_EQ(f.engine.screen(), kGameScreen);
   EXPECT_EQ(m.difficulty, 3);
   EXPECT_DOUBLE_EQ(m.defense, 2);
-  EXPECT_EQ(m.tl, 25);
+  EXPECT_EQ(f.state.position.tiles_left, 25);
   for (int v : {m.hint_up, m.rulesup, m.computer_thinking, m.flying, m.undo_clicked, m.flipcount, m.lateflipper,
                 m.already_ended})
     EXPECT_EQ(v, 0);
-  EXPECT_EQ(m.score + m.printscore + m.comp_score + f.state.player.playscore, 0);
+  EXPECT_EQ(f.state.position.score + m.printscore + f.state.position.comp_score + f.state.player.playscore, 0);
   EXPECT_EQ(m.playedgame, 1);
   EXPECT_DOUBLE_EQ(f.state.board.squaresize, 1080.0 / 7);
   EXPECT_EQ(f.state.board.board.columns(), 7);

@@ -62,7 +62,7 @@ TEST_F(MenuTest, EachRowSetsItsGlobals) {
       {"-3", 0, [](const GameState& s) { return s.settings.set_defense == 100 && s.match.defense == 100; }},
       {"3", 1, [](const GameState& s) { return s.settings.set_defense == 0 && s.match.defense == 0; }},
       {"0", 0, [](const GameState& s) { return s.settings.set_defense == 1; }},
-      {"30", 0, [](const GameState& s) { return s.settings.tl_set == 30 && s.match.tl == 30; }},
+      {"30", 0, [](const GameState& s) { return s.settings.tl_set == 30 && s.position.tiles_left == 30; }},
   };
   for (const Case& c : cases) {
     tap(number(c.label, c.index));
@@ -101,11 +101,11 @@ TEST_F(MenuTest, ShowingTheMenuAgainResetsTilesAndSilencesTheMusic) {
   tap(number("25", 0));
   tap(*f.engine.first<MusicToggle>());
   EXPECT_TRUE(f.engine.music_playing());
-  f.state.match.tl = 3;  // as a match leaves it
+  f.state.position.tiles_left = 3;  // as a match leaves it
   f.state.match.rulesup = 1;
   f.engine.goto_screen("menu");
   f.frames(1);
-  EXPECT_EQ(f.state.match.tl, 25);
+  EXPECT_EQ(f.state.position.tiles_left, 25);
   EXPECT_EQ(f.state.match.rulesup, 0);
   EXPECT_FALSE(f.engine.music_playing());
   EXPECT_TRUE(f.engine.first<MusicToggle>()->silenced());
@@ -138,7 +138,7 @@ TEST_F(MenuTest, NewGameUsesTheChosenSettingsAndTheBackKeyComesBack) {
   f.release(0, 0);
   ASSERT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(f.state.board.ns, 7);
-  EXPECT_EQ(f.state.match.tl, 25);
+  EXPECT_EQ(f.state.position.tiles_left, 25);
   f.back_to_menu();
   ASSERT_EQ(f.engine.screen(), "menu");
   EXPECT_FALSE(f.engine.quit_requested());

@@ -61,7 +61,7 @@ class RecordsPanelsTest : public ::testing::Test {
   }
   void win(int tiles, double score) {
     f.state.settings.tl_set = tiles;
-    f.state.match.score = score;
+    f.state.position.score = score;
     record_victory(f.state);
   }
 };
@@ -110,7 +110,7 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   earn_flag(f.state, &Records::good_d_10);
   f.state.board.board = Grid<char>(f.state.board.ns, f.state.board.ns, kEmptyCell);
   f.state.board.case_board = Grid<int>(f.state.board.ns, f.state.board.ns, kOwnerEmpty);
-  f.state.match.tl = 20;
+  f.state.position.tiles_left = 20;
   ASSERT_TRUE(save_match(f.state));
   tap_button("Achievements");
   ASSERT_NE(f.engine.first<AchievementsPanel>(), nullptr);

@@ -111,7 +111,7 @@ TEST_F(SavedGameTest, ASaveDuringTheComputersMoveWaitsForTheNextTile) {
   EXPECT_EQ(notice()->look().text, kSaveSuccessfulText);
   EXPECT_EQ(f.state.deck.deckcount, turn + 1);
   const IniDocument saved = slot();
-  EXPECT_EQ(saved.whole("saved", "tiles_left", 0), f.state.match.tl);
+  EXPECT_EQ(saved.whole("saved", "tiles_left", 0), f.state.position.tiles_left);
   EXPECT_EQ(saved.string("saved", "front_letter", ""), std::string(1, f.state.deck.frontletter));
   EXPECT_EQ(saved.string("saved", "back_letter", ""), std::string(1, f.state.deck.backletter));
   int computer_cells = 0;
@@ -156,13 +156,13 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
   f.state.settings.difficulty_set = 7;
   f.state.settings.set_defense = 0.2;
   start_match(7, 3);
-  f.state.match.score = 14;  // scores of a match in progress
-  f.state.match.comp_score = 9;
+  f.state.position.score = 14;  // scores of a match in progress
+  f.state.position.comp_score = 9;
   press_button(f, "Save");
   const GameState& s = f.state;
   const Grid<char> board = s.board.board;
   const Grid<int> owners = s.board.case_board;
-  const int tl = s.match.tl;
+  const int tl = s.position.tiles_left;
   const char front = s.deck.frontletter, back = s.deck.backletter;
 
   // Other settings in the menu; the saved ones hold in the resumed match.
@@ -176,10 +176,10 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     EXPECT_EQ(s.board.ns, 7);
     EXPECT_EQ(s.board.board, board);
     EXPECT_EQ(s.board.case_board, owners);
-    EXPECT_EQ(s.match.tl, tl);
-    EXPECT_EQ(s.match.score, 14);
+    EXPECT_EQ(s.position.tiles_left, tl);
+    EXPECT_EQ(s.position.score, 14);
     EXPECT_EQ(s.match.printscore, 14);
-    EXPECT_EQ(s.match.comp_score, 9);
+    EXPECT_EQ(s.position.comp_score, 9);
     EXPECT_EQ(s.match.difficulty, 7);
     EXPECT_EQ(s.match.defense, 0.2);
     TableSelection level7;
@@ -222,7 +222,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     EXPECT_EQ(s.board.board, board);
     EXPECT_EQ(s.deck.frontletter, front);
     EXPECT_EQ(s.deck.backletter, back);
-    EXPECT_EQ(s.match.tl, tl);
+    EXPECT_EQ(s.position.tiles_left, tl);
     expect_screen_matches_board(f);
     ASSERT_TRUE(play_turn(f));  // played on; the next load still brings back the saved position
   }

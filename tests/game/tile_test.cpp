@@ -155,7 +155,7 @@ TEST_F(TileTest, DragFollowsThePointerOverTheBoardAndFlipsWhenBroughtBackBelow) 
   EXPECT_EQ(showing(), back);
   EXPECT_DOUBLE_EQ(hand(f)->x, home_x(f));
   EXPECT_DOUBLE_EQ(hand(f)->xscale, tile_rest_scale(f.game));
-  EXPECT_EQ(f.state.match.tl, 20);
+  EXPECT_EQ(f.state.position.tiles_left, 20);
 }
 
 // Wherever the drag aims, the release lands on the marked cell; a taken cell or
@@ -243,7 +243,7 @@ TEST_F(TileTest, RefusedDropsReturnTheTileHomeUnchanged) {
     f.frames(kTurnFrames);
     EXPECT_EQ(showing(), front) << d.where;
     EXPECT_EQ(f.state.match.flipping, 0) << d.where;
-    EXPECT_EQ(f.state.match.tl, 20) << d.where;
+    EXPECT_EQ(f.state.position.tiles_left, 20) << d.where;
   }
   EXPECT_EQ(player_tiles(f), 0);
 }
@@ -255,7 +255,7 @@ TEST_F(TileTest, DropOnAnEmptyCellLandsTheLetterShowing) {
   EXPECT_EQ(hand(f), nullptr);
   EXPECT_EQ(f.state.board.board.at(5, 6), back);
   EXPECT_EQ(f.state.board.case_board.at(5, 6), kOwnerPlayer);
-  EXPECT_EQ(f.state.match.tl, 19);
+  EXPECT_EQ(f.state.position.tiles_left, 19);
   const auto* landed = f.engine.first<LandedTile>();
   ASSERT_NE(landed, nullptr);
   EXPECT_DOUBLE_EQ(landed->x, f.cell_x(5));
@@ -365,7 +365,7 @@ TEST_F(TileTest, LandingThenBoardCheckComputerMoveAndDealThreeFramesLater) {
   // Frame 0: the tile is on the board; the computer has not moved; no tile in hand.
   const long landing = f.engine.frame();
   EXPECT_EQ(f.state.match.computer_thinking, 1);
-  EXPECT_EQ(f.state.match.tl, 19);
+  EXPECT_EQ(f.state.position.tiles_left, 19);
   EXPECT_EQ(f.state.deck.deckcount, 1);
   f.frames(2);
   EXPECT_EQ(computer_tiles(f), 0);
@@ -400,13 +400,13 @@ TEST_F(TileTest, FollowUpScoresCountsThenLetsTheComputerMoveThenDeals) {
   f.state.deck.showframe = 'T' - 'A';
   f.tap(f.cell_x(4), f.cell_y(4));
   ASSERT_TRUE(wait_until(f, [&] { return b.board.at(4, 4) != kEmptyCell; }, 40));
-  EXPECT_DOUBLE_EQ(f.state.match.score, 0);
+  EXPECT_DOUBLE_EQ(f.state.position.score, 0);
   f.frames(2);
   f.engine.take_sounds();
   f.frames(1);
   // In this one frame: the word is scored, the count-up sound starts, the
   // computer moves, and the deal's snapshot holds both the score and the reply.
-  EXPECT_DOUBLE_EQ(f.state.match.score, 6);
+  EXPECT_DOUBLE_EQ(f.state.position.score, 6);
   EXPECT_EQ(f.state.player.scorewordcounter, 2);
   bool counting = false;
   for (const auto& s : f.engine.take_sounds()) counting = counting || s.name == "tom";

@@ -43,7 +43,7 @@ struct TurnStart {
 
   static TurnStart now(const GameFixture& f) {
     const GameState& s = f.state;
-    return {s.deck.deckcount, s.match.tl, s.match.score, s.match.comp_score, s.board.board,
+    return {s.deck.deckcount, s.position.tiles_left, s.position.score, s.position.comp_score, s.board.board,
             s.deck.frontletter, s.deck.backletter};
   }
 };

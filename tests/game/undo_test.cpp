@@ -47,8 +47,8 @@ TEST_F(UndoTest, TakesBackTheTurnAfterTheReplyHasLanded) {
   ASSERT_TRUE(play_turn(f));
   ASSERT_TRUE(wait_until(f, [&] { return computer_tiles(f) == 2 && f.engine.count_kind("landed computer tile") == 2; }));
   // As if both moves had scored: the scores must come back from the turn's start.
-  f.state.match.score += 9;
-  f.state.match.comp_score += 3;
+  f.state.position.score += 9;
+  f.state.position.comp_score += 3;
   f.state.deck.currentletter = f.state.deck.backletter;  // the tile in hand turned over
 
   press_button(f, "Undo");
@@ -168,13 +168,13 @@ TEST_F(UndoTest, AfterTheEndReopensTheMatchWhichIsRecordedAgain) {
   while (wait_until(g, [&] { return can_tap(g) || g.state.match.already_ended == 1; }) &&
          g.state.match.already_ended == 0) {
     g.tap(g.cell_x(first_empty(g).first), g.cell_y(first_empty(g).second));
-    g.state.match.score = 500;  // a sure victory, kept by the next snapshots
+    g.state.position.score = 500;  // a sure victory, kept by the next snapshots
   }
   g.frames(3 * 60);  // the victory picture shows after two seconds
   for (const char* kind : {"end message", "play again button", "victory spiral", "victory picture"})
     ASSERT_EQ(g.engine.count_kind(kind), 1u) << kind;
   EXPECT_EQ(g.state.records.high_scores[0], 500);
-  const int tl_at_end = g.state.match.tl;
+  const int tl_at_end = g.state.position.tiles_left;
 
   press_button(g, "Undo");
   g.frames(10);
@@ -182,7 +182,7 @@ TEST_F(UndoTest, AfterTheEndReopensTheMatchWhichIsRecordedAgain) {
     EXPECT_EQ(g.engine.count_kind(kind), 0u) << kind;
   EXPECT_FALSE(g.engine.particle_system_exists(g.game.refs.victory));
   EXPECT_EQ(g.state.match.already_ended, 0);
-  EXPECT_EQ(g.state.match.tl, tl_at_end + 1);
+  EXPECT_EQ(g.state.position.tiles_left, tl_at_end + 1);
   expect_screen_matches_board(g);
 
   const auto [c, r] = first_empty(g);

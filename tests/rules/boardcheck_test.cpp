@@ -42,7 +42,7 @@ TEST_F(Boardcheck_, ReadsExactlyTheWindowsOnTheBoardThroughTheTile) {
       EXPECT_EQ(t.s.player.scorewordcounter, 2 * windows) << k.c << "," << k.r << " two " << two;
       EXPECT_EQ(t.s.check.p_direction, k.lines) << k.c << "," << k.r;
       EXPECT_EQ(t.s.player.lettercount[2], two ? 2 * k.windows2 : 0);
-      EXPECT_DOUBLE_EQ(t.s.player.playscore, t.s.match.score);
+      EXPECT_DOUBLE_EQ(t.s.player.playscore, t.s.position.score);
     }
   }
   // The corner in points: per line 2 x (3 + 9 + 27), and 2 x 1 per two-letter window.
@@ -50,10 +50,10 @@ TEST_F(Boardcheck_, ReadsExactlyTheWindowsOnTheBoardThroughTheTile) {
   t.add_words({"aa", "aaa", "aaaa", "aaaaa"});
   t.two_letter_words(true);
   t.set_board({"AAAAA", "AAAAA", "AAAAA", "AAAAA", "AAAAA"});
-  t.s.match.score = 100;
+  t.s.position.score = 100;
   Boardcheck(t.s, 0, 0);
   EXPECT_DOUBLE_EQ(t.s.player.playscore, 3 * 78 + 6);
-  EXPECT_DOUBLE_EQ(t.s.match.score, 100 + 3 * 78 + 6);
+  EXPECT_DOUBLE_EQ(t.s.position.score, 100 + 3 * 78 + 6);
 }
 
 TEST_F(Boardcheck_, CatReadsForwardAndTacBackward) {
@@ -78,7 +78,7 @@ TEST_F(Boardcheck_, CatReadsForwardAndTacBackward) {
     t.set_board({"CAT**", "*****", "*****", "*****", "*****"});
     Boardcheck(t.s, 2, 0);
     EXPECT_EQ(RulesState::words_of(t.s.player), k.listed) << k.listed.size();
-    EXPECT_DOUBLE_EQ(t.s.match.score, k.points);
+    EXPECT_DOUBLE_EQ(t.s.position.score, k.points);
     EXPECT_EQ(t.s.check.p_direction, k.points >= 3 ? 1 : 0);
   }
   // The spans: CAT from the C to the new T, TAC back from the T to the C.
@@ -105,7 +105,7 @@ TEST_F(Boardcheck_, APalindromeScoresOnceEachWay) {
   set_board({"P****", "O****", "P****", "*****", "*****"});
   Boardcheck(s, 0, 2);
   EXPECT_EQ(RulesState::words_of(s.player), (std::vector<std::string>{"POP", "POP"}));
-  EXPECT_DOUBLE_EQ(s.match.score, 6);
+  EXPECT_DOUBLE_EQ(s.position.score, 6);
   expect_span(3, 1, 0, 0, 0, 2);  // downward
   expect_span(3, 2, 0, 2, 0, 0);  // then upward
 }

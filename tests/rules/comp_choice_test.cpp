@@ -49,7 +49,7 @@ TEST(CompChoice, PerMoveAdjustmentsOverAMatch) {
     std::vector<std::pair<int, double>> seen;
     for (int move = 1; move <= k.checks.back().move; ++move) {
       // The player's tiles left when the computer makes this move.
-      t.s.match.tl = k.tl_set - (k.go_first == 1 ? move : move - 1);
+      t.s.position.tiles_left = k.tl_set - (k.go_first == 1 ? move : move - 1);
       apply_move_adjustments(t.s);
       seen.emplace_back(t.s.match.difficulty, t.s.match.defense);
     }
@@ -268,7 +268,7 @@ TEST(CompMove, StartsOnlyWithATileLeftAndAnEmptyCell) {
     if (k.full)
       for (int c = 0; c < 5; ++c)
         for (int r = 0; r < 5; ++r) place_player_tile(t.s.board, c, r, 'E');
-    t.s.match.tl = k.tl;
+    t.s.position.tiles_left = k.tl;
     t.s.settings.go_first = k.go_first;
     const ComputerMove move = Pick_Comp_Letters(t.s);
     EXPECT_EQ(move.match_over, k.ends) << k.tl << " " << k.go_first << " " << k.full;
@@ -288,7 +288,7 @@ TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
   t.s.deck.comp_evenjob[3] = 10;
   t.s.deck.Letter_Array[10] = 'x';
   t.s.deck.Letter_Array[11] = 't';
-  t.s.match.tl = 5;
+  t.s.position.tiles_left = 5;
   const ComputerMove move = Pick_Comp_Letters(t.s);
   EXPECT_EQ(t.s.ai.completter[1], 'x');
   EXPECT_EQ(t.s.ai.completter[2], 't');
@@ -297,7 +297,7 @@ TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
   EXPECT_EQ(move.c, 2);
   EXPECT_EQ(move.r, 2);
   EXPECT_EQ(t.s.board.board(2, 2), 't');
-  EXPECT_EQ(t.s.match.comp_score, 3);
+  EXPECT_EQ(t.s.position.comp_score, 3);
   EXPECT_EQ(t.s.board.case_board(2, 2), kOwnerComputer);
   EXPECT_EQ(t.s.board.comp_check_board, t.s.board.board);
   EXPECT_EQ(t.s.deck.deckcount, 3);

@@ -20,13 +20,13 @@ class CompScoring : public RulesTest {
 TEST_F(CompScoring, APalindromeAndAWordWithAWordBackwardEachScoreTwice) {
   add_words({"pop", "tops", "spot"});
   set_board({"p*tops", "o*****", "p*****", "******", "******", "******"});
-  s.match.comp_score = 10;
+  s.position.comp_score = 10;
   Final_Score_Comp_Letters(s, 0, 2);
   Final_Score_Comp_Letters(s, 5, 0);
   EXPECT_EQ(RulesState::words_of(s.computer), (std::vector<std::string>{"POP", "POP", "TOPS", "SPOT"}));
   EXPECT_DOUBLE_EQ(s.computer.playscore, 3 + 3 + 9 + 9);
-  EXPECT_DOUBLE_EQ(s.match.comp_score, 10 + 24);
-  EXPECT_DOUBLE_EQ(s.match.score, 0);
+  EXPECT_DOUBLE_EQ(s.position.comp_score, 10 + 24);
+  EXPECT_DOUBLE_EQ(s.position.score, 0);
   expect_span(3, 1, 0, 0, 0, 2);
   expect_span(3, 2, 0, 2, 0, 0);
   expect_span(4, 1, 2, 0, 5, 0);
@@ -45,7 +45,7 @@ TEST(CompScoringOrder, ListsAcrossThenDownThenBothDiagonalsThenTwoLetterWords) {
     EXPECT_EQ(RulesState::words_of(t.s.computer), expected) << two;
     EXPECT_EQ(t.s.computer.lettercount[2], two ? 4 : 0);
     EXPECT_EQ(t.s.computer.lettercount[3], 4);
-    EXPECT_DOUBLE_EQ(t.s.match.comp_score, two ? 16 : 12);
+    EXPECT_DOUBLE_EQ(t.s.position.comp_score, two ? 16 : 12);
   }
 }
 
@@ -84,7 +84,7 @@ TEST_F(CompScoring, TwoFiveLetterWordsKeepTheirOwnSpans) {
   Final_Score_Comp_Letters(s, 0, 0);
   EXPECT_EQ(RulesState::words_of(s.computer), (std::vector<std::string>{"EARTH", "EAGLE"}));
   EXPECT_EQ(s.computer.lettercount[5], 2);
-  EXPECT_DOUBLE_EQ(s.match.comp_score, 54);
+  EXPECT_DOUBLE_EQ(s.position.comp_score, 54);
   expect_span(5, 1, 0, 0, 4, 0);
   expect_span(5, 2, 0, 0, 0, 4);
   EXPECT_EQ(s.computer.positions[5].start_x(3), 0);

@@ -89,7 +89,7 @@ class Deal : public RulesTest {
     fill_letter_array(s.deck, s.rng);
     build_decks(s.deck, s.rng);
     set_board({"*****", "*****", "*****", "*****", "*****"});
-    s.match.tl = 20;
+    s.position.tiles_left = 20;
   }
 };
 
@@ -113,12 +113,12 @@ TEST_F(Deal, TheKthTileIsPositionKOfThePlayersDeckShowingItsFront) {
 }
 
 TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
-  s.match.score = 12;
-  s.match.comp_score = 30;
+  s.position.score = 12;
+  s.position.comp_score = 30;
   place_computer_tile(s.board, 2, 2, 'e');
   ASSERT_TRUE(deal_next_tile(s));
   place_player_tile(s.board, 0, 0, 'a');
-  s.match.score = 15;
+  s.position.score = 15;
   ASSERT_TRUE(deal_next_tile(s));
   const Snapshots& snap = s.snapshots;
   EXPECT_EQ(snap.gs_board[1].columns(), 5);
@@ -145,7 +145,7 @@ TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {
     fill_letter_array(t.s.deck, t.s.rng);
     build_decks(t.s.deck, t.s.rng);
     if (c.full) t.set_board({"ABC", "abc", "DEF"});
-    t.s.match.tl = c.tl;
+    t.s.position.tiles_left = c.tl;
     t.s.deck.deckcount = 4;
     t.s.match.computer_thinking = 1;
     EXPECT_FALSE(deal_next_tile(t.s)) << c.tl << c.full;
@@ -161,7 +161,7 @@ TEST_F(Deal, AFiveByFiveBoardFillsBeforeTheTilesRunOut) {
   while (dealt) {
     int c = placed / 5, r = placed % 5;
     place_player_tile(s.board, c, r, s.deck.currentletter);
-    --s.match.tl;
+    --s.position.tiles_left;
     ++placed;
     if (!board_full(s.board)) {
       place_computer_tile(s.board, placed / 5, placed % 5, 'e');
@@ -170,7 +170,7 @@ TEST_F(Deal, AFiveByFiveBoardFillsBeforeTheTilesRunOut) {
     dealt = deal_next_tile(s);
   }
   EXPECT_EQ(placed, 25);
-  EXPECT_EQ(s.match.tl, 20 - 13);
+  EXPECT_EQ(s.position.tiles_left, 20 - 13);
   EXPECT_EQ(s.deck.deckcount, 13);
 }
 
@@ -195,7 +195,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
   GameState& s = t.s;
   s.settings.go_first = k.go_first;
   s.settings.tl_set = 20;
-  s.match.tl = 20;
+  s.position.tiles_left = 20;
   fill_letter_array(s.deck, s.rng);
   build_decks(s.deck, s.rng);
   reset_board(s.board, k.ns);
@@ -223,7 +223,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
     while (s.board.board(cell / k.ns, cell % k.ns) != kEmptyCell) ++cell;
     const int c = cell / k.ns, r = cell % k.ns;
     place_player_tile(s.board, c, r, s.deck.currentletter);
-    --s.match.tl;
+    --s.position.tiles_left;
     Boardcheck(s, c, r);
     going = computer_moves() && deal_next_tile(s);
   }
@@ -231,7 +231,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
   EXPECT_EQ(comp_positions.front(), k.first_comp_position);
   for (std::size_t i = 1; i < comp_positions.size(); ++i) EXPECT_EQ(comp_positions[i], comp_positions[i - 1] + 1);
   EXPECT_EQ(comp_positions.back(), k.last_comp_position);
-  EXPECT_EQ(s.match.tl, k.tl_left);
+  EXPECT_EQ(s.position.tiles_left, k.tl_left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deck, TurnCycle,

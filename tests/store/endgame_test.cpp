@@ -60,8 +60,8 @@ TEST(EndMessages, EachScoreDrawsEveryTextOfItsOwnCellOnly) {
   for (const auto& c : cases) {
     GameState s;
     s.rng.seed_with(7);
-    s.match.score = c.score;
-    s.match.comp_score = c.comp_score;
+    s.position.score = c.score;
+    s.position.comp_score = c.comp_score;
     s.display.is_tablet = c.is_tablet;
     Texts seen;
     for (int i = 0; i < 200; ++i) seen.insert(choose_end_text(s));
@@ -83,8 +83,8 @@ class MatchEnd : public TempStore {
   // Ends a fresh match with these scores.
   EndResult end_match(double score, double comp_score) {
     s.match.already_ended = 0;
-    s.match.score = score;
-    s.match.comp_score = comp_score;
+    s.position.score = score;
+    s.position.comp_score = comp_score;
     return End_Game_rules(s);
   }
   IniDocument file() const { return IniDocument::parse(file_text()); }

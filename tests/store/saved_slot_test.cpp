@@ -27,9 +27,9 @@ void fill_sample(GameState& s) {
     b.board(t.c, t.r) = t.letter;
     b.case_board(t.c, t.r) = t.letter >= 'a' ? kOwnerComputer : kOwnerPlayer;
   }
-  s.match.tl = 18;
-  s.match.score = 9;
-  s.match.comp_score = 3;
+  s.position.tiles_left = 18;
+  s.position.score = 9;
+  s.position.comp_score = 3;
   s.match.difficulty = 7;
   s.match.defense = 0.5;
   s.deck.frontletter = 'K';
@@ -165,7 +165,7 @@ TEST_F(SavedSlot, SaveRefusesAMatchThatCouldNotBeResumed) {
       full.board.case_board(c, r) = mine ? kOwnerPlayer : kOwnerComputer;
       (mine ? player : computer) += 1;
     }
-  full.match.tl = 20 - player;
+  full.position.tiles_left = 20 - player;
   EXPECT_FALSE(save_match(full));
   fill_sample(s);  // an owner that no cell of a match holds
   s.board.case_board(1, 2) = kOwnerUnknown;

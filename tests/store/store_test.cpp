@@ -47,7 +47,7 @@ TEST_F(StoreOps, FreshInstallReadsEveryDefaultAndWritesNothing) {
 TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   s.settings.tl_set = 30;
   for (double score : {12.0, 40.0, 33.0}) {
-    s.match.score = score;
+    s.position.score = score;
     record_victory(s);
   }
   for (const auto& f : kFlagKeys) earn_flag(s, f.flag);
@@ -58,9 +58,9 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   s.board.board(11, 3) = 'z'; s.board.case_board(11, 3) = kOwnerComputer;
   s.board.board(4, 11) = 'E'; s.board.case_board(4, 11) = kOwnerPlayer;
   s.board.board(7, 7) = 'y'; s.board.case_board(7, 7) = kOwnerComputer;
-  s.match.score = 41;
-  s.match.comp_score = 38;
-  s.match.tl = 28;
+  s.position.score = 41;
+  s.position.comp_score = 38;
+  s.position.tiles_left = 28;
   s.match.defense = 0.2;
   s.match.difficulty = 7;
   s.deck.frontletter = 'K';
@@ -85,10 +85,10 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   load_saved_match(back);
   EXPECT_EQ(back.board.board, s.board.board);
   EXPECT_EQ(back.board.case_board, s.board.case_board);
-  EXPECT_EQ(back.match.score, 41);
+  EXPECT_EQ(back.position.score, 41);
   EXPECT_EQ(back.match.printscore, 41);
-  EXPECT_EQ(back.match.comp_score, 38);
-  EXPECT_EQ(back.match.tl, 28);
+  EXPECT_EQ(back.position.comp_score, 38);
+  EXPECT_EQ(back.position.tiles_left, 28);
   EXPECT_EQ(back.match.defense, 0.2);
   EXPECT_EQ(back.match.difficulty, 7);
   EXPECT_EQ(back.deck.frontletter, 'K');
@@ -115,7 +115,7 @@ TEST_F(StoreOps, UnknownKeysAndLinesSurviveEveryWrite) {
       "favourite=\"mine\"\n";
   put_file(foreign);
   s.settings.tl_set = 25;
-  s.match.score = 30;
+  s.position.score = 30;
   record_victory(s);
   earn_flag(s, &Records::highplay50);
   mark_tips_seen(s);
@@ -169,7 +169,7 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   g_written = 0;
   set_store_written_hook(count_written);
   empty_board(s.board, 10);
-  s.match.score = 17;
+  s.position.score = 17;
   s.settings.tl_set = 20;
   record_victory(s);
   ASSERT_TRUE(save_match(s));
@@ -180,7 +180,7 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   for (Step step : {Step::read, Step::open, Step::write, Step::sync, Step::close, Step::rename}) {
     FailingFs failing(step);
     s.store_fs = &failing;
-    s.match.score = 99;
+    s.position.score = 99;
     EXPECT_FALSE(save_match(s)) << static_cast<int>(step);  // the notice must say it failed
     record_victory(s);
     earn_flag(s, &Records::a_direction3);
@@ -242,8 +242,8 @@ TEST_F(StoreOps, DamagedFilesLoadWithDefaultsWithoutACrash) {
     EXPECT_EQ(ns, 10);
     empty_board(g.board, ns);
     load_saved_match(g);
-    EXPECT_EQ(g.match.score, 0);
-    EXPECT_EQ(g.match.tl, 20);
+    EXPECT_EQ(g.position.score, 0);
+    EXPECT_EQ(g.position.tiles_left, 20);
     EXPECT_EQ(g.match.difficulty, 8);
     EXPECT_EQ(g.match.defense, 1);
     EXPECT_EQ(g.deck.frontletter, 'A');
@@ -275,7 +275,7 @@ TEST_F(StoreOps, LargeFilesAreReadWholeAndHugeOnesLeftAlone) {
   load_records(g);
   EXPECT_EQ(g.records.high_scores[0], 0);
   mark_tips_seen(g);
-  g.match.score = 50;
+  g.position.score = 50;
   record_victory(g);
   EXPECT_EQ(file_text(), huge);
   EXPECT_FALSE(g.store_pending.empty());  // the changes wait, as for any file that cannot be read

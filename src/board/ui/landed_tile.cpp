@@ -32,7 +32,7 @@ void LandedTile::on_create() {
   xscale = yscale = s.board.squaresize / 600;
 
   // 1. One tile fewer to place.
-  s.match.tl -= 1;
+  s.position.tiles_left -= 1;
   // 2. Both sides' records of their last move are emptied, with the computer's working values.
   s.player.reset();
   s.computer.reset();
