@@ -57,7 +57,7 @@ inline std::string lower(std::string s) {
 
 inline void check_window(GameState& s, const Tables& t, const Selection& sel, int px, int py, int dx, int dy,
                          int L, int offset) {
-  const Board& b = s.board;
+  const Board& b = s.position.board;
   AiState& ai = s.ai;
   std::string letters;
   int sum = 0;
@@ -142,7 +142,7 @@ inline void clear(AiState& ai, bool all) {
 
 // Fills the same rating grids as the game's evaluation.
 inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
-  Board& b = s.board;
+  Board& b = s.position.board;
   AiState& ai = s.ai;
   const double defense = s.match.defense;
   b.comp_check_board = b.board;

@@ -89,10 +89,10 @@ struct BenchStart {
 
 BenchStart reach_position(GameState& s, int ns, int tiles) {
   s.rng.seed_with(20240601);
-  reset_board(s.board, ns);
+  reset_board(s.position.board, ns);
   s.scratch.resize(ns);
-  fill_letter_array(s.deck, s.rng);
-  build_decks(s.deck, s.rng);
+  fill_letter_array(s.position.deck, s.rng);
+  build_decks(s.position.deck, s.rng);
   s.settings.score_2_letter_words = 1;
   s.settings.go_first = 1;
   s.settings.difficulty_set = 10;
@@ -107,14 +107,14 @@ BenchStart reach_position(GameState& s, int ns, int tiles) {
 
   int placed = 0;
   for (int turn = 1; placed < tiles; ++turn) {
-    const Deck& d = s.deck;
+    const Deck& d = s.position.deck;
     const int mine = d.evenjob[static_cast<std::size_t>(turn % 50)];
     int c, r;
     do {
       c = s.rng.irandom_range(0, ns - 1);
       r = s.rng.irandom_range(0, ns - 1);
-    } while (s.board.board(c, r) != kEmptyCell);
-    place_player_tile(s.board, c, r,
+    } while (s.position.board.board(c, r) != kEmptyCell);
+    place_player_tile(s.position.board, c, r,
                       static_cast<char>(std::toupper(static_cast<unsigned char>(d.Letter_Array[static_cast<std::size_t>(mine)]))));
     if (++placed == tiles) break;
     s.scratch.clear_grids();
@@ -127,18 +127,18 @@ BenchStart reach_position(GameState& s, int ns, int tiles) {
   s.scratch.clear_grids();
   s.computer.reset();
   BenchStart p;
-  p.board = s.board;
+  p.board = s.position.board;
   p.ai = s.ai;
   p.ai.varydif_counter = 0;
   p.match = s.match;
-  const int next = s.deck.comp_evenjob[49];
-  p.face1 = s.deck.Letter_Array[static_cast<std::size_t>(next)];
-  p.face2 = s.deck.Letter_Array[static_cast<std::size_t>(next) + 1];
+  const int next = s.position.deck.comp_evenjob[49];
+  p.face1 = s.position.deck.Letter_Array[static_cast<std::size_t>(next)];
+  p.face2 = s.position.deck.Letter_Array[static_cast<std::size_t>(next) + 1];
   return p;
 }
 
 void restore(GameState& s, const BenchStart& p) {
-  s.board = p.board;
+  s.position.board = p.board;
   s.scratch.clear_grids();
   s.ai = p.ai;
   s.match = p.match;

@@ -146,7 +146,7 @@ class Soak {
   }
 
   std::string cell_point() {
-    const Board& b = state_.board;
+    const Board& b = state_.position.board;
     const int c = below(b.ns), r = below(b.ns);
     return pt(cell_center_x(b, state_.display, c), cell_center_y(b, state_.display, r));
   }

@@ -9,12 +9,12 @@ char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 }  // namespace
 
 void deal_next_letters(GameState& s) {
-  s.deck.deckcount += 1;
-  deal_letters_of_turn(s, s.deck.deckcount);
+  s.position.deck.deckcount += 1;
+  deal_letters_of_turn(s, s.position.deck.deckcount);
 }
 
 void deal_letters_of_turn(GameState& s, int turn) {
-  Deck& d = s.deck;
+  Deck& d = s.position.deck;
   d.current_evenjob = d.evenjob[deck_position(turn)];
   d.frontletter = upper(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob)]);
   d.backletter = upper(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob) + 1]);
@@ -23,7 +23,7 @@ void deal_letters_of_turn(GameState& s, int turn) {
 }
 
 void take_turn_snapshot(GameState& s) {
-  const int t = s.deck.deckcount;
+  const int t = s.position.deck.deckcount;
   if (t < 0) return;
   Snapshots& snap = s.snapshots;
   const auto need = static_cast<std::size_t>(t) + 1;
@@ -34,15 +34,15 @@ void take_turn_snapshot(GameState& s) {
   if (snap.gs_comp_score.size() < need) snap.gs_comp_score.resize(need, 0.0);
   if (snap.gs_tl.size() < need) snap.gs_tl.resize(need, 0);
   const auto i = static_cast<std::size_t>(t);
-  snap.gs_board[i] = s.board.board;
-  snap.gs_case_board[i] = s.board.case_board;
+  snap.gs_board[i] = s.position.board.board;
+  snap.gs_case_board[i] = s.position.board.case_board;
   snap.gs_score[i] = s.position.score;
   snap.gs_comp_score[i] = s.position.comp_score;
   snap.gs_tl[i] = s.position.tiles_left;
 }
 
 bool deal_next_tile(GameState& s) {
-  if (board_full(s.board) || s.position.tiles_left < 1) return false;
+  if (board_full(s.position.board) || s.position.tiles_left < 1) return false;
   deal_next_letters(s);
   // The board now includes the computer's reply: the position the player finds this turn.
   take_turn_snapshot(s);

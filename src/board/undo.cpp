@@ -10,13 +10,13 @@ bool snapshot_taken(const GameState& s, int t) {
   const Snapshots& snap = s.snapshots;
   const auto i = static_cast<std::size_t>(t);
   return i < snap.gs_board.size() && i < snap.gs_case_board.size() && i < snap.gs_tl.size() &&
-         snap.gs_board[i].columns() == s.board.ns && snap.gs_case_board[i].columns() == s.board.ns;
+         snap.gs_board[i].columns() == s.position.board.ns && snap.gs_case_board[i].columns() == s.position.board.ns;
 }
 
 }  // namespace
 
 bool restore_previous_turn(GameState& s) {
-  Deck& d = s.deck;
+  Deck& d = s.position.deck;
   Match& m = s.match;
   // 1. There is no earlier turn than the first.
   if (d.deckcount <= 1 || !snapshot_taken(s, d.deckcount - 1)) return false;
@@ -26,8 +26,8 @@ bool restore_previous_turn(GameState& s) {
   d.deckcount -= 1;
   const int t = d.deckcount;
   const auto i = static_cast<std::size_t>(t);
-  s.board.board = s.snapshots.gs_board[i];
-  s.board.case_board = s.snapshots.gs_case_board[i];
+  s.position.board.board = s.snapshots.gs_board[i];
+  s.position.board.case_board = s.snapshots.gs_case_board[i];
   s.position.score = s.snapshots.gs_score[i];
   m.printscore = s.position.score;
   s.position.comp_score = s.snapshots.gs_comp_score[i];

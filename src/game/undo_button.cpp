@@ -49,7 +49,7 @@ void remove_turns_from(Game& g, int from) {
 void press_undo(Game& g) {
   GameState& s = g.state;
   // Before the first deal (the computer's opening move) there is nothing to take back.
-  if (s.deck.deckcount < 1) return;
+  if (s.position.deck.deckcount < 1) return;
   // 1. The button sound.
   g.engine.play_sound("button", s.settings.vol);
   // 2.-3. The victory goes, its picture too (it would crown a match no longer
@@ -71,8 +71,8 @@ void press_undo(Game& g) {
 
 void restore_turn(Game& g) {
   GameState& s = g.state;
-  if (s.deck.deckcount <= 1) return;  // the first turn: nothing earlier to go back to
-  const int back_to = s.deck.deckcount - 1;
+  if (s.position.deck.deckcount <= 1) return;  // the first turn: nothing earlier to go back to
+  const int back_to = s.position.deck.deckcount - 1;
   if (!restore_previous_turn(s)) return;
   // What moved within the last 4 frames belongs to the turns taken back too: a
   // tile still flying or landing, a reply still arriving, a celebration or an

@@ -62,7 +62,7 @@ void rank_placements(GameState& s) {
   // hold a rating), each column top to bottom: the grid's own order of
   // cells, so the largest value and the entry taken for it are found in one
   // and the same order.
-  const std::size_t count = static_cast<std::size_t>(s.board.ns) * static_cast<std::size_t>(rows);
+  const std::size_t count = static_cast<std::size_t>(s.position.board.ns) * static_cast<std::size_t>(rows);
   const std::vector<double>& cells = g.cells();
   for (std::size_t i = 0; i < ai.ranked_score.size(); ++i) {
     double best = cells[0];
@@ -99,20 +99,20 @@ void choose_rank(GameState& s) {
   // Ranks r - 1 and r in rows exactly ns apart are the two faces in one
   // board row (their columns are not compared): then rank r + 1 is taken.
   const auto ur = static_cast<std::size_t>(r);
-  const bool same_row = std::abs(ai.ranked_ypos[ur] - ai.ranked_ypos[ur - 1]) == s.board.ns;
+  const bool same_row = std::abs(ai.ranked_ypos[ur] - ai.ranked_ypos[ur - 1]) == s.position.board.ns;
   ai.ai_choice = same_row ? r + 1 : r;
 }
 
 ComputerMove place_comp_tile(GameState& s, int c, int r, char face) {
   s.ai.final_comp_letter = face;
-  place_computer_tile(s.board, c, r, face);
+  place_computer_tile(s.position.board, c, r, face);
   Final_Score_Comp_Letters(s, c, r);
   return ComputerMove{.placed = true, .c = c, .r = r};
 }
 
 ComputerMove comp_random(GameState& s) {
   AiState& ai = s.ai;
-  const Board& b = s.board;
+  const Board& b = s.position.board;
   const int ns = b.ns;
   int c, r;
   if (ai.firstplay == 1) {
@@ -153,7 +153,7 @@ ComputerMove choose_and_place(GameState& s) {
   if (same_real(ai.ranked_score[choice], 0)) {
     return comp_random(s);
   }
-  const int ns = s.board.ns;
+  const int ns = s.position.board.ns;
   const int c = ai.ranked_xpos[choice];
   const int row = ai.ranked_ypos[choice];
   if (row < ns) return place_comp_tile(s, c, row, ai.completter[1]);

@@ -10,7 +10,7 @@
 
 RatingView make_rating_view(const GameState& s) {
   RatingView v;
-  const Board& b = s.board;
+  const Board& b = s.position.board;
   v.ns = b.ns;
   v.letters = b.comp_check_board.cells().data();
   v.owners = b.case_board.cells().data();
@@ -105,13 +105,13 @@ struct TrialPasses {
   GameState& s;
   void empty_pass(int x, int y) { Score_Comp_Letters(s, x, y); }
   void face_pass(int x, int y, int face) {
-    s.board.comp_check_board(x, y) = s.ai.completter[face];
-    s.board.case_board(x, y) = kOwnerComputer;
+    s.position.board.comp_check_board(x, y) = s.ai.completter[face];
+    s.position.board.case_board(x, y) = kOwnerComputer;
     Score_Comp_Letters(s, x, y);
   }
   void done(int x, int y) {
-    s.board.comp_check_board(x, y) = kEmptyCell;
-    s.board.case_board(x, y) = kOwnerEmpty;
+    s.position.board.comp_check_board(x, y) = kEmptyCell;
+    s.position.board.case_board(x, y) = kOwnerEmpty;
   }
 };
 
@@ -128,7 +128,7 @@ struct FoundPasses {
     replay_pass(s.ai, found, face == 1 ? CellFindings::kFace1Pass : CellFindings::kFace2Pass);
   }
   void done(int x, int y) {
-    s.board.case_board(x, y) = kOwnerEmpty;
+    s.position.board.case_board(x, y) = kOwnerEmpty;
     padded.set_owner(x, y, kOwnerEmpty);
   }
 };
@@ -137,7 +137,7 @@ struct FoundPasses {
 // accumulators cleared exactly between them as the rating needs.
 template <class Passes>
 void rate_empty_cells(GameState& s, Passes& passes) {
-  const Board& b = s.board;
+  const Board& b = s.position.board;
   ComputerScratch& g = s.scratch;
   AiState& ai = s.ai;
   const int ns = b.ns;
@@ -183,14 +183,14 @@ void rate_empty_cells(GameState& s, Passes& passes) {
 }  // namespace
 
 void evaluate_board_by_passes(GameState& s) {
-  s.board.comp_check_board = s.board.board;
+  s.position.board.comp_check_board = s.position.board.board;
   s.ai.clear_cell_accumulators();
   TrialPasses passes{s};
   rate_empty_cells(s, passes);
 }
 
 void evaluate_board(GameState& s) {
-  s.board.comp_check_board = s.board.board;
+  s.position.board.comp_check_board = s.position.board.board;
   s.ai.clear_cell_accumulators();
   const RatingView view = make_rating_view(s);  // after the copy: it points into comp_check_board
   PaddedBoard padded;

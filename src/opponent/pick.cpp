@@ -9,11 +9,11 @@ ComputerMove Pick_Comp_Letters(GameState& s) {
   if (s.position.tiles_left == 0 && s.settings.go_first == 0) {
     return ComputerMove{.match_over = true};
   }
-  if (board_full(s.board)) {
+  if (board_full(s.position.board)) {
     return ComputerMove{.match_over = true};
   }
   // The computer's deck is read at the turn counter without moving it.
-  const Deck& d = s.deck;
+  const Deck& d = s.position.deck;
   const int i = d.comp_evenjob[deck_position(d.deckcount)];
   AiState& ai = s.ai;
   ai.completter[1] = d.Letter_Array[static_cast<std::size_t>(i)];

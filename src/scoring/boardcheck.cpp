@@ -7,7 +7,7 @@
 namespace {
 // The player's tiles are the upper-case letters of board.
 void check_cells(GameState& s, const WindowCell* cells, int length) {
-  score_window_words(s.board.board, Side::Player, cells, length, s.lexicon, s.board, s.display,
+  score_window_words(s.position.board.board, Side::Player, cells, length, s.lexicon, s.position.board, s.display,
                      WordTarget{s.player, s.position.score});
 }
 }  // namespace

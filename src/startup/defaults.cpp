@@ -14,7 +14,7 @@ void set_global_defaults(GameState& s) {
   s.player.reset();
   s.computer.reset();
   s.tables = TableSelection{};
-  reset_board(s.board, 9);
+  reset_board(s.position.board, 9);
   s.scratch.resize(9);
   reset_snapshots(s.snapshots);
 }

@@ -60,8 +60,6 @@ struct GameState {
   Settings settings;
   Match match;
   Position position;
-  Board& board = position.board;
-  Deck& deck = position.deck;
   Snapshots snapshots;
   MoveRecord player;    // the player's latest placement
   MoveRecord computer;  // the computer's latest placement

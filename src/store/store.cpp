@@ -261,13 +261,13 @@ bool save_match(GameState& s) {
   changes.push_back(number_change(kSaved, "score", s.position.score));
   changes.push_back(number_change(kSaved, "comp_score", s.position.comp_score));
   changes.push_back(number_change(kSaved, "tiles_left", s.position.tiles_left));
-  changes.push_back(string_change(kSaved, "front_letter", std::string(1, s.deck.frontletter)));
-  changes.push_back(string_change(kSaved, "back_letter", std::string(1, s.deck.backletter)));
+  changes.push_back(string_change(kSaved, "front_letter", std::string(1, s.position.deck.frontletter)));
+  changes.push_back(string_change(kSaved, "back_letter", std::string(1, s.position.deck.backletter)));
   changes.push_back(number_change(kSaved, "defense", s.match.defense));
   changes.push_back(number_change(kSaved, "difficulty", s.match.difficulty));
-  changes.push_back(number_change(kSaved, "ns", s.board.ns));
+  changes.push_back(number_change(kSaved, "ns", s.position.board.ns));
   // 3. every cell, column by column: its letter, then its owner code.
-  const Board& b = s.board;
+  const Board& b = s.position.board;
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
       if (!b.board.contains(c, r) || !b.case_board.contains(c, r)) continue;
@@ -307,7 +307,7 @@ void load_saved_match(GameState& s) {
   const int level = doc.whole(kSaved, "difficulty", 8);
   m.difficulty = (level >= 1 && level <= 10) ? level : 8;
 
-  Board& b = s.board;
+  Board& b = s.position.board;
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
       if (!b.board.contains(c, r) || !b.case_board.contains(c, r)) continue;
@@ -317,6 +317,6 @@ void load_saved_match(GameState& s) {
     }
   }
 
-  s.deck.frontletter = read_tile_letter(doc, "front_letter", 'A');
-  s.deck.backletter = read_tile_letter(doc, "back_letter", 'B');
+  s.position.deck.frontletter = read_tile_letter(doc, "front_letter", 'A');
+  s.position.deck.backletter = read_tile_letter(doc, "back_letter", 'B');
 }

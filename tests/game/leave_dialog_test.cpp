@@ -54,7 +54,7 @@ class LeaveDialogTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   std::string board() const {
-    const auto& cells = f.state.board.board.cells();
+    const auto& cells = f.state.position.board.board.cells();
     return std::string(cells.begin(), cells.end());
   }
   GameFixture f;
@@ -63,7 +63,7 @@ class LeaveDialogTest : public ::testing::Test {
 TEST_F(LeaveDialogTest, NoGoesBackToTheMatchUnchanged) {
   play_a_turn();
   const std::string before = board();
-  const char letter = f.state.deck.currentletter;
+  const char letter = f.state.position.deck.currentletter;
   const double score = f.state.position.score, comp_score = f.state.position.comp_score;
   top_bar("Menu");
   ASSERT_EQ(f.engine.count_kind("leave dialog"), 1u);
@@ -76,7 +76,7 @@ TEST_F(LeaveDialogTest, NoGoesBackToTheMatchUnchanged) {
   EXPECT_EQ(f.state.match.rulesup, 0);
   EXPECT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(board(), before);
-  EXPECT_EQ(f.state.deck.currentletter, letter);
+  EXPECT_EQ(f.state.position.deck.currentletter, letter);
   EXPECT_EQ(f.state.position.score, score);
   EXPECT_EQ(f.state.position.comp_score, comp_score);
   EXPECT_TRUE(can_tap(f));
@@ -170,7 +170,7 @@ TEST_F(LeaveDialogTest, WhileTheRulesAreUpATapOnTheBoardPlacesNothing) {
   const auto [c, r] = first_empty(f);
   (void)r;
   // A cell under the panel, in the middle of the board.
-  const int row = f.state.board.ns / 2;
+  const int row = f.state.position.board.ns / 2;
   ASSERT_TRUE(panel->contains_point(f.cell_x(c), f.cell_y(row)));
   f.tap(f.cell_x(c), f.cell_y(row));
   EXPECT_EQ(f.state.match.flying, 0);
@@ -187,7 +187,7 @@ TEST_F(LeaveDialogTest, WhileTheRulesAreUpATapOnTheBoardPlacesNothing) {
 TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
   play_a_turn();
   const std::string before = board();
-  const int deckcount = f.state.deck.deckcount, tl = f.state.position.tiles_left;
+  const int deckcount = f.state.position.deck.deckcount, tl = f.state.position.tiles_left;
   std::filesystem::remove(f.state.store_path);
   for (const char* label : {"Undo", "Save", "Menu", "Rules"}) {
     SCOPED_TRACE(label);
@@ -197,7 +197,7 @@ TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
     drag_to(f, b->x, b->y);
     f.frames(30);
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(f.state.deck.deckcount, deckcount);
+    EXPECT_EQ(f.state.position.deck.deckcount, deckcount);
     EXPECT_EQ(f.state.position.tiles_left, tl);
     EXPECT_EQ(f.state.match.undo_clicked, 0);
     EXPECT_EQ(f.state.match.rulesup, 0);
@@ -229,7 +229,7 @@ TEST_F(LeaveDialogTest, ATapOnTheRulesOverSaveSuccessfulClosesTheRulesAlone) {
 TEST(LeaveDialogAtTheEnd, StandsInFrontOfTheVictoryAndItsFirstYesLeaves) {
   GameFixture g;
   g.state.settings.go_first = 1;
-  g.state.board.ns = 5;
+  g.state.position.board.ns = 5;
   g.new_match();
   while (wait_until(g, [&] { return can_tap(g) || g.state.match.already_ended == 1; }) &&
          g.state.match.already_ended == 0) {

@@ -108,8 +108,8 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   win(20, 33);
   earn_flag(f.state, &Records::highplay50);
   earn_flag(f.state, &Records::good_d_10);
-  f.state.board.board = Grid<char>(f.state.board.ns, f.state.board.ns, kEmptyCell);
-  f.state.board.case_board = Grid<int>(f.state.board.ns, f.state.board.ns, kOwnerEmpty);
+  f.state.position.board.board = Grid<char>(f.state.position.board.ns, f.state.position.board.ns, kEmptyCell);
+  f.state.position.board.case_board = Grid<int>(f.state.position.board.ns, f.state.position.board.ns, kOwnerEmpty);
   f.state.position.tiles_left = 20;
   ASSERT_TRUE(save_match(f.state));
   tap_button("Achievements");

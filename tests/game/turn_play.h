@@ -43,8 +43,8 @@ struct TurnStart {
 
   static TurnStart now(const GameFixture& f) {
     const GameState& s = f.state;
-    return {s.deck.deckcount, s.position.tiles_left, s.position.score, s.position.comp_score, s.board.board,
-            s.deck.frontletter, s.deck.backletter};
+    return {s.position.deck.deckcount, s.position.tiles_left, s.position.score, s.position.comp_score, s.position.board.board,
+            s.position.deck.frontletter, s.position.deck.backletter};
   }
 };
 
@@ -61,18 +61,18 @@ inline void expect_same(const TurnStart& a, const TurnStart& b) {
 // Places the tile in hand on the first empty cell and waits for the next
 // deal and for the computer's reply to land; false if the tile never came.
 inline bool play_turn(GameFixture& f) {
-  const int turn = f.state.deck.deckcount;
+  const int turn = f.state.position.deck.deckcount;
   const auto [c, r] = first_empty(f);
   if (!tap_cell_when_open(f, c, r)) return false;
   return wait_until(f, [&] {
-    return f.state.deck.deckcount > turn && f.engine.count_kind("arriving tile") == 0 &&
+    return f.state.position.deck.deckcount > turn && f.engine.count_kind("arriving tile") == 0 &&
            f.engine.count_kind("arriving letter") == 0 && can_tap(f);
   }, 300);
 }
 
 // Waits until the tile dealt is in hand and at rest, front face up.
 inline bool tile_ready(GameFixture& f) {
-  return wait_until(f, [&] { return hand(f) != nullptr && f.state.deck.currentletter == f.state.deck.frontletter; },
+  return wait_until(f, [&] { return hand(f) != nullptr && f.state.position.deck.currentletter == f.state.position.deck.frontletter; },
                     60);
 }
 

@@ -129,22 +129,22 @@ TEST(Placing, EachSideWritesItsCaseAndCodeAndTheComputerRefreshesItsCopy) {
 TEST(Placing, TheBoardIsFullOnlyWhenNoCellIsEmpty) {
   RulesState t;
   t.set_board({"ABCDE", "abcde", "FGHIJ", "fghij", "KLMN*"});
-  EXPECT_FALSE(board_full(t.s.board));
-  place_computer_tile(t.s.board, 4, 4, 'o');
-  EXPECT_TRUE(board_full(t.s.board));
-  reset_board(t.s.board, 5);
-  EXPECT_FALSE(board_full(t.s.board));
+  EXPECT_FALSE(board_full(t.s.position.board));
+  place_computer_tile(t.s.position.board, 4, 4, 'o');
+  EXPECT_TRUE(board_full(t.s.position.board));
+  reset_board(t.s.position.board, 5);
+  EXPECT_FALSE(board_full(t.s.position.board));
 }
 
 TEST(Fixture, DrawsTheBoardWithOwnersFromTheLetterCase) {
   RulesState t;
   t.set_board({"C**", "*a*", "**T"});
-  EXPECT_EQ(t.s.board.ns, 3);
-  EXPECT_EQ(t.s.board.case_board(0, 0), kOwnerPlayer);
-  EXPECT_EQ(t.s.board.case_board(1, 1), kOwnerComputer);
-  EXPECT_EQ(t.s.board.case_board(2, 1), kOwnerEmpty);
-  EXPECT_EQ(t.s.board.board(2, 2), 'T');
-  EXPECT_EQ(t.s.board.comp_check_board, t.s.board.board);
+  EXPECT_EQ(t.s.position.board.ns, 3);
+  EXPECT_EQ(t.s.position.board.case_board(0, 0), kOwnerPlayer);
+  EXPECT_EQ(t.s.position.board.case_board(1, 1), kOwnerComputer);
+  EXPECT_EQ(t.s.position.board.case_board(2, 1), kOwnerEmpty);
+  EXPECT_EQ(t.s.position.board.board(2, 2), 'T');
+  EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
   EXPECT_EQ(t.rows(), (std::vector<std::string>{"C**", "*a*", "**T"}));
 }
 

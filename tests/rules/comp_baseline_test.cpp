@@ -102,9 +102,9 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
   for (const Case& k : cases) {
     for (int round = 0; round < 3; ++round) {
       SCOPED_TRACE(std::to_string(k.ns) + " level " + std::to_string(k.level) + " round " + std::to_string(round));
-      random_board(rng, t.s.board, k.ns, k.missing_owners, k.odd_letters);
+      random_board(rng, t.s.position.board, k.ns, k.missing_owners, k.odd_letters);
       t.s.scratch.resize(k.ns);
-      const Board start = t.s.board;
+      const Board start = t.s.position.board;
       t.select_level(k.level);
       t.two_letter_words(k.two_letter);
       t.s.match.defense = k.defense;
@@ -113,14 +113,14 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
 
       evaluate_board(t.s);
       const auto ours = rating_grids(t.s.scratch);
-      const Board after_ours = t.s.board;
+      const Board after_ours = t.s.position.board;
 
-      t.s.board = start;
+      t.s.position.board = start;
       t.s.scratch.resize(k.ns);
       evaluate_board_by_passes(t.s);
       const auto by_passes = rating_grids(t.s.scratch);
 
-      t.s.board = start;
+      t.s.position.board = start;
       t.s.scratch.resize(k.ns);
       baseline::evaluate(t.s, base, baseline::select(base, k.level));
       const auto theirs = rating_grids(t.s.scratch);
@@ -128,8 +128,8 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
         EXPECT_TRUE(ours[g] == theirs[g]) << "grid " << g;
         EXPECT_TRUE(by_passes[g] == theirs[g]) << "grid " << g;
       }
-      EXPECT_TRUE(after_ours.case_board == t.s.board.case_board);
-      EXPECT_TRUE(after_ours.comp_check_board == t.s.board.board);
+      EXPECT_TRUE(after_ours.case_board == t.s.position.board.case_board);
+      EXPECT_TRUE(after_ours.comp_check_board == t.s.position.board.board);
       for (double v : ours[0].cells()) positive += v > 0;
     }
   }

@@ -157,12 +157,12 @@ const std::vector<std::string_view> kEmpty9 = {"*********", "*********", "******
 
 void set_rows(RulesState& t, const std::vector<std::string_view>& rows) {
   const int ns = static_cast<int>(rows.size());
-  reset_board(t.s.board, ns);
+  reset_board(t.s.position.board, ns);
   t.s.scratch.resize(ns);
   for (int r = 0; r < ns; ++r)
     for (int c = 0; c < ns; ++c) {
       const char ch = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      if (ch != '*') place_player_tile(t.s.board, c, r, ch);
+      if (ch != '*') place_player_tile(t.s.position.board, c, r, ch);
     }
 }
 
@@ -191,7 +191,7 @@ TEST(CompChoice, FirstFallbackTakesTheCentreOrACellToItsRight) {
     set_rows(t, k.rows);
     t.select_level(10);
     const ComputerMove move = Place_Comp_Letters(t.s, 'q', 'z');
-    const Board& b = t.s.board;
+    const Board& b = t.s.position.board;
     EXPECT_EQ(b.board(k.c, k.r), 'q');
     EXPECT_EQ(b.case_board(k.c, k.r), kOwnerComputer);
     EXPECT_EQ(t.s.ai.firstplay, k.firstplay);
@@ -209,7 +209,7 @@ TEST(CompChoice, LaterFallbacksTakeARandomCellOrTheFirstEmptyOne) {
     if (crowded)  // all but the last cell held by the player
       for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 9; ++r)
-          if (c != 8 || r != 8) place_player_tile(t.s.board, c, r, 'E');
+          if (c != 8 || r != 8) place_player_tile(t.s.position.board, c, r, 'E');
     t.select_level(10);
     t.s.ai.firstplay = 1;
     Rng expect = t.s.rng;
@@ -221,7 +221,7 @@ TEST(CompChoice, LaterFallbacksTakeARandomCellOrTheFirstEmptyOne) {
       firstplay = 3;
     }
     Place_Comp_Letters(t.s, 'q', 'z');
-    EXPECT_EQ(t.s.board.board(c, r), 'q') << crowded;
+    EXPECT_EQ(t.s.position.board.board(c, r), 'q') << crowded;
     EXPECT_EQ(t.s.ai.firstplay, firstplay) << crowded;
   }
 }
@@ -234,7 +234,7 @@ TEST(CompChoice, RankedChoiceOrFallbackWhenTheDrawnRankIsEmpty) {
     RulesState t;
     set_rows(t, kEmpty9);
     t.select_level(level);
-    Board& b = t.s.board;
+    Board& b = t.s.position.board;
     ComputerScratch& g = t.s.scratch;
     for (int c = 0; c < 5; ++c) g.total_AI_board_1(c, 0) = g.double_AI_board(c, 0) = c + 1;
     g.total_AI_board_2(2, 3) = g.double_AI_board(2, 3 + 9) = 10;
@@ -267,7 +267,7 @@ TEST(CompMove, StartsOnlyWithATileLeftAndAnEmptyCell) {
     t.set_board({"AB***", "*****", "*****", "*****", "*****"});
     if (k.full)
       for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 5; ++r) place_player_tile(t.s.board, c, r, 'E');
+        for (int r = 0; r < 5; ++r) place_player_tile(t.s.position.board, c, r, 'E');
     t.s.position.tiles_left = k.tl;
     t.s.settings.go_first = k.go_first;
     const ComputerMove move = Pick_Comp_Letters(t.s);
@@ -284,10 +284,10 @@ TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
   t.add_words({"cat"});
   t.add_threats({{"ca*", "50"}});
   t.select_level(10);
-  t.s.deck.deckcount = 3;
-  t.s.deck.comp_evenjob[3] = 10;
-  t.s.deck.Letter_Array[10] = 'x';
-  t.s.deck.Letter_Array[11] = 't';
+  t.s.position.deck.deckcount = 3;
+  t.s.position.deck.comp_evenjob[3] = 10;
+  t.s.position.deck.Letter_Array[10] = 'x';
+  t.s.position.deck.Letter_Array[11] = 't';
   t.s.position.tiles_left = 5;
   const ComputerMove move = Pick_Comp_Letters(t.s);
   EXPECT_EQ(t.s.ai.completter[1], 'x');
@@ -296,11 +296,11 @@ TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
   ASSERT_TRUE(move.placed);
   EXPECT_EQ(move.c, 2);
   EXPECT_EQ(move.r, 2);
-  EXPECT_EQ(t.s.board.board(2, 2), 't');
+  EXPECT_EQ(t.s.position.board.board(2, 2), 't');
   EXPECT_EQ(t.s.position.comp_score, 3);
-  EXPECT_EQ(t.s.board.case_board(2, 2), kOwnerComputer);
-  EXPECT_EQ(t.s.board.comp_check_board, t.s.board.board);
-  EXPECT_EQ(t.s.deck.deckcount, 3);
+  EXPECT_EQ(t.s.position.board.case_board(2, 2), kOwnerComputer);
+  EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
+  EXPECT_EQ(t.s.position.deck.deckcount, 3);
 }
 
 }  // namespace

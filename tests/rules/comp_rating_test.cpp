@@ -74,12 +74,12 @@ TEST(CompRating, CellRatingsWorkedOutByHand) {
   for (const CellCase& k : cases) {
     SCOPED_TRACE(k.name);
     RulesState t;
-    reset_board(t.s.board, 5);
+    reset_board(t.s.position.board, 5);
     t.s.scratch.resize(5);
     for (int r = 0; r < 5; ++r)
       for (int c = 0; c < 5; ++c) {
         const char ch = k.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-        if (ch != '*') place_computer_tile(t.s.board, c, r, ch);
+        if (ch != '*') place_computer_tile(t.s.position.board, c, r, ch);
       }
     add(t, k.words, k.threats);
     t.select_level(10);
@@ -94,8 +94,8 @@ TEST(CompRating, CellRatingsWorkedOutByHand) {
     EXPECT_NEAR(b.comp_threat_board1(2, 2), k.threat1, 1e-9);
     EXPECT_NEAR(b.comp_threat_board2(2, 2), k.threat2, 1e-9);
     // The trial placements are undone.
-    EXPECT_EQ(t.s.board.comp_check_board, t.s.board.board);
-    EXPECT_EQ(t.s.board.case_board(2, 2), kOwnerEmpty);
+    EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
+    EXPECT_EQ(t.s.position.board.case_board(2, 2), kOwnerEmpty);
   }
 }
 
@@ -116,9 +116,9 @@ TEST(CompRating, PatternWeightsByLengthForEitherSide) {
       for (int i = 0; i < k.L - 1; ++i) {
         const int c = 5 - k.L + i;
         if (player)
-          place_player_tile(t.s.board, c, 2, static_cast<char>(word[static_cast<std::size_t>(i)] - 'a' + 'A'));
+          place_player_tile(t.s.position.board, c, 2, static_cast<char>(word[static_cast<std::size_t>(i)] - 'a' + 'A'));
         else
-          place_computer_tile(t.s.board, c, 2, word[static_cast<std::size_t>(i)]);
+          place_computer_tile(t.s.position.board, c, 2, word[static_cast<std::size_t>(i)]);
       }
       add(t, {}, {{word + "*", "50"}});
       t.select_level(10);
@@ -189,8 +189,8 @@ TEST(CompRating, WindowsRunningOffTheBoardNeverCount) {
     SCOPED_TRACE(std::to_string(k.c) + "," + std::to_string(k.r) + (k.two_letter ? " two" : ""));
     RulesState t;
     t.set_board({"aaaaa", "aaaaa", "aaaaa", "aaaaa", "aaaaa"});
-    t.s.board.board(k.c, k.r) = kEmptyCell;
-    t.s.board.case_board(k.c, k.r) = kOwnerEmpty;
+    t.s.position.board.board(k.c, k.r) = kEmptyCell;
+    t.s.position.board.case_board(k.c, k.r) = kOwnerEmpty;
     add(t, {"aa", "aaa", "aaaa", "aaaaa"}, {});
     t.select_level(10);
     t.two_letter_words(k.two_letter);

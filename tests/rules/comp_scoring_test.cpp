@@ -73,7 +73,7 @@ TEST_F(CompScoring, TheFullListsDecideAtEveryLevelAndTheWorkingCopyIsRead) {
   add_words({"tac"}, Tables::Common);
   select_level(1);
   set_board({"cat**", "*****", "*****", "*****", "*****"});
-  s.board.board(0, 0) = '*';  // only the working copy is read
+  s.position.board.board(0, 0) = '*';  // only the working copy is read
   Final_Score_Comp_Letters(s, 2, 0);
   EXPECT_EQ(RulesState::words_of(s.computer), (std::vector<std::string>{"CAT"}));
 }

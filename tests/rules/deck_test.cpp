@@ -86,8 +86,8 @@ TEST(LetterFrame, NumbersLettersFromZeroInEitherCase) {
 class Deal : public RulesTest {
  protected:
   Deal() {
-    fill_letter_array(s.deck, s.rng);
-    build_decks(s.deck, s.rng);
+    fill_letter_array(s.position.deck, s.rng);
+    build_decks(s.position.deck, s.rng);
     set_board({"*****", "*****", "*****", "*****", "*****"});
     s.position.tiles_left = 20;
   }
@@ -97,7 +97,7 @@ TEST_F(Deal, TheKthTileIsPositionKOfThePlayersDeckShowingItsFront) {
   std::set<int> dealt;
   for (int k = 1; k <= 20; ++k) {
     ASSERT_TRUE(deal_next_tile(s));
-    const Deck& d = s.deck;
+    const Deck& d = s.position.deck;
     ASSERT_EQ(d.deckcount, k);
     ASSERT_EQ(d.current_evenjob, d.evenjob[static_cast<std::size_t>(k)]);
     const char front = static_cast<char>(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob)] - 'a' + 'A');
@@ -108,16 +108,16 @@ TEST_F(Deal, TheKthTileIsPositionKOfThePlayersDeckShowingItsFront) {
     EXPECT_EQ(d.showframe, front - 'A');
     dealt.insert(d.current_evenjob);
   }
-  EXPECT_EQ(dealt.count(s.deck.evenjob[0]), 0u);  // position 0 is never the player's
+  EXPECT_EQ(dealt.count(s.position.deck.evenjob[0]), 0u);  // position 0 is never the player's
   EXPECT_EQ(dealt.size(), 20u);
 }
 
 TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
   s.position.score = 12;
   s.position.comp_score = 30;
-  place_computer_tile(s.board, 2, 2, 'e');
+  place_computer_tile(s.position.board, 2, 2, 'e');
   ASSERT_TRUE(deal_next_tile(s));
-  place_player_tile(s.board, 0, 0, 'a');
+  place_player_tile(s.position.board, 0, 0, 'a');
   s.position.score = 15;
   ASSERT_TRUE(deal_next_tile(s));
   const Snapshots& snap = s.snapshots;
@@ -127,29 +127,29 @@ TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
   EXPECT_EQ(snap.gs_case_board[1](2, 2), kOwnerComputer);
   EXPECT_DOUBLE_EQ(snap.gs_score[1], 12);
   EXPECT_DOUBLE_EQ(snap.gs_comp_score[1], 30);
-  EXPECT_EQ(snap.gs_board[2], s.board.board);
-  EXPECT_EQ(snap.gs_case_board[2], s.board.case_board);
+  EXPECT_EQ(snap.gs_board[2], s.position.board.board);
+  EXPECT_EQ(snap.gs_case_board[2], s.position.board.case_board);
   EXPECT_DOUBLE_EQ(snap.gs_score[2], 15);
 
   // A new match on another size snapshots at that size.
   set_board({"***", "*A*", "***"});
   take_turn_snapshot(s);
   EXPECT_EQ(snap.gs_board[2].columns(), 3);
-  EXPECT_EQ(snap.gs_board[2], s.board.board);
+  EXPECT_EQ(snap.gs_board[2], s.position.board.board);
 }
 
 TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {
   struct Case { int tl; bool full; };
   for (const Case c : {Case{0, false}, Case{-1, false}, Case{5, true}}) {
     RulesState t;
-    fill_letter_array(t.s.deck, t.s.rng);
-    build_decks(t.s.deck, t.s.rng);
+    fill_letter_array(t.s.position.deck, t.s.rng);
+    build_decks(t.s.position.deck, t.s.rng);
     if (c.full) t.set_board({"ABC", "abc", "DEF"});
     t.s.position.tiles_left = c.tl;
-    t.s.deck.deckcount = 4;
+    t.s.position.deck.deckcount = 4;
     t.s.match.computer_thinking = 1;
     EXPECT_FALSE(deal_next_tile(t.s)) << c.tl << c.full;
-    EXPECT_EQ(t.s.deck.deckcount, 4);
+    EXPECT_EQ(t.s.position.deck.deckcount, 4);
     EXPECT_EQ(t.s.match.computer_thinking, 1);
   }
 }
@@ -160,18 +160,18 @@ TEST_F(Deal, AFiveByFiveBoardFillsBeforeTheTilesRunOut) {
   bool dealt = deal_next_tile(s);
   while (dealt) {
     int c = placed / 5, r = placed % 5;
-    place_player_tile(s.board, c, r, s.deck.currentletter);
+    place_player_tile(s.position.board, c, r, s.position.deck.currentletter);
     --s.position.tiles_left;
     ++placed;
-    if (!board_full(s.board)) {
-      place_computer_tile(s.board, placed / 5, placed % 5, 'e');
+    if (!board_full(s.position.board)) {
+      place_computer_tile(s.position.board, placed / 5, placed % 5, 'e');
       ++placed;
     }
     dealt = deal_next_tile(s);
   }
   EXPECT_EQ(placed, 25);
   EXPECT_EQ(s.position.tiles_left, 20 - 13);
-  EXPECT_EQ(s.deck.deckcount, 13);
+  EXPECT_EQ(s.position.deck.deckcount, 13);
 }
 
 }  // namespace
@@ -196,23 +196,23 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
   s.settings.go_first = k.go_first;
   s.settings.tl_set = 20;
   s.position.tiles_left = 20;
-  fill_letter_array(s.deck, s.rng);
-  build_decks(s.deck, s.rng);
-  reset_board(s.board, k.ns);
+  fill_letter_array(s.position.deck, s.rng);
+  build_decks(s.position.deck, s.rng);
+  reset_board(s.position.board, k.ns);
   s.scratch.resize(k.ns);
   std::vector<int> comp_positions;
   auto computer_moves = [&] {
-    const Deck& d = s.deck;
+    const Deck& d = s.position.deck;
     const ComputerMove move = Pick_Comp_Letters(s);
     if (move.match_over) return false;
     EXPECT_TRUE(move.placed);
     const int c = move.c, r = move.r;
     const int entry = d.comp_evenjob[static_cast<std::size_t>(d.deckcount)];
-    const char placed = s.board.board(c, r);
+    const char placed = s.position.board.board(c, r);
     EXPECT_TRUE(placed == d.Letter_Array[static_cast<std::size_t>(entry)] ||
                 placed == d.Letter_Array[static_cast<std::size_t>(entry) + 1])
         << "turn " << d.deckcount;
-    EXPECT_EQ(s.board.case_board(c, r), kOwnerComputer);
+    EXPECT_EQ(s.position.board.case_board(c, r), kOwnerComputer);
     comp_positions.push_back(d.deckcount);
     return true;
   };
@@ -220,9 +220,9 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
   going = going && deal_next_tile(s);
   while (going) {
     int cell = 0;
-    while (s.board.board(cell / k.ns, cell % k.ns) != kEmptyCell) ++cell;
+    while (s.position.board.board(cell / k.ns, cell % k.ns) != kEmptyCell) ++cell;
     const int c = cell / k.ns, r = cell % k.ns;
-    place_player_tile(s.board, c, r, s.deck.currentletter);
+    place_player_tile(s.position.board, c, r, s.position.deck.currentletter);
     --s.position.tiles_left;
     Boardcheck(s, c, r);
     going = computer_moves() && deal_next_tile(s);

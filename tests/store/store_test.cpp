@@ -53,18 +53,18 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   for (const auto& f : kFlagKeys) earn_flag(s, f.flag);
   mark_tips_seen(s);
 
-  empty_board(s.board, 12);
-  s.board.board(0, 0) = 'Q';  s.board.case_board(0, 0) = kOwnerPlayer;
-  s.board.board(11, 3) = 'z'; s.board.case_board(11, 3) = kOwnerComputer;
-  s.board.board(4, 11) = 'E'; s.board.case_board(4, 11) = kOwnerPlayer;
-  s.board.board(7, 7) = 'y'; s.board.case_board(7, 7) = kOwnerComputer;
+  empty_board(s.position.board, 12);
+  s.position.board.board(0, 0) = 'Q';  s.position.board.case_board(0, 0) = kOwnerPlayer;
+  s.position.board.board(11, 3) = 'z'; s.position.board.case_board(11, 3) = kOwnerComputer;
+  s.position.board.board(4, 11) = 'E'; s.position.board.case_board(4, 11) = kOwnerPlayer;
+  s.position.board.board(7, 7) = 'y'; s.position.board.case_board(7, 7) = kOwnerComputer;
   s.position.score = 41;
   s.position.comp_score = 38;
   s.position.tiles_left = 28;
   s.match.defense = 0.2;
   s.match.difficulty = 7;
-  s.deck.frontletter = 'K';
-  s.deck.backletter = 'X';
+  s.position.deck.frontletter = 'K';
+  s.position.deck.backletter = 'X';
   ASSERT_TRUE(save_match(s));
 
   GameState back;
@@ -79,24 +79,24 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
 
   const int ns = load_saved_board_size(back);
   ASSERT_EQ(ns, 12);
-  empty_board(back.board, ns);
-  back.board.board.fill('?');
-  back.board.case_board.fill(0);
+  empty_board(back.position.board, ns);
+  back.position.board.board.fill('?');
+  back.position.board.case_board.fill(0);
   load_saved_match(back);
-  EXPECT_EQ(back.board.board, s.board.board);
-  EXPECT_EQ(back.board.case_board, s.board.case_board);
+  EXPECT_EQ(back.position.board.board, s.position.board.board);
+  EXPECT_EQ(back.position.board.case_board, s.position.board.case_board);
   EXPECT_EQ(back.position.score, 41);
   EXPECT_EQ(back.match.printscore, 41);
   EXPECT_EQ(back.position.comp_score, 38);
   EXPECT_EQ(back.position.tiles_left, 28);
   EXPECT_EQ(back.match.defense, 0.2);
   EXPECT_EQ(back.match.difficulty, 7);
-  EXPECT_EQ(back.deck.frontletter, 'K');
-  EXPECT_EQ(back.deck.backletter, 'X');
+  EXPECT_EQ(back.position.deck.frontletter, 'K');
+  EXPECT_EQ(back.position.deck.backletter, 'X');
 }
 
 TEST_F(StoreOps, EveryStrategyWeightReadsBackExactly) {
-  empty_board(s.board, 5);
+  empty_board(s.position.board, 5);
   for (double weight : {100.0, 4.0, 2.0, 1.0, 0.5, 0.2, 0.0}) {
     s.match.defense = weight;
     ASSERT_TRUE(save_match(s));
@@ -119,7 +119,7 @@ TEST_F(StoreOps, UnknownKeysAndLinesSurviveEveryWrite) {
   record_victory(s);
   earn_flag(s, &Records::highplay50);
   mark_tips_seen(s);
-  empty_board(s.board, 5);
+  empty_board(s.position.board, 5);
   save_match(s);
   clear_scores(s);
   clear_achievements(s);
@@ -168,7 +168,7 @@ void count_written(const std::string&) { ++g_written; }
 TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   g_written = 0;
   set_store_written_hook(count_written);
-  empty_board(s.board, 10);
+  empty_board(s.position.board, 10);
   s.position.score = 17;
   s.settings.tl_set = 20;
   record_victory(s);
@@ -240,16 +240,16 @@ TEST_F(StoreOps, DamagedFilesLoadWithDefaultsWithoutACrash) {
     EXPECT_FALSE(saved_match_present(g));
     const int ns = load_saved_board_size(g);
     EXPECT_EQ(ns, 10);
-    empty_board(g.board, ns);
+    empty_board(g.position.board, ns);
     load_saved_match(g);
     EXPECT_EQ(g.position.score, 0);
     EXPECT_EQ(g.position.tiles_left, 20);
     EXPECT_EQ(g.match.difficulty, 8);
     EXPECT_EQ(g.match.defense, 1);
-    EXPECT_EQ(g.deck.frontletter, 'A');
-    EXPECT_EQ(g.deck.backletter, 'B');
-    EXPECT_EQ(g.board.board(0, 0), kEmptyCell);
-    EXPECT_EQ(g.board.case_board(0, 0), kOwnerUnknown);
+    EXPECT_EQ(g.position.deck.frontletter, 'A');
+    EXPECT_EQ(g.position.deck.backletter, 'B');
+    EXPECT_EQ(g.position.board.board(0, 0), kEmptyCell);
+    EXPECT_EQ(g.position.board.case_board(0, 0), kOwnerUnknown);
   }
 }
 
@@ -284,8 +284,8 @@ TEST_F(StoreOps, LargeFilesAreReadWholeAndHugeOnesLeftAlone) {
 TEST_F(StoreOps, ALowerCaseTileLetterReadsInUpperCase) {
   put_file("[saved]\nfront_letter=\"q\"\nback_letter=z\n");
   load_saved_match(s);
-  EXPECT_EQ(s.deck.frontletter, 'Q');
-  EXPECT_EQ(s.deck.backletter, 'Z');
+  EXPECT_EQ(s.position.deck.frontletter, 'Q');
+  EXPECT_EQ(s.position.deck.backletter, 'Z');
 }
 
 }  // namespace

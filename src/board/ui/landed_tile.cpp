@@ -11,11 +11,11 @@
 void land_player_tile(Game& g, int c, int r) {
   g.state.match.cellx = c;
   g.state.match.celly = r;
-  const Board& b = g.state.board;
+  const Board& b = g.state.position.board;
   const double cx = cell_center_x(b, g.state.display, c), cy = cell_center_y(b, g.state.display, r);
   LandedTile& tile = g.engine.create<LandedTile>(cx, cy, g);
   LandedLetter& letter = g.engine.create<LandedLetter>(cx, cy, g, c, r);
-  const int turn = g.state.deck.deckcount;
+  const int turn = g.state.position.deck.deckcount;
   if (turn >= 0 && turn < ScreenRefs::kTurns) {
     g.refs.gs_p_tile_inst[static_cast<std::size_t>(turn)] = tile.id();
     g.refs.gs_p_letter_inst[static_cast<std::size_t>(turn)] = letter.id();
@@ -29,7 +29,7 @@ void LandedTile::on_create() {
   picture = engine().picture("tile_body");
   frame = 0;
   depth = depth::kLandedTile;
-  xscale = yscale = s.board.squaresize / 600;
+  xscale = yscale = s.position.board.squaresize / 600;
 
   // 1. One tile fewer to place.
   s.position.tiles_left -= 1;
@@ -52,7 +52,7 @@ void LandedLetter::on_create() {
   GameState& s = g_.state;
   picture = engine().picture("player_letters");
   depth = depth::kLandedLetter;
-  xscale = yscale = s.board.squaresize / 600;
+  xscale = yscale = s.position.board.squaresize / 600;
 
   // 1. The computer's move follows in three frames; no tile can be placed meanwhile.
   s.match.computer_thinking = 1;
@@ -60,8 +60,8 @@ void LandedLetter::on_create() {
   // 2. The tile is put down.
   engine().play_sound("Tileput", s.settings.vol);
   // 3. The letter that showed when the tile left the hand.
-  char letter = s.deck.currentletter;
-  int shown = s.deck.showframe;
+  char letter = s.position.deck.currentletter;
+  int shown = s.position.deck.showframe;
   if (s.match.flying == 1) {
     letter = g_.refs.flyinglet;
     shown = g_.refs.flying_showframe;
@@ -69,7 +69,7 @@ void LandedLetter::on_create() {
   s.match.flying = 0;
   frame = shown;
   // 4. Into the board, in upper case, as the player's.
-  place_player_tile(s.board, c_, r_,
+  place_player_tile(s.position.board, c_, r_,
                     static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
 }
 

@@ -31,7 +31,7 @@ void press_load_game(Game& g) {
 void resume_saved_match(Game& g) {
   GameState& s = g.state;
   Match& m = s.match;
-  Board& b = s.board;
+  Board& b = s.position.board;
   // 1. No greeting: this is not a fresh match.
   for (Greeting* greeting : g.engine.all<Greeting>()) greeting->destroy();
   // 2.-3. The scores, tiles left, level, strategy, every cell and the tile in hand.
@@ -49,12 +49,12 @@ void resume_saved_match(Game& g) {
   }
   // 6.-8. The tile in hand as saved, remembered for an undo back to turn 1.
   m.reloaded = 1;
-  m.reload_frontletter = s.deck.frontletter;
-  m.reload_backletter = s.deck.backletter;
-  s.deck.currentletter = s.deck.frontletter;
-  s.deck.showframe = letter_frame(s.deck.currentletter);
+  m.reload_frontletter = s.position.deck.frontletter;
+  m.reload_backletter = s.position.deck.backletter;
+  s.position.deck.currentletter = s.position.deck.frontletter;
+  s.position.deck.showframe = letter_frame(s.position.deck.currentletter);
   // 9.-10. Turn 1: the tile in hand and the snapshot undo returns to.
-  s.deck.deckcount = 1;
+  s.position.deck.deckcount = 1;
   create_tile_in_hand(g);
   save_if_waiting(g);
   take_turn_snapshot(s);
@@ -73,7 +73,7 @@ void ResumedTile::on_create() {
   picture = engine().picture(computer_ ? "comp_tile" : "tile_body");
   frame = letter_frame(letter_);  // the letter it shows; the tile itself is drawn at its first frame
   // The computer's pictures are drawn at half the size of the player's.
-  xscale = yscale = g_.state.board.squaresize / (computer_ ? 300 : 600);
+  xscale = yscale = g_.state.position.board.squaresize / (computer_ ? 300 : 600);
 }
 
 void ResumedTile::draw() {
