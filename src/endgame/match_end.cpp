@@ -18,8 +18,8 @@ EndResult End_Game_rules(GameState& s) {
   if (result.victory) record_victory(s);  // defeats and ties are never entered
 
   // 7. The next turn's tile and snapshot, as a deal makes them, but no tile is shown.
-  deal_next_letters(s);
-  take_turn_snapshot(s);
+  deal_next_letters(s.position.deck);
+  take_turn_snapshot(s.position, s.snapshots);
 
   // 8.
   s.match.already_ended = 1;

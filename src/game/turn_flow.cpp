@@ -44,7 +44,7 @@ void computer_turn(Game& g) {
 }
 
 void deal_or_end(Game& g) {
-  if (!deal_next_tile(g.state)) {
+  if (!deal_next_tile(g.state.position, g.state.snapshots)) {
     end_match(g);
     return;
   }

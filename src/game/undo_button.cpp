@@ -69,11 +69,38 @@ void press_undo(Game& g) {
 }
 
 
+namespace {
+
+// The position of the turn before, and what goes with it: the records of the
+// moves taken back, the fallback count of a match back at its first tile, and
+// nothing in motion or waiting for the computer any more.
+bool restore_position(GameState& s) {
+  Match& m = s.match;
+  const bool back_to_first_tile = s.position.deck.deckcount == 2;
+  const SavedFirstTile first =
+      m.reloaded == 1 ? SavedFirstTile{m.reload_frontletter, m.reload_backletter} : SavedFirstTile{};
+  if (!restore_previous_turn(s.position, s.snapshots, first)) return false;
+  if (back_to_first_tile) s.ai.firstplay = 0;
+  m.printscore = s.position.score;
+  // The words of the moves taken back are no longer on the board: neither
+  // side's word list shows them.
+  s.player.reset();
+  s.computer.reset();
+  m.destroyed_comp_tile = 0;
+  m.computer_thinking = 0;
+  m.flying = 0;
+  m.dragging = 0;
+  m.tile_cross_left = 0;
+  return true;
+}
+
+}  // namespace
+
 void restore_turn(Game& g) {
   GameState& s = g.state;
   if (s.position.deck.deckcount <= 1) return;  // the first turn: nothing earlier to go back to
   const int back_to = s.position.deck.deckcount - 1;
-  if (!restore_previous_turn(s)) return;
+  if (!restore_position(s)) return;
   // What moved within the last 4 frames belongs to the turns taken back too: a
   // tile still flying or landing, a reply still arriving, a celebration or an
   // end of the match that began after the press.

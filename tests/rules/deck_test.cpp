@@ -96,7 +96,7 @@ class Deal : public RulesTest {
 TEST_F(Deal, TheKthTileIsPositionKOfThePlayersDeckShowingItsFront) {
   std::set<int> dealt;
   for (int k = 1; k <= 20; ++k) {
-    ASSERT_TRUE(deal_next_tile(s));
+    ASSERT_TRUE(deal_next_tile(s.position, s.snapshots));
     const Deck& d = s.position.deck;
     ASSERT_EQ(d.deckcount, k);
     ASSERT_EQ(d.current_evenjob, d.evenjob[static_cast<std::size_t>(k)]);
@@ -116,10 +116,10 @@ TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
   s.position.score = 12;
   s.position.comp_score = 30;
   place_computer_tile(s.position.board, 2, 2, 'e');
-  ASSERT_TRUE(deal_next_tile(s));
+  ASSERT_TRUE(deal_next_tile(s.position, s.snapshots));
   place_player_tile(s.position.board, 0, 0, 'a');
   s.position.score = 15;
-  ASSERT_TRUE(deal_next_tile(s));
+  ASSERT_TRUE(deal_next_tile(s.position, s.snapshots));
   const Snapshots& snap = s.snapshots;
   EXPECT_EQ(snap.gs_board[1].columns(), 5);
   EXPECT_EQ(snap.gs_board[1](2, 2), 'e');
@@ -133,7 +133,7 @@ TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
 
   // A new match on another size snapshots at that size.
   set_board({"***", "*A*", "***"});
-  take_turn_snapshot(s);
+  take_turn_snapshot(s.position, s.snapshots);
   EXPECT_EQ(snap.gs_board[2].columns(), 3);
   EXPECT_EQ(snap.gs_board[2], s.position.board.board);
 }
@@ -148,7 +148,7 @@ TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {
     t.s.position.tiles_left = c.tl;
     t.s.position.deck.deckcount = 4;
     t.s.match.computer_thinking = 1;
-    EXPECT_FALSE(deal_next_tile(t.s)) << c.tl << c.full;
+    EXPECT_FALSE(deal_next_tile(t.s.position, t.s.snapshots)) << c.tl << c.full;
     EXPECT_EQ(t.s.position.deck.deckcount, 4);
     EXPECT_EQ(t.s.match.computer_thinking, 1);
   }
@@ -157,7 +157,7 @@ TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {
 TEST_F(Deal, AFiveByFiveBoardFillsBeforeTheTilesRunOut) {
   // 25 cells, 20 tiles each: the board fills after 25 placements and the next deal ends the match.
   int placed = 0;
-  bool dealt = deal_next_tile(s);
+  bool dealt = deal_next_tile(s.position, s.snapshots);
   while (dealt) {
     int c = placed / 5, r = placed % 5;
     place_player_tile(s.position.board, c, r, s.position.deck.currentletter);
@@ -167,7 +167,7 @@ TEST_F(Deal, AFiveByFiveBoardFillsBeforeTheTilesRunOut) {
       place_computer_tile(s.position.board, placed / 5, placed % 5, 'e');
       ++placed;
     }
-    dealt = deal_next_tile(s);
+    dealt = deal_next_tile(s.position, s.snapshots);
   }
   EXPECT_EQ(placed, 25);
   EXPECT_EQ(s.position.tiles_left, 20 - 13);
@@ -217,7 +217,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
     return true;
   };
   bool going = k.go_first != 0 || computer_moves();
-  going = going && deal_next_tile(s);
+  going = going && deal_next_tile(s.position, s.snapshots);
   while (going) {
     int cell = 0;
     while (s.position.board.board(cell / k.ns, cell % k.ns) != kEmptyCell) ++cell;
@@ -225,7 +225,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
     place_player_tile(s.position.board, c, r, s.position.deck.currentletter);
     --s.position.tiles_left;
     Boardcheck(s, c, r);
-    going = computer_moves() && deal_next_tile(s);
+    going = computer_moves() && deal_next_tile(s.position, s.snapshots);
   }
   ASSERT_FALSE(comp_positions.empty());
   EXPECT_EQ(comp_positions.front(), k.first_comp_position);

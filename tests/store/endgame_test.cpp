@@ -161,7 +161,7 @@ TEST_F(MatchEnd, HoldMedalsAreAwardedAgainAtEveryEndButNotAbove20) {
 
 TEST_F(MatchEnd, EndingTwiceDoesItsWorkOnce) {
   s.settings.tl_set = 20;
-  take_turn_snapshot(s);  // turn 5 as dealt: the position an undo after the end returns to
+  take_turn_snapshot(s.position, s.snapshots);  // turn 5 as dealt: the position an undo after the end returns to
   const Grid<char> before_last_turn = s.position.board.board;
   s.position.board.board(2, 3) = 'C';
   s.position.board.case_board(2, 3) = kOwnerPlayer;

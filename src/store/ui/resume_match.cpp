@@ -57,7 +57,7 @@ void resume_saved_match(Game& g) {
   s.position.deck.deckcount = 1;
   create_tile_in_hand(g);
   save_if_waiting(g);
-  take_turn_snapshot(s);
+  take_turn_snapshot(s.position, s.snapshots);
   // 11. The word maps of the saved level.
   select_tables(s.lexicon, m.difficulty, s.tables);
   // 12. Done; the player has the turn.
