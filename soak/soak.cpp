@@ -34,6 +34,7 @@
 #include "screen/game.h"
 #include "app/program.h"
 #include "app/script_runner.h"
+#include "startup/board_geometry.h"
 
 namespace {
 

@@ -12,27 +12,6 @@ void reset_board(Board& b, int ns) {
   b.comp_check_board = Grid<char>(ns, ns, kEmptyCell);
 }
 
-double cell_center_x(const Board& b, const Display& d, int c) {
-  return c * b.squaresize + d.old_Hoffset + 0.5 * b.squaresize;
-}
-double cell_center_y(const Board& b, const Display& d, int r) {
-  return r * b.squaresize + d.Voffset + 0.5 * b.squaresize;
-}
-
-namespace {
-// floor(v + 0.5): a point on the line between two cells goes to the right or
-// lower one, so every cell owns its left and top edges and the board's own
-// left and top edges map onto it.
-int nearest(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-}  // namespace
-
-int cell_column_at(const Board& b, const Display& d, double x) {
-  return nearest((x - d.old_Hoffset - 0.5 * b.squaresize) / b.squaresize);
-}
-int cell_row_at(const Board& b, const Display& d, double y) {
-  return nearest((y - d.Voffset - 0.5 * b.squaresize) / b.squaresize);
-}
-
 bool board_full(const Board& b) {
   const auto& cells = b.board.cells();
   return std::find(cells.begin(), cells.end(), kEmptyCell) == cells.end();

@@ -1,7 +1,6 @@
 #pragma once
-// The board's grids, owner codes and cell geometry.
+// The board's grids and owner codes, and where its cells' centres lie.
 #include "base/grid.h"
-#include "startup/display.h"
 
 // Owner codes of case_board. The sums of two to five codes tell the mix of
 // owners of a window exactly; 30 stands for a cell off the board.
@@ -23,12 +22,13 @@ struct Board {
 // Builds fresh grids of size ns x ns filled with their initial values and sets squaresize.
 void reset_board(Board& b, int ns);
 
-// Centre of cell (c, r) on the screen.
-double cell_center_x(const Board& b, const Display& d, int c);
-double cell_center_y(const Board& b, const Display& d, int r);
-// Cell under a screen point; may lie off the board for a point on or past the edge.
-int cell_column_at(const Board& b, const Display& d, double x);
-int cell_row_at(const Board& b, const Display& d, double y);
+// Where the board lies on the screen: the left and top edges of cell (0, 0)
+// and the size of a cell. Words are recorded with the centres of their letters.
+struct CellCentres {
+  double left = 0, top = 0, size = 120;
+  double x(int c) const { return c * size + left + 0.5 * size; }
+  double y(int r) const { return r * size + top + 0.5 * size; }
+};
 
 bool board_full(const Board& b);
 bool on_board(const Board& b, int c, int r);

@@ -2,12 +2,13 @@
 
 #include "scoring/window_words.h"
 #include "scoring/windows.h"
+#include "startup/board_geometry.h"
 #include "startup/game_state.h"
 
 namespace {
 // The player's tiles are the upper-case letters of board.
 void check_cells(GameState& s, const WindowCell* cells, int length) {
-  score_window_words(s.position.board.board, Side::Player, cells, length, s.lexicon, s.position.board, s.display,
+  score_window_words(s.position.board.board, Side::Player, cells, length, s.lexicon, cell_centres(s.position.board, s.display),
                      WordTarget{s.player, s.position.score});
 }
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include "scoring/window_words.h"
 #include "scoring/windows.h"
+#include "startup/board_geometry.h"
 #include "startup/game_state.h"
 
 namespace {
 // The computer's tiles are the lower-case letters of its working copy.
 void check_cells(GameState& s, const WindowCell* cells, int length) {
-  score_window_words(s.position.board.comp_check_board, Side::Computer, cells, length, s.lexicon, s.position.board, s.display,
+  score_window_words(s.position.board.comp_check_board, Side::Computer, cells, length, s.lexicon, cell_centres(s.position.board, s.display),
                      WordTarget{s.computer, s.position.comp_score});
 }
 }  // namespace

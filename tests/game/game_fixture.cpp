@@ -9,6 +9,7 @@
 #include "lexicon/lexicon.h"
 #include "screens/menu.h"
 #include "app/program.h"
+#include "startup/board_geometry.h"
 
 std::string fresh_test_folder() {
   static std::atomic<int> counter{0};

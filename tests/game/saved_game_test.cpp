@@ -18,6 +18,7 @@
 #include "screen/notice.h"
 #include "store/ui/resume_match.h"
 #include "turn_play.h"
+#include "startup/board_geometry.h"
 
 using namespace turn_play;
 

@@ -21,6 +21,7 @@
 #include "board/board.h"
 #include "board/deck.h"
 #include "startup/game_state.h"
+#include "startup/board_geometry.h"
 
 // Which of the two kinds of table a word or threat goes into.
 enum class Tables { Full, Common, Both };

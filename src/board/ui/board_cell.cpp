@@ -6,6 +6,7 @@
 #include "board/ui/tile_in_hand.h"
 #include "screen/depths.h"
 #include "screen/game.h"
+#include "startup/board_geometry.h"
 
 BoardCell::BoardCell(Game& g, int c, int r) : g_(g), c_(c), r_(r) {
   kind = "cell";

@@ -9,6 +9,7 @@
 #include "screen/depths.h"
 #include "screen/focus_frame.h"
 #include "screen/game.h"
+#include "startup/board_geometry.h"
 
 BoardCursor::BoardCursor(Game& g) : g_(g) { kind = "board cursor"; }
 

@@ -9,6 +9,7 @@
 #include "board/ui/tile_in_hand.h"
 #include "screen/depths.h"
 #include "screen/game.h"
+#include "startup/board_geometry.h"
 
 void start_flight(Game& g, int c, int r) {
   remove_tile_in_hand(g);

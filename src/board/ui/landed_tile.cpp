@@ -7,6 +7,7 @@
 #include "screen/depths.h"
 #include "screen/game.h"
 #include "screen/turn_driver.h"
+#include "startup/board_geometry.h"
 
 void land_player_tile(Game& g, int c, int r) {
   g.state.match.cellx = c;

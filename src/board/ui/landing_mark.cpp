@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "screen/depths.h"
 #include "screen/game.h"
+#include "startup/board_geometry.h"
 
 namespace {
 // Light and green, unlike the keyboard's orange frame and the tiles of either side.

@@ -11,6 +11,7 @@
 #include "screen/depths.h"
 #include "screen/game.h"
 #include "screen/screen_room.h"
+#include "startup/board_geometry.h"
 
 namespace {
 constexpr double kTileHeight = 540;  // the tile's face and lip in picture units (the picture is 600 with its clear margin)

@@ -9,6 +9,7 @@
 #include "screen/game.h"
 #include "screen/turn_driver.h"
 #include "screen/undo_timer.h"
+#include "startup/board_geometry.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "store/store.h"
 #include "store/ui/save_game.h"
 #include "screen/notice.h"
+#include "startup/board_geometry.h"
 
 void press_load_game(Game& g) {
   if (!saved_match_present(g.state)) {
