@@ -65,7 +65,7 @@ inline void check_window(GameState& s, const Tables& t, const Selection& sel, in
     const int c = px + (offset + i) * dx, r = py + (offset + i) * dy;
     if (c >= 0 && r >= 0 && c < b.ns && r < b.ns) {
       letters += b.comp_check_board(c, r);
-      sum += b.case_board(c, r);
+      sum += b.owners(c, r);
     } else {
       letters += '#';
       sum += 30;
@@ -157,7 +157,7 @@ inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
       s.scratch.empty_value_board(x, y) = ai.empty_value;
 
       b.comp_check_board(x, y) = ai.completter[1];
-      b.case_board(x, y) = 1;
+      b.owners(x, y) = 1;
       score_cell(s, t, sel, x, y);
       s.scratch.comp_score_board_1(x, y) = ai.comp_check_score;
       s.scratch.comp_threat_board1(x, y) = ai.comp_threat;
@@ -173,7 +173,7 @@ inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
       s.scratch.double_AI_board(x, y + b.ns) = s.scratch.total_AI_board_2(x, y);
 
       b.comp_check_board(x, y) = '*';
-      b.case_board(x, y) = 20;
+      b.owners(x, y) = 20;
       clear(ai, true);
     }
   }

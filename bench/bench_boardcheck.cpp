@@ -31,7 +31,7 @@ struct Position {
     // Tiles drawn from the tile table on about half the cells, either face, either side.
     for (int c = 0; c < 15; ++c)
       for (int r = 0; r < 15; ++r) {
-        const char face = s.position.deck.Letter_Array[static_cast<std::size_t>(s.rng.irandom_range(0, 99))];
+        const char face = s.position.deck.tile_faces[static_cast<std::size_t>(s.rng.irandom_range(0, 99))];
         if (s.rng.irandom_range(0, 1) == 0) {
           empty_cells.emplace_back(c, r);
           letters.push_back(face);
@@ -54,9 +54,9 @@ void BM_Boardcheck(benchmark::State& state) {
     if (next == 0) s.player.reset();
     const int before = s.player.scorewordcounter;
     place_player_tile(s.position.board, c, r, p.letters[next]);
-    Boardcheck(s, c, r);
+    score_player_tile(s, c, r);
     s.position.board.board(c, r) = kEmptyCell;
-    s.position.board.case_board(c, r) = kOwnerEmpty;
+    s.position.board.owners(c, r) = kOwnerEmpty;
     words += s.player.scorewordcounter - before;
     benchmark::DoNotOptimize(s.player.playscore);
     next = (next + 1) % p.empty_cells.size();

@@ -108,20 +108,20 @@ BenchStart reach_position(GameState& s, int ns, int tiles) {
   int placed = 0;
   for (int turn = 1; placed < tiles; ++turn) {
     const Deck& d = s.position.deck;
-    const int mine = d.evenjob[static_cast<std::size_t>(turn % 50)];
+    const int mine = d.player_deck[static_cast<std::size_t>(turn % 50)];
     int c, r;
     do {
       c = s.rng.irandom_range(0, ns - 1);
       r = s.rng.irandom_range(0, ns - 1);
     } while (s.position.board.board(c, r) != kEmptyCell);
     place_player_tile(s.position.board, c, r,
-                      static_cast<char>(std::toupper(static_cast<unsigned char>(d.Letter_Array[static_cast<std::size_t>(mine)]))));
+                      static_cast<char>(std::toupper(static_cast<unsigned char>(d.tile_faces[static_cast<std::size_t>(mine)]))));
     if (++placed == tiles) break;
     s.scratch.clear_grids();
     s.computer.reset();
-    const int theirs = d.comp_evenjob[static_cast<std::size_t>(turn % 50)];
-    Place_Comp_Letters(s, d.Letter_Array[static_cast<std::size_t>(theirs)],
-                       d.Letter_Array[static_cast<std::size_t>(theirs) + 1]);
+    const int theirs = d.computer_deck[static_cast<std::size_t>(turn % 50)];
+    play_computer_tile(s, d.tile_faces[static_cast<std::size_t>(theirs)],
+                       d.tile_faces[static_cast<std::size_t>(theirs) + 1]);
     ++placed;
   }
   s.scratch.clear_grids();
@@ -131,9 +131,9 @@ BenchStart reach_position(GameState& s, int ns, int tiles) {
   p.ai = s.ai;
   p.ai.varydif_counter = 0;
   p.match = s.match;
-  const int next = s.position.deck.comp_evenjob[49];
-  p.face1 = s.position.deck.Letter_Array[static_cast<std::size_t>(next)];
-  p.face2 = s.position.deck.Letter_Array[static_cast<std::size_t>(next) + 1];
+  const int next = s.position.deck.computer_deck[49];
+  p.face1 = s.position.deck.tile_faces[static_cast<std::size_t>(next)];
+  p.face2 = s.position.deck.tile_faces[static_cast<std::size_t>(next) + 1];
   return p;
 }
 
@@ -164,7 +164,7 @@ void run_moves(benchmark::State& state, int ns, int tiles, Rating rating) {
     g_count_allocations = true;
     state.ResumeTiming();
     if (rating == Rating::Ours) {
-      Place_Comp_Letters(s, p.face1, p.face2);
+      play_computer_tile(s, p.face1, p.face2);
     } else {
       s.ai.completter[1] = p.face1;
       s.ai.completter[2] = p.face2;

@@ -99,7 +99,7 @@ void set_match(GameState& s, FuzzInput& in) {
   const int ns = 5 + (in.below(4) == 0 ? in.below(11) : in.below(3));  // mostly small boards: quicker runs
   s.position.board.ns = ns;
   s.position.board.board = Grid<char>(ns, ns, kEmptyCell);
-  s.position.board.case_board = Grid<int>(ns, ns, kOwnerEmpty);
+  s.position.board.owners = Grid<int>(ns, ns, kOwnerEmpty);
   // A position a match can reach, as Save only writes those: the computer has
   // replied to every tile of the player's (one more if it opened), and the
   // player's tiles placed and left make one of the match's tile counts.
@@ -109,7 +109,7 @@ void set_match(GameState& s, FuzzInput& in) {
     while (s.position.board.board(cell % ns, cell / ns) != kEmptyCell) cell = (cell + 1) % (ns * ns);
     const bool mine = i < player;
     s.position.board.board(cell % ns, cell / ns) = static_cast<char>((mine ? 'A' : 'a') + in.below(26));
-    s.position.board.case_board(cell % ns, cell / ns) = mine ? kOwnerPlayer : kOwnerComputer;
+    s.position.board.owners(cell % ns, cell / ns) = mine ? kOwnerPlayer : kOwnerComputer;
   }
   s.position.score = in.byte();
   s.position.comp_score = in.byte();
@@ -134,13 +134,13 @@ void check_resume(GameState& s) {
   check(ns >= 5 && ns <= 15);
   s.position.board.ns = ns;
   s.position.board.board = Grid<char>(ns, ns, '?');
-  s.position.board.case_board = Grid<int>(ns, ns, 0);
+  s.position.board.owners = Grid<int>(ns, ns, 0);
   load_saved_match(s);
   for (int c = 0; c < ns; ++c)
     for (int r = 0; r < ns; ++r) {
       const char l = s.position.board.board(c, r);
       check(l == kEmptyCell || (l >= 'A' && l <= 'Z') || (l >= 'a' && l <= 'z'));
-      const int o = s.position.board.case_board(c, r);
+      const int o = s.position.board.owners(c, r);
       check(o == kOwnerPlayer || o == kOwnerComputer || o == kOwnerEmpty || o == kOwnerUnknown);
     }
   check(s.match.difficulty >= 1 && s.match.difficulty <= 10);

@@ -78,7 +78,7 @@ json dump_state(Game& g) {
   values["need_tips"] = m.need_tips; values["playedgame"] = m.playedgame;
   values["already_ended"] = m.already_ended; values["hint_text"] = m.hint_text;
   // The tile in hand.
-  values["deckcount"] = s.position.deck.deckcount; values["current_evenjob"] = s.position.deck.current_evenjob;
+  values["deckcount"] = s.position.deck.turn_number; values["current_evenjob"] = s.position.deck.current_tile;
   values["frontletter"] = letter(s.position.deck.frontletter); values["backletter"] = letter(s.position.deck.backletter);
   values["currentletter"] = letter(s.position.deck.currentletter); values["showframe"] = s.position.deck.showframe;
   // The player's check and the computer's working values.
@@ -121,9 +121,9 @@ json dump_state(Game& g) {
   add_record(values, lists, s.computer, true);
   lists["high_scores"] = rec.high_scores; lists["high_scores25"] = rec.high_scores25;
   lists["high_scores30"] = rec.high_scores30; lists["high_scores35"] = rec.high_scores35;
-  lists["evenjob"] = s.position.deck.evenjob; lists["comp_evenjob"] = s.position.deck.comp_evenjob;
+  lists["evenjob"] = s.position.deck.player_deck; lists["comp_evenjob"] = s.position.deck.computer_deck;
   json letters = json::array();
-  for (char c : s.position.deck.Letter_Array) letters.push_back(letter(c));
+  for (char c : s.position.deck.tile_faces) letters.push_back(letter(c));
   lists["Letter_Array"] = letters;
   lists["completter"] = json::array({letter(ai.completter[1]), letter(ai.completter[2])});
   lists["threat_direction"] = ai.threat_direction;
@@ -149,7 +149,7 @@ json dump_state(Game& g) {
   const auto as_letter = [](char c) { return letter(c); };
   const auto as_number = [](auto v) { return v; };
   out["board"] = rows_of(s.position.board.board, as_letter);
-  out["case_board"] = rows_of(s.position.board.case_board, as_number);
+  out["case_board"] = rows_of(s.position.board.owners, as_number);
   out["total_AI_board_1"] = rows_of(s.scratch.total_AI_board_1, as_number);
   out["total_AI_board_2"] = rows_of(s.scratch.total_AI_board_2, as_number);
 

@@ -8,7 +8,7 @@ void reset_board(Board& b, int ns) {
   b.ns = ns;
   b.squaresize = 1080.0 / ns;  // the board always spans the full design width
   b.board = Grid<char>(ns, ns, kEmptyCell);
-  b.case_board = Grid<int>(ns, ns, kOwnerEmpty);
+  b.owners = Grid<int>(ns, ns, kOwnerEmpty);
   b.comp_check_board = Grid<char>(ns, ns, kEmptyCell);
 }
 
@@ -23,11 +23,11 @@ void place_player_tile(Board& b, int c, int r, char letter) {
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   b.board(c, r) = upper;
   b.comp_check_board(c, r) = upper;
-  b.case_board(c, r) = kOwnerPlayer;
+  b.owners(c, r) = kOwnerPlayer;
 }
 
 void place_computer_tile(Board& b, int c, int r, char letter) {
   b.board(c, r) = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  b.case_board(c, r) = kOwnerComputer;
+  b.owners(c, r) = kOwnerComputer;
   b.comp_check_board = b.board;
 }

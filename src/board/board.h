@@ -2,7 +2,7 @@
 // The board's grids and owner codes, and where its cells' centres lie.
 #include "base/grid.h"
 
-// Owner codes of case_board. The sums of two to five codes tell the mix of
+// Owner codes of owners. The sums of two to five codes tell the mix of
 // owners of a window exactly; 30 stands for a cell off the board.
 inline constexpr int kOwnerPlayer = -1;
 inline constexpr int kOwnerComputer = 1;
@@ -15,7 +15,7 @@ struct Board {
   int ns = 9;                 // cells per side, 5 to 15
   double squaresize = 120;    // 1080 / ns
   Grid<char> board;           // '*' empty, 'A'-'Z' the player's, 'a'-'z' the computer's
-  Grid<int> case_board;       // owner codes
+  Grid<int> owners;       // owner codes
   Grid<char> comp_check_board;
 };
 

@@ -7,20 +7,20 @@ char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 }  // namespace
 
 void deal_next_letters(Deck& d) {
-  d.deckcount += 1;
-  deal_letters_of_turn(d, d.deckcount);
+  d.turn_number += 1;
+  deal_letters_of_turn(d, d.turn_number);
 }
 
 void deal_letters_of_turn(Deck& d, int turn) {
-  d.current_evenjob = d.evenjob[deck_position(turn)];
-  d.frontletter = upper(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob)]);
-  d.backletter = upper(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob) + 1]);
+  d.current_tile = d.player_deck[deck_position(turn)];
+  d.frontletter = upper(d.tile_faces[static_cast<std::size_t>(d.current_tile)]);
+  d.backletter = upper(d.tile_faces[static_cast<std::size_t>(d.current_tile) + 1]);
   d.currentletter = d.frontletter;
   d.showframe = letter_frame(d.currentletter);
 }
 
 void take_turn_snapshot(const Position& p, Snapshots& snap) {
-  const int t = p.deck.deckcount;
+  const int t = p.deck.turn_number;
   if (t < 0) return;
   const auto need = static_cast<std::size_t>(t) + 1;
   // Storage made by match set-up covers every turn; grow rather than write past it otherwise.
@@ -31,7 +31,7 @@ void take_turn_snapshot(const Position& p, Snapshots& snap) {
   if (snap.gs_tl.size() < need) snap.gs_tl.resize(need, 0);
   const auto i = static_cast<std::size_t>(t);
   snap.gs_board[i] = p.board.board;
-  snap.gs_case_board[i] = p.board.case_board;
+  snap.gs_case_board[i] = p.board.owners;
   snap.gs_score[i] = p.score;
   snap.gs_comp_score[i] = p.comp_score;
   snap.gs_tl[i] = p.tiles_left;

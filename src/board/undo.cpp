@@ -15,12 +15,12 @@ bool snapshot_taken(const Position& p, const Snapshots& snap, int t) {
 
 bool restore_previous_turn(Position& p, const Snapshots& snap, SavedFirstTile first) {
   Deck& d = p.deck;
-  if (d.deckcount <= 1 || !snapshot_taken(p, snap, d.deckcount - 1)) return false;
-  d.deckcount -= 1;
-  const int t = d.deckcount;
+  if (d.turn_number <= 1 || !snapshot_taken(p, snap, d.turn_number - 1)) return false;
+  d.turn_number -= 1;
+  const int t = d.turn_number;
   const auto i = static_cast<std::size_t>(t);
   p.board.board = snap.gs_board[i];
-  p.board.case_board = snap.gs_case_board[i];
+  p.board.owners = snap.gs_case_board[i];
   p.score = snap.gs_score[i];
   p.comp_score = snap.gs_comp_score[i];
   p.tiles_left = snap.gs_tl[i];

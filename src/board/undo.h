@@ -13,7 +13,7 @@ struct SavedFirstTile {
 };
 
 // At turn 1 (or before), or without a snapshot of the turn before, nothing
-// changes and false is returned. Otherwise deckcount goes down by 1 to t;
+// changes and false is returned. Otherwise turn_number goes down by 1 to t;
 // board, owners, both scores and tiles left are those of snapshot t; and the
 // tile of turn t is in hand again, front face up.
 bool restore_previous_turn(Position& p, const Snapshots& snap, SavedFirstTile first);

@@ -28,7 +28,7 @@ TurnDriver& match_turns() {
 }
 
 void after_player_tile(Game& g, int c, int r) {
-  Boardcheck(g.state, c, r);
+  score_player_tile(g.state, c, r);
   Celebration_Routine(g);
   create_counting_trigger(g);
   computer_turn(g);
@@ -36,7 +36,7 @@ void after_player_tile(Game& g, int c, int r) {
 }
 
 void computer_turn(Game& g) {
-  const ComputerMove move = Pick_Comp_Letters(g.state);
+  const ComputerMove move = take_computer_turn(g.state);
   if (move.match_over)
     end_match(g);
   else if (move.placed)

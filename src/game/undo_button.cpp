@@ -49,7 +49,7 @@ void remove_turns_from(Game& g, int from) {
 void press_undo(Game& g) {
   GameState& s = g.state;
   // Before the first deal (the computer's opening move) there is nothing to take back.
-  if (s.position.deck.deckcount < 1) return;
+  if (s.position.deck.turn_number < 1) return;
   // 1. The button sound.
   g.engine.play_sound("button", s.settings.vol);
   // 2.-3. The victory goes, its picture too (it would crown a match no longer
@@ -76,7 +76,7 @@ namespace {
 // nothing in motion or waiting for the computer any more.
 bool restore_position(GameState& s) {
   Match& m = s.match;
-  const bool back_to_first_tile = s.position.deck.deckcount == 2;
+  const bool back_to_first_tile = s.position.deck.turn_number == 2;
   const SavedFirstTile first =
       m.reloaded == 1 ? SavedFirstTile{m.reload_frontletter, m.reload_backletter} : SavedFirstTile{};
   if (!restore_previous_turn(s.position, s.snapshots, first)) return false;
@@ -98,8 +98,8 @@ bool restore_position(GameState& s) {
 
 void restore_turn(Game& g) {
   GameState& s = g.state;
-  if (s.position.deck.deckcount <= 1) return;  // the first turn: nothing earlier to go back to
-  const int back_to = s.position.deck.deckcount - 1;
+  if (s.position.deck.turn_number <= 1) return;  // the first turn: nothing earlier to go back to
+  const int back_to = s.position.deck.turn_number - 1;
   if (!restore_position(s)) return;
   // What moved within the last 4 frames belongs to the turns taken back too: a
   // tile still flying or landing, a reply still arriving, a celebration or an

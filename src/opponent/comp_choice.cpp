@@ -106,7 +106,7 @@ void choose_rank(GameState& s) {
 ComputerMove place_comp_tile(GameState& s, int c, int r, char face) {
   s.ai.final_comp_letter = face;
   place_computer_tile(s.position.board, c, r, face);
-  Final_Score_Comp_Letters(s, c, r);
+  score_computer_tile(s, c, r);
   return ComputerMove{.placed = true, .c = c, .r = r};
 }
 

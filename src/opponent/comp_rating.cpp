@@ -13,7 +13,7 @@ RatingView make_rating_view(const GameState& s) {
   const Board& b = s.position.board;
   v.ns = b.ns;
   v.letters = b.comp_check_board.cells().data();
-  v.owners = b.case_board.cells().data();
+  v.owners = b.owners.cells().data();
   v.two_letter = s.settings.score_2_letter_words == 1;
   const TableSelection& t = s.tables;
   const Lexicon& lex = s.lexicon;
@@ -25,7 +25,7 @@ RatingView make_rating_view(const GameState& s) {
 
 namespace {
 
-// One window read straight from comp_check_board and case_board.
+// One window read straight from comp_check_board and owners.
 template <int L>
 void examine(const RatingView& v, AiState& ai, const WindowCell* cells, int line) {
   char letters[L];
@@ -106,12 +106,12 @@ struct TrialPasses {
   void empty_pass(int x, int y) { Score_Comp_Letters(s, x, y); }
   void face_pass(int x, int y, int face) {
     s.position.board.comp_check_board(x, y) = s.ai.completter[face];
-    s.position.board.case_board(x, y) = kOwnerComputer;
+    s.position.board.owners(x, y) = kOwnerComputer;
     Score_Comp_Letters(s, x, y);
   }
   void done(int x, int y) {
     s.position.board.comp_check_board(x, y) = kEmptyCell;
-    s.position.board.case_board(x, y) = kOwnerEmpty;
+    s.position.board.owners(x, y) = kOwnerEmpty;
   }
 };
 
@@ -128,7 +128,7 @@ struct FoundPasses {
     replay_pass(s.ai, found, face == 1 ? CellFindings::kFace1Pass : CellFindings::kFace2Pass);
   }
   void done(int x, int y) {
-    s.position.board.case_board(x, y) = kOwnerEmpty;
+    s.position.board.owners(x, y) = kOwnerEmpty;
     padded.set_owner(x, y, kOwnerEmpty);
   }
 };

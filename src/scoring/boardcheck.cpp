@@ -13,7 +13,7 @@ void check_cells(GameState& s, const WindowCell* cells, int length) {
 }
 }  // namespace
 
-void Boardcheck(GameState& s, int px, int py) {
+void score_player_tile(GameState& s, int px, int py) {
   PlayerCheck& check = s.check;
   check.p_direction = 0;
   check.p_direction_check = 0;

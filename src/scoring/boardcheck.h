@@ -5,7 +5,7 @@ struct GameState;
 // Examines every window through (px, py) in the shared window order, scores
 // the player's words into state.player and position.score, counts in
 // check.p_direction the lines that scored a word of three to five letters.
-void Boardcheck(GameState& s, int px, int py);
+void score_player_tile(GameState& s, int px, int py);
 
 // One window each, its cells in forward order (cell 1 first).
 void Checkword2(GameState& s, int x1, int y1, int x2, int y2);

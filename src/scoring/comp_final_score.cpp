@@ -13,7 +13,7 @@ void check_cells(GameState& s, const WindowCell* cells, int length) {
 }
 }  // namespace
 
-void Final_Score_Comp_Letters(GameState& s, int x, int y) {
+void score_computer_tile(GameState& s, int x, int y) {
   walk_windows(x, y, s.settings.score_2_letter_words == 1,
                [&](const Window& w) { check_cells(s, w.cells.data(), w.length); });
 }

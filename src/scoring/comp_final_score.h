@@ -6,7 +6,7 @@ struct GameState;
 // comp_check_board (a fresh copy of board), scores the computer's words by the
 // full word lists whatever the level, into state.computer and
 // position.comp_score. Counts no lines and starts no celebration.
-void Final_Score_Comp_Letters(GameState& s, int x, int y);
+void score_computer_tile(GameState& s, int x, int y);
 
 // One window each, its cells in reading order.
 void Final_Comp_Checkword2(GameState& s, int x1, int y1, int x2, int y2);

@@ -7,7 +7,7 @@ void reset_match_values(GameState& s) {
   m.difficulty = s.settings.difficulty_set;
   m.defense = s.settings.set_defense;
   s.position.tiles_left = s.settings.tl_set;
-  s.position.deck.deckcount = 0;
+  s.position.deck.turn_number = 0;
 
   s.position.score = 0;
   m.printscore = 0;

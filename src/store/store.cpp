@@ -270,10 +270,10 @@ bool save_match(GameState& s) {
   const Board& b = s.position.board;
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
-      if (!b.board.contains(c, r) || !b.case_board.contains(c, r)) continue;
+      if (!b.board.contains(c, r) || !b.owners.contains(c, r)) continue;
       changes.push_back(string_change(std::to_string(c), std::to_string(r), std::string(1, b.board(c, r))));
       changes.push_back(number_change(std::to_string(c + kOwnerSectionOffset),
-                                      std::to_string(r + kOwnerSectionOffset), b.case_board(c, r)));
+                                      std::to_string(r + kOwnerSectionOffset), b.owners(c, r)));
     }
   }
   // A match that Load Game would refuse is not written over the slot there.
@@ -310,9 +310,9 @@ void load_saved_match(GameState& s) {
   Board& b = s.position.board;
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
-      if (!b.board.contains(c, r) || !b.case_board.contains(c, r)) continue;
+      if (!b.board.contains(c, r) || !b.owners.contains(c, r)) continue;
       b.board(c, r) = read_cell_letter(doc, std::to_string(c), std::to_string(r));
-      b.case_board(c, r) =
+      b.owners(c, r) =
           read_owner(doc, std::to_string(c + kOwnerSectionOffset), std::to_string(r + kOwnerSectionOffset));
     }
   }

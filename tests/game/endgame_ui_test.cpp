@@ -65,7 +65,7 @@ class EndGameScreen : public ::testing::Test {
 
 TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothTimes) {
   s().settings.tl_set = 20;
-  const int deckcount = s().position.deck.deckcount;
+  const int turn_number = s().position.deck.turn_number;
   f.engine.take_sounds();
   end_with(30, 10);
   const std::string end_text = s().endgame.end_text;
@@ -76,7 +76,7 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
   end_match(f.game);
   EXPECT_FALSE(f.engine.particle_system_exists(trail));
 
-  EXPECT_EQ(s().position.deck.deckcount, deckcount + 1);
+  EXPECT_EQ(s().position.deck.turn_number, turn_number + 1);
   EXPECT_EQ(s().endgame.end_text, end_text);
   EXPECT_EQ(s().records.high_scores[0], 30);
   EXPECT_EQ(s().records.high_scores[1], 0);

@@ -187,7 +187,7 @@ TEST_F(LeaveDialogTest, WhileTheRulesAreUpATapOnTheBoardPlacesNothing) {
 TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
   play_a_turn();
   const std::string before = board();
-  const int deckcount = f.state.position.deck.deckcount, tl = f.state.position.tiles_left;
+  const int turn_number = f.state.position.deck.turn_number, tl = f.state.position.tiles_left;
   std::filesystem::remove(f.state.store_path);
   for (const char* label : {"Undo", "Save", "Menu", "Rules"}) {
     SCOPED_TRACE(label);
@@ -197,7 +197,7 @@ TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
     drag_to(f, b->x, b->y);
     f.frames(30);
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(f.state.position.deck.deckcount, deckcount);
+    EXPECT_EQ(f.state.position.deck.turn_number, turn_number);
     EXPECT_EQ(f.state.position.tiles_left, tl);
     EXPECT_EQ(f.state.match.undo_clicked, 0);
     EXPECT_EQ(f.state.match.rulesup, 0);

@@ -286,7 +286,7 @@ const std::vector<Walk> kWalks = {
            for (int i = 0; i < n; ++i) m->record("STOPS", 5, 60, 60, 300, 60);
            m->playscore = 27.0 * n;
          }
-         w.f.state.position.deck.deckcount = 2;  // past the greeting
+         w.f.state.position.deck.turn_number = 2;  // past the greeting
          w.frames(1);
          w.look(std::to_string(n) + " five-letter words a side");
        }

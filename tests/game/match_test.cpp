@@ -64,10 +64,10 @@ TEST(MatchTest, ComputerFirstDealsThePlayersTileOnlyWhenItsTileHasLanded) {
   EXPECT_EQ(f.state.match.go_first_play, 1);
   EXPECT_EQ(computer_tiles(f), 1);
   EXPECT_EQ(hand(f), nullptr);
-  EXPECT_EQ(f.state.position.deck.deckcount, 0);
+  EXPECT_EQ(f.state.position.deck.turn_number, 0);
   // The computer's opening tile comes from position 0 of its deck.
-  const int opening = f.state.position.deck.comp_evenjob[0];
-  const std::set<char> faces{f.state.position.deck.Letter_Array[opening], f.state.position.deck.Letter_Array[opening + 1]};
+  const int opening = f.state.position.deck.computer_deck[0];
+  const std::set<char> faces{f.state.position.deck.tile_faces[opening], f.state.position.deck.tile_faces[opening + 1]};
   EXPECT_EQ(faces.count(f.state.ai.final_comp_letter), 1u);
 
   // A tap while the opening tile arrives is ignored: there is no tile in hand.
@@ -78,8 +78,8 @@ TEST(MatchTest, ComputerFirstDealsThePlayersTileOnlyWhenItsTileHasLanded) {
   ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("landed computer tile") == 1; }, 40));
   ASSERT_NE(hand(f), nullptr);  // dealt in the frame of the landing
   EXPECT_EQ(f.state.match.go_first_play, 0);
-  EXPECT_EQ(f.state.position.deck.deckcount, 1);
-  EXPECT_EQ(f.state.position.deck.current_evenjob, f.state.position.deck.evenjob[1]);
+  EXPECT_EQ(f.state.position.deck.turn_number, 1);
+  EXPECT_EQ(f.state.position.deck.current_tile, f.state.position.deck.player_deck[1]);
   EXPECT_EQ(f.state.match.computer_thinking, 0);  // no celebration after the opening move
 }
 
@@ -117,7 +117,7 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   EXPECT_EQ(f.engine.count_kind("flip supervisor"), 1u);
   EXPECT_EQ(f.engine.count_kind("cloud"), 2u);
   // The player's first tile, from position 1 of the deck, free to drag and tap.
-  EXPECT_EQ(f.state.position.deck.deckcount, 1);
+  EXPECT_EQ(f.state.position.deck.turn_number, 1);
   EXPECT_NE(hand(f), nullptr);
   EXPECT_TRUE(can_tap(f));
   f.frames(1);
@@ -133,8 +133,8 @@ TEST(MatchTest, EverySetUpDealsAnew) {
   std::set<std::array<int, 50>> decks;
   for (int i = 0; i < 3; ++i) {
     f.new_match();
-    decks.insert(f.state.position.deck.evenjob);
-    EXPECT_NE(f.state.position.deck.evenjob, f.state.position.deck.comp_evenjob);
+    decks.insert(f.state.position.deck.player_deck);
+    EXPECT_NE(f.state.position.deck.player_deck, f.state.position.deck.computer_deck);
   }
   EXPECT_EQ(decks.size(), 3u);
 }
@@ -144,7 +144,7 @@ TEST(MatchTest, GreetingStaysUntilTheSecondTile) {
   f.new_match();
   const auto [c, r] = first_empty(f);
   ASSERT_TRUE(tap_cell_when_open(f, c, r));
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.deck.deckcount == 2; }, 40));
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.deck.turn_number == 2; }, 40));
   f.frames(1);
   EXPECT_FALSE(f.drawn(kGreetingText));
   EXPECT_EQ(f.engine.count_kind("greeting"), 0u);

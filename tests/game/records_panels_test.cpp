@@ -109,7 +109,7 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   earn_flag(f.state, &Records::highplay50);
   earn_flag(f.state, &Records::good_d_10);
   f.state.position.board.board = Grid<char>(f.state.position.board.ns, f.state.position.board.ns, kEmptyCell);
-  f.state.position.board.case_board = Grid<int>(f.state.position.board.ns, f.state.position.board.ns, kOwnerEmpty);
+  f.state.position.board.owners = Grid<int>(f.state.position.board.ns, f.state.position.board.ns, kOwnerEmpty);
   f.state.position.tiles_left = 20;
   ASSERT_TRUE(save_match(f.state));
   tap_button("Achievements");

@@ -102,7 +102,7 @@ TEST_F(SavedGameTest, SaveWritesFirstAndItsNoticeTellsTheTruth) {
 
 TEST_F(SavedGameTest, ASaveDuringTheComputersMoveWaitsForTheNextTile) {
   start_match(9, 1);
-  const int turn = f.state.position.deck.deckcount;
+  const int turn = f.state.position.deck.turn_number;
   const auto [c, r] = first_empty(f);
   ASSERT_TRUE(tap_cell_when_open(f, c, r));
   ASSERT_TRUE(wait_until(f, [&, c = c, r = r] { return f.state.position.board.board.at(c, r) != kEmptyCell; }, 40));
@@ -110,7 +110,7 @@ TEST_F(SavedGameTest, ASaveDuringTheComputersMoveWaitsForTheNextTile) {
   press_button(f, "Save");
   ASSERT_TRUE(wait_until(f, [&] { return notice() != nullptr; }, 10));
   EXPECT_EQ(notice()->look().text, kSaveSuccessfulText);
-  EXPECT_EQ(f.state.position.deck.deckcount, turn + 1);
+  EXPECT_EQ(f.state.position.deck.turn_number, turn + 1);
   const IniDocument saved = slot();
   EXPECT_EQ(saved.whole("saved", "tiles_left", 0), f.state.position.tiles_left);
   EXPECT_EQ(saved.string("saved", "front_letter", ""), std::string(1, f.state.position.deck.frontletter));
@@ -162,7 +162,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
   press_button(f, "Save");
   const GameState& s = f.state;
   const Grid<char> board = s.position.board.board;
-  const Grid<int> owners = s.position.board.case_board;
+  const Grid<int> owners = s.position.board.owners;
   const int tl = s.position.tiles_left;
   const char front = s.position.deck.frontletter, back = s.position.deck.backletter;
 
@@ -176,7 +176,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     ASSERT_EQ(f.engine.screen(), kGameScreen);
     EXPECT_EQ(s.position.board.ns, 7);
     EXPECT_EQ(s.position.board.board, board);
-    EXPECT_EQ(s.position.board.case_board, owners);
+    EXPECT_EQ(s.position.board.owners, owners);
     EXPECT_EQ(s.position.tiles_left, tl);
     EXPECT_EQ(s.position.score, 14);
     EXPECT_EQ(s.match.printscore, 14);
@@ -189,7 +189,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     EXPECT_EQ(s.tables.threat_map5, level7.threat_map5);
     EXPECT_EQ(s.match.reloaded, 1);
     EXPECT_EQ(s.match.load_game, 0);
-    EXPECT_EQ(s.position.deck.deckcount, 1);
+    EXPECT_EQ(s.position.deck.turn_number, 1);
     ASSERT_NE(hand(f), nullptr);
     EXPECT_EQ(s.position.deck.frontletter, front);
     EXPECT_EQ(s.position.deck.backletter, back);
@@ -213,13 +213,13 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     // One turn back: turn 2's own tile again, not the saved one.
     press_button(f, "Undo");
     f.frames(30);
-    EXPECT_EQ(s.position.deck.deckcount, 2);
+    EXPECT_EQ(s.position.deck.turn_number, 2);
     EXPECT_EQ(s.position.deck.frontletter, front2);
     EXPECT_EQ(s.position.deck.backletter, back2);
     expect_screen_matches_board(f);
     press_button(f, "Undo");
     f.frames(30);
-    EXPECT_EQ(s.position.deck.deckcount, 1);
+    EXPECT_EQ(s.position.deck.turn_number, 1);
     EXPECT_EQ(s.position.board.board, board);
     EXPECT_EQ(s.position.deck.frontletter, front);
     EXPECT_EQ(s.position.deck.backletter, back);

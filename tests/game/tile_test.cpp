@@ -162,7 +162,7 @@ TEST_F(TileTest, DragFollowsThePointerOverTheBoardAndFlipsWhenBroughtBackBelow) 
 // a point off the board shows no mark, and the tile goes home.
 TEST_F(TileTest, TheLandingMarkShowsTheCellAReleaseLandsOn) {
   f.state.position.board.board.at(2, 2) = 'q';
-  f.state.position.board.case_board.at(2, 2) = kOwnerComputer;
+  f.state.position.board.owners.at(2, 2) = kOwnerComputer;
   const int last = f.state.position.board.ns - 1;
   const struct {
     double x, y;
@@ -196,7 +196,7 @@ TEST_F(TileTest, TheLandingMarkShowsTheCellAReleaseLandsOn) {
     f.frames(1);
     EXPECT_EQ(f.engine.first<LandingMark>(), nullptr);
     if (a.c >= 0) {
-      EXPECT_EQ(f.state.position.board.case_board.at(a.c, a.r), kOwnerPlayer);
+      EXPECT_EQ(f.state.position.board.owners.at(a.c, a.r), kOwnerPlayer);
       ASSERT_TRUE(wait_until(f, [&] { return hand(f) != nullptr; }));
     } else {
       EXPECT_DOUBLE_EQ(hand(f)->y, home_y(f));
@@ -228,7 +228,7 @@ TEST_F(TileTest, ABlockedTouchShakesTheTileAndPulsesTheHint) {
 
 TEST_F(TileTest, RefusedDropsReturnTheTileHomeUnchanged) {
   f.state.position.board.board.at(2, 2) = 'q';
-  f.state.position.board.case_board.at(2, 2) = kOwnerComputer;
+  f.state.position.board.owners.at(2, 2) = kOwnerComputer;
   const struct {
     const char* where;
     double x, y;
@@ -254,7 +254,7 @@ TEST_F(TileTest, DropOnAnEmptyCellLandsTheLetterShowing) {
   drag_to(f, f.cell_x(5), f.cell_y(6) + 10);
   EXPECT_EQ(hand(f), nullptr);
   EXPECT_EQ(f.state.position.board.board.at(5, 6), back);
-  EXPECT_EQ(f.state.position.board.case_board.at(5, 6), kOwnerPlayer);
+  EXPECT_EQ(f.state.position.board.owners.at(5, 6), kOwnerPlayer);
   EXPECT_EQ(f.state.position.tiles_left, 19);
   const auto* landed = f.engine.first<LandedTile>();
   ASSERT_NE(landed, nullptr);
@@ -366,7 +366,7 @@ TEST_F(TileTest, LandingThenBoardCheckComputerMoveAndDealThreeFramesLater) {
   const long landing = f.engine.frame();
   EXPECT_EQ(f.state.match.computer_thinking, 1);
   EXPECT_EQ(f.state.position.tiles_left, 19);
-  EXPECT_EQ(f.state.position.deck.deckcount, 1);
+  EXPECT_EQ(f.state.position.deck.turn_number, 1);
   f.frames(2);
   EXPECT_EQ(computer_tiles(f), 0);
   EXPECT_EQ(hand(f), nullptr);
@@ -375,7 +375,7 @@ TEST_F(TileTest, LandingThenBoardCheckComputerMoveAndDealThreeFramesLater) {
   EXPECT_EQ(computer_tiles(f), 1);
   EXPECT_EQ(f.engine.count_kind("arriving tile"), 1u);
   EXPECT_EQ(f.engine.count_kind("arriving letter"), 1u);
-  EXPECT_EQ(f.state.position.deck.deckcount, 2);
+  EXPECT_EQ(f.state.position.deck.turn_number, 2);
   EXPECT_NE(hand(f), nullptr);
   EXPECT_EQ(f.state.match.computer_thinking, 0);
   // About sixteen frames later the computer's tile lands, its letter two frames after.
@@ -394,7 +394,7 @@ TEST_F(TileTest, FollowUpScoresCountsThenLetsTheComputerMoveThenDeals) {
   Board& b = f.state.position.board;
   for (const auto& [c, letter] : {std::pair{2, 'C'}, std::pair{3, 'A'}}) {
     b.board.at(c, 4) = b.comp_check_board.at(c, 4) = letter;
-    b.case_board.at(c, 4) = kOwnerPlayer;
+    b.owners.at(c, 4) = kOwnerPlayer;
   }
   f.state.position.deck.currentletter = 'T';
   f.state.position.deck.showframe = 'T' - 'A';
@@ -411,7 +411,7 @@ TEST_F(TileTest, FollowUpScoresCountsThenLetsTheComputerMoveThenDeals) {
   bool counting = false;
   for (const auto& s : f.engine.take_sounds()) counting = counting || s.name == "tom";
   EXPECT_TRUE(counting);
-  const int t = f.state.position.deck.deckcount;
+  const int t = f.state.position.deck.turn_number;
   ASSERT_EQ(t, 2);
   EXPECT_DOUBLE_EQ(f.state.snapshots.gs_score[t], 6);
   EXPECT_EQ(f.state.snapshots.gs_board[t], b.board);
@@ -455,7 +455,7 @@ DemoWatch play_to_fifth_tile(int own_flips) {
     EXPECT_TRUE(tap_cell_when_open(f, c, r));
     EXPECT_TRUE(wait_until(f, [&] { return hand(f) != nullptr; }, 40));
   }
-  EXPECT_EQ(f.state.position.deck.deckcount, 5);
+  EXPECT_EQ(f.state.position.deck.turn_number, 5);
   DemoWatch w;
   w.start_front = f.state.position.deck.frontletter;
   w.start_back = f.state.position.deck.backletter;

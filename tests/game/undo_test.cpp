@@ -143,7 +143,7 @@ TEST_F(UndoTest, ATilePlacedJustBeforeTheRestoreGoesWithIt) {
 TEST_F(UndoTest, AnEarlierReplyStillLandingIsKeptByTheUndo) {
   ASSERT_TRUE(wait_until(f, [&] { return can_tap(f); }));
   drag_to(f, f.cell_x(0), f.cell_y(0));
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.deck.deckcount == 2 && hand(f) != nullptr; }, 20));
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.deck.turn_number == 2 && hand(f) != nullptr; }, 20));
   ASSERT_EQ(f.engine.count_kind("arriving tile"), 1u);
   const TurnStart start = TurnStart::now(f);
   drag_to(f, f.cell_x(1), f.cell_y(1));
@@ -151,7 +151,7 @@ TEST_F(UndoTest, AnEarlierReplyStillLandingIsKeptByTheUndo) {
   f.frames(2);
   ASSERT_GE(f.engine.count_kind("arriving tile"), 1u);  // the first reply has not landed yet
   press_button(f, "Undo");
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.deck.deckcount == 2 && can_tap(f) &&
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.deck.turn_number == 2 && can_tap(f) &&
                                          f.engine.count_kind("arriving tile") == 0; }, 120));
   f.frames(30);
   expect_same(TurnStart::now(f), start);

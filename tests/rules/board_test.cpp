@@ -89,7 +89,7 @@ TEST(BoardGrids, EachMatchBuildsFreshGridsAtItsOwnSize) {
     EXPECT_EQ(g->columns(), 5);
     EXPECT_EQ(*g, Grid<char>(5, 5, '*'));
   }
-  EXPECT_EQ(b.case_board, Grid<int>(5, 5, kOwnerEmpty));
+  EXPECT_EQ(b.owners, Grid<int>(5, 5, kOwnerEmpty));
 }
 
 TEST(ComputerScratchGrids, ResizeMakesZeroGridsAndClearKeepsTheirSize) {
@@ -118,12 +118,12 @@ TEST(Placing, EachSideWritesItsCaseAndCodeAndTheComputerRefreshesItsCopy) {
   place_player_tile(b, 1, 2, 'c');
   EXPECT_EQ(b.board(1, 2), 'C');
   EXPECT_EQ(b.comp_check_board(1, 2), 'C');
-  EXPECT_EQ(b.case_board(1, 2), kOwnerPlayer);
+  EXPECT_EQ(b.owners(1, 2), kOwnerPlayer);
 
   b.comp_check_board(4, 4) = 'z';  // a trial letter left in the working copy
   place_computer_tile(b, 3, 0, 'T');
   EXPECT_EQ(b.board(3, 0), 't');
-  EXPECT_EQ(b.case_board(3, 0), kOwnerComputer);
+  EXPECT_EQ(b.owners(3, 0), kOwnerComputer);
   EXPECT_EQ(b.comp_check_board, b.board);
 }
 
@@ -141,9 +141,9 @@ TEST(Fixture, DrawsTheBoardWithOwnersFromTheLetterCase) {
   RulesState t;
   t.set_board({"C**", "*a*", "**T"});
   EXPECT_EQ(t.s.position.board.ns, 3);
-  EXPECT_EQ(t.s.position.board.case_board(0, 0), kOwnerPlayer);
-  EXPECT_EQ(t.s.position.board.case_board(1, 1), kOwnerComputer);
-  EXPECT_EQ(t.s.position.board.case_board(2, 1), kOwnerEmpty);
+  EXPECT_EQ(t.s.position.board.owners(0, 0), kOwnerPlayer);
+  EXPECT_EQ(t.s.position.board.owners(1, 1), kOwnerComputer);
+  EXPECT_EQ(t.s.position.board.owners(2, 1), kOwnerEmpty);
   EXPECT_EQ(t.s.position.board.board(2, 2), 'T');
   EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
   EXPECT_EQ(t.rows(), (std::vector<std::string>{"C**", "*a*", "**T"}));

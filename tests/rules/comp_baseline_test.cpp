@@ -72,7 +72,7 @@ void random_board(Rng& rng, Board& b, int ns, bool missing_owners, bool odd_lett
       const int roll = rng.irandom_range(0, 9);
       if (roll < 3) place_computer_tile(b, c, r, random_letter(rng));
       else if (roll < 6) place_player_tile(b, c, r, static_cast<char>(random_letter(rng) - 'a' + 'A'));
-      else if (missing_owners && roll == 6) b.case_board(c, r) = kOwnerUnknown;  // as a resumed match may hold
+      else if (missing_owners && roll == 6) b.owners(c, r) = kOwnerUnknown;  // as a resumed match may hold
       else if (odd_letters && roll == 7) place_computer_tile(b, c, r, 'Q');
       else if (odd_letters && roll == 8) place_player_tile(b, c, r, '?');
     }
@@ -128,7 +128,7 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
         EXPECT_TRUE(ours[g] == theirs[g]) << "grid " << g;
         EXPECT_TRUE(by_passes[g] == theirs[g]) << "grid " << g;
       }
-      EXPECT_TRUE(after_ours.case_board == t.s.position.board.case_board);
+      EXPECT_TRUE(after_ours.owners == t.s.position.board.owners);
       EXPECT_TRUE(after_ours.comp_check_board == t.s.position.board.board);
       for (double v : ours[0].cells()) positive += v > 0;
     }

@@ -190,10 +190,10 @@ TEST(CompChoice, FirstFallbackTakesTheCentreOrACellToItsRight) {
     RulesState t;
     set_rows(t, k.rows);
     t.select_level(10);
-    const ComputerMove move = Place_Comp_Letters(t.s, 'q', 'z');
+    const ComputerMove move = play_computer_tile(t.s, 'q', 'z');
     const Board& b = t.s.position.board;
     EXPECT_EQ(b.board(k.c, k.r), 'q');
-    EXPECT_EQ(b.case_board(k.c, k.r), kOwnerComputer);
+    EXPECT_EQ(b.owners(k.c, k.r), kOwnerComputer);
     EXPECT_EQ(t.s.ai.firstplay, k.firstplay);
     EXPECT_EQ(t.s.ai.final_comp_letter, 'q');
     EXPECT_TRUE(move.placed);
@@ -220,7 +220,7 @@ TEST(CompChoice, LaterFallbacksTakeARandomCellOrTheFirstEmptyOne) {
       c = r = 8;
       firstplay = 3;
     }
-    Place_Comp_Letters(t.s, 'q', 'z');
+    play_computer_tile(t.s, 'q', 'z');
     EXPECT_EQ(t.s.position.board.board(c, r), 'q') << crowded;
     EXPECT_EQ(t.s.ai.firstplay, firstplay) << crowded;
   }
@@ -270,26 +270,26 @@ TEST(CompMove, StartsOnlyWithATileLeftAndAnEmptyCell) {
         for (int r = 0; r < 5; ++r) place_player_tile(t.s.position.board, c, r, 'E');
     t.s.position.tiles_left = k.tl;
     t.s.settings.go_first = k.go_first;
-    const ComputerMove move = Pick_Comp_Letters(t.s);
+    const ComputerMove move = take_computer_turn(t.s);
     EXPECT_EQ(move.match_over, k.ends) << k.tl << " " << k.go_first << " " << k.full;
     EXPECT_EQ(move.placed, !k.ends) << k.tl << " " << k.go_first << " " << k.full;
   }
 }
 
 TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
-  // The computer holds "ca" before (2, 2); its tile at deckcount 3 shows x and t.
+  // The computer holds "ca" before (2, 2); its tile at turn_number 3 shows x and t.
   // At level 10 face 2 makes "cat": 3 points, scored before the tile is shown.
   RulesState t;
   t.set_board({"*****", "*****", "ca***", "*****", "*****"});
   t.add_words({"cat"});
   t.add_threats({{"ca*", "50"}});
   t.select_level(10);
-  t.s.position.deck.deckcount = 3;
-  t.s.position.deck.comp_evenjob[3] = 10;
-  t.s.position.deck.Letter_Array[10] = 'x';
-  t.s.position.deck.Letter_Array[11] = 't';
+  t.s.position.deck.turn_number = 3;
+  t.s.position.deck.computer_deck[3] = 10;
+  t.s.position.deck.tile_faces[10] = 'x';
+  t.s.position.deck.tile_faces[11] = 't';
   t.s.position.tiles_left = 5;
-  const ComputerMove move = Pick_Comp_Letters(t.s);
+  const ComputerMove move = take_computer_turn(t.s);
   EXPECT_EQ(t.s.ai.completter[1], 'x');
   EXPECT_EQ(t.s.ai.completter[2], 't');
   EXPECT_EQ(t.s.ai.final_comp_letter, 't');
@@ -298,9 +298,9 @@ TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
   EXPECT_EQ(move.r, 2);
   EXPECT_EQ(t.s.position.board.board(2, 2), 't');
   EXPECT_EQ(t.s.position.comp_score, 3);
-  EXPECT_EQ(t.s.position.board.case_board(2, 2), kOwnerComputer);
+  EXPECT_EQ(t.s.position.board.owners(2, 2), kOwnerComputer);
   EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
-  EXPECT_EQ(t.s.position.deck.deckcount, 3);
+  EXPECT_EQ(t.s.position.deck.turn_number, 3);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(CompRating, CellRatingsWorkedOutByHand) {
     EXPECT_NEAR(b.comp_threat_board2(2, 2), k.threat2, 1e-9);
     // The trial placements are undone.
     EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
-    EXPECT_EQ(t.s.position.board.case_board(2, 2), kOwnerEmpty);
+    EXPECT_EQ(t.s.position.board.owners(2, 2), kOwnerEmpty);
   }
 }
 
@@ -190,7 +190,7 @@ TEST(CompRating, WindowsRunningOffTheBoardNeverCount) {
     RulesState t;
     t.set_board({"aaaaa", "aaaaa", "aaaaa", "aaaaa", "aaaaa"});
     t.s.position.board.board(k.c, k.r) = kEmptyCell;
-    t.s.position.board.case_board(k.c, k.r) = kOwnerEmpty;
+    t.s.position.board.owners(k.c, k.r) = kOwnerEmpty;
     add(t, {"aa", "aaa", "aaaa", "aaaaa"}, {});
     t.select_level(10);
     t.two_letter_words(k.two_letter);

@@ -20,8 +20,8 @@ TEST(TileTable, HoldsTheFixedSetOfFacesWithTile40DrawnPerMatch) {
   fill_letter_array(d, rng);
   std::map<char, int> counts;
   for (int k = 0; k < 50; ++k) {
-    const char front = d.Letter_Array[static_cast<std::size_t>(2 * k)];
-    const char back = d.Letter_Array[static_cast<std::size_t>(2 * k + 1)];
+    const char front = d.tile_faces[static_cast<std::size_t>(2 * k)];
+    const char back = d.tile_faces[static_cast<std::size_t>(2 * k + 1)];
     EXPECT_NE(front, back) << "tile " << k;
     EXPECT_TRUE(front >= 'a' && front <= 'z' && back >= 'a' && back <= 'z') << "tile " << k;
     if (k == 40) continue;
@@ -34,14 +34,14 @@ TEST(TileTable, HoldsTheFixedSetOfFacesWithTile40DrawnPerMatch) {
                                      {'y', 1}};
   EXPECT_EQ(counts, expected);
   // A few faces by position: the table's order is what both decks refer to.
-  EXPECT_EQ(std::string(d.Letter_Array.begin(), d.Letter_Array.begin() + 6), "efhios");
-  EXPECT_EQ(std::string(d.Letter_Array.begin() + 98, d.Letter_Array.end()), "ei");
+  EXPECT_EQ(std::string(d.tile_faces.begin(), d.tile_faces.begin() + 6), "efhios");
+  EXPECT_EQ(std::string(d.tile_faces.begin() + 98, d.tile_faces.end()), "ei");
 
   // Tile 40: Q or X in front, Z or J behind, all four pairs turning up across matches.
   std::map<std::string, int> pairs;
   for (int match = 0; match < 400; ++match) {
     fill_letter_array(d, rng);
-    ++pairs[std::string{d.Letter_Array[80], d.Letter_Array[81]}];
+    ++pairs[std::string{d.tile_faces[80], d.tile_faces[81]}];
   }
   ASSERT_EQ(pairs.size(), 4u);
   for (const char* p : {"qz", "qj", "xz", "xj"}) EXPECT_GT(pairs[p], 60) << p;  // about 100 each
@@ -50,21 +50,21 @@ TEST(TileTable, HoldsTheFixedSetOfFacesWithTile40DrawnPerMatch) {
 TEST(Decks, EachIsItsOwnShuffleOfTheFiftyFrontFaces) {
   Deck d;
   Rng rng(11);
-  d.deckcount = 9;
+  d.turn_number = 9;
   build_decks(d, rng);
-  EXPECT_EQ(d.deckcount, 0);
+  EXPECT_EQ(d.turn_number, 0);
   std::array<int, 50> fronts{};
   for (int k = 0; k < 50; ++k) fronts[static_cast<std::size_t>(k)] = 2 * k;
-  for (const auto* deck : {&d.evenjob, &d.comp_evenjob}) {
+  for (const auto* deck : {&d.player_deck, &d.computer_deck}) {
     auto sorted = *deck;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, fronts);
     EXPECT_NE(*deck, fronts);
   }
-  EXPECT_NE(d.evenjob, d.comp_evenjob);
-  const auto first = d.evenjob;
+  EXPECT_NE(d.player_deck, d.computer_deck);
+  const auto first = d.player_deck;
   build_decks(d, rng);
-  EXPECT_NE(d.evenjob, first);
+  EXPECT_NE(d.player_deck, first);
 }
 
 TEST(Decks, PositionsPastTheDeckWrapInsteadOfReadingBeyondIt) {
@@ -98,17 +98,17 @@ TEST_F(Deal, TheKthTileIsPositionKOfThePlayersDeckShowingItsFront) {
   for (int k = 1; k <= 20; ++k) {
     ASSERT_TRUE(deal_next_tile(s.position, s.snapshots));
     const Deck& d = s.position.deck;
-    ASSERT_EQ(d.deckcount, k);
-    ASSERT_EQ(d.current_evenjob, d.evenjob[static_cast<std::size_t>(k)]);
-    const char front = static_cast<char>(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob)] - 'a' + 'A');
-    const char back = static_cast<char>(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob) + 1] - 'a' + 'A');
+    ASSERT_EQ(d.turn_number, k);
+    ASSERT_EQ(d.current_tile, d.player_deck[static_cast<std::size_t>(k)]);
+    const char front = static_cast<char>(d.tile_faces[static_cast<std::size_t>(d.current_tile)] - 'a' + 'A');
+    const char back = static_cast<char>(d.tile_faces[static_cast<std::size_t>(d.current_tile) + 1] - 'a' + 'A');
     EXPECT_EQ(d.frontletter, front);
     EXPECT_EQ(d.backletter, back);
     EXPECT_EQ(d.currentletter, front);
     EXPECT_EQ(d.showframe, front - 'A');
-    dealt.insert(d.current_evenjob);
+    dealt.insert(d.current_tile);
   }
-  EXPECT_EQ(dealt.count(s.position.deck.evenjob[0]), 0u);  // position 0 is never the player's
+  EXPECT_EQ(dealt.count(s.position.deck.player_deck[0]), 0u);  // position 0 is never the player's
   EXPECT_EQ(dealt.size(), 20u);
 }
 
@@ -128,7 +128,7 @@ TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
   EXPECT_DOUBLE_EQ(snap.gs_score[1], 12);
   EXPECT_DOUBLE_EQ(snap.gs_comp_score[1], 30);
   EXPECT_EQ(snap.gs_board[2], s.position.board.board);
-  EXPECT_EQ(snap.gs_case_board[2], s.position.board.case_board);
+  EXPECT_EQ(snap.gs_case_board[2], s.position.board.owners);
   EXPECT_DOUBLE_EQ(snap.gs_score[2], 15);
 
   // A new match on another size snapshots at that size.
@@ -146,10 +146,10 @@ TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {
     build_decks(t.s.position.deck, t.s.rng);
     if (c.full) t.set_board({"ABC", "abc", "DEF"});
     t.s.position.tiles_left = c.tl;
-    t.s.position.deck.deckcount = 4;
+    t.s.position.deck.turn_number = 4;
     t.s.match.computer_thinking = 1;
     EXPECT_FALSE(deal_next_tile(t.s.position, t.s.snapshots)) << c.tl << c.full;
-    EXPECT_EQ(t.s.position.deck.deckcount, 4);
+    EXPECT_EQ(t.s.position.deck.turn_number, 4);
     EXPECT_EQ(t.s.match.computer_thinking, 1);
   }
 }
@@ -171,7 +171,7 @@ TEST_F(Deal, AFiveByFiveBoardFillsBeforeTheTilesRunOut) {
   }
   EXPECT_EQ(placed, 25);
   EXPECT_EQ(s.position.tiles_left, 20 - 13);
-  EXPECT_EQ(s.position.deck.deckcount, 13);
+  EXPECT_EQ(s.position.deck.turn_number, 13);
 }
 
 }  // namespace
@@ -203,17 +203,17 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
   std::vector<int> comp_positions;
   auto computer_moves = [&] {
     const Deck& d = s.position.deck;
-    const ComputerMove move = Pick_Comp_Letters(s);
+    const ComputerMove move = take_computer_turn(s);
     if (move.match_over) return false;
     EXPECT_TRUE(move.placed);
     const int c = move.c, r = move.r;
-    const int entry = d.comp_evenjob[static_cast<std::size_t>(d.deckcount)];
+    const int entry = d.computer_deck[static_cast<std::size_t>(d.turn_number)];
     const char placed = s.position.board.board(c, r);
-    EXPECT_TRUE(placed == d.Letter_Array[static_cast<std::size_t>(entry)] ||
-                placed == d.Letter_Array[static_cast<std::size_t>(entry) + 1])
-        << "turn " << d.deckcount;
-    EXPECT_EQ(s.position.board.case_board(c, r), kOwnerComputer);
-    comp_positions.push_back(d.deckcount);
+    EXPECT_TRUE(placed == d.tile_faces[static_cast<std::size_t>(entry)] ||
+                placed == d.tile_faces[static_cast<std::size_t>(entry) + 1])
+        << "turn " << d.turn_number;
+    EXPECT_EQ(s.position.board.owners(c, r), kOwnerComputer);
+    comp_positions.push_back(d.turn_number);
     return true;
   };
   bool going = k.go_first != 0 || computer_moves();
@@ -224,7 +224,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
     const int c = cell / k.ns, r = cell % k.ns;
     place_player_tile(s.position.board, c, r, s.position.deck.currentletter);
     --s.position.tiles_left;
-    Boardcheck(s, c, r);
+    score_player_tile(s, c, r);
     going = computer_moves() && deal_next_tile(s.position, s.snapshots);
   }
   ASSERT_FALSE(comp_positions.empty());

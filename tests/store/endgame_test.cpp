@@ -78,7 +78,7 @@ class MatchEnd : public TempStore {
     reset_board(s.position.board, 7);
     build_decks(s.position.deck, s.rng);
     reset_snapshots(s.snapshots);
-    s.position.deck.deckcount = 5;
+    s.position.deck.turn_number = 5;
   }
   // Ends a fresh match with these scores.
   EndResult end_match(double score, double comp_score) {
@@ -164,9 +164,9 @@ TEST_F(MatchEnd, EndingTwiceDoesItsWorkOnce) {
   take_turn_snapshot(s.position, s.snapshots);  // turn 5 as dealt: the position an undo after the end returns to
   const Grid<char> before_last_turn = s.position.board.board;
   s.position.board.board(2, 3) = 'C';
-  s.position.board.case_board(2, 3) = kOwnerPlayer;
+  s.position.board.owners(2, 3) = kOwnerPlayer;
   s.position.board.board(4, 4) = 'x';
-  s.position.board.case_board(4, 4) = kOwnerComputer;
+  s.position.board.owners(4, 4) = kOwnerComputer;
   const EndResult first = end_match(33, 12);
   const std::string end_text = s.endgame.end_text;
   const std::string stored = file_text();
@@ -183,13 +183,13 @@ TEST_F(MatchEnd, EndingTwiceDoesItsWorkOnce) {
   EXPECT_EQ(first_five(s.records.high_scores), (Scores{33, 0, 0, 0, 0}));
 
   // The turn after the last one: its tile in hand and its snapshot of the final position.
-  EXPECT_EQ(s.position.deck.deckcount, 6);
-  const int tile = s.position.deck.evenjob[6];
-  EXPECT_EQ(s.position.deck.current_evenjob, tile);
-  EXPECT_EQ(s.position.deck.frontletter, std::toupper(static_cast<unsigned char>(s.position.deck.Letter_Array[tile])));
-  EXPECT_EQ(s.position.deck.backletter, std::toupper(static_cast<unsigned char>(s.position.deck.Letter_Array[tile + 1])));
+  EXPECT_EQ(s.position.deck.turn_number, 6);
+  const int tile = s.position.deck.player_deck[6];
+  EXPECT_EQ(s.position.deck.current_tile, tile);
+  EXPECT_EQ(s.position.deck.frontletter, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile])));
+  EXPECT_EQ(s.position.deck.backletter, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile + 1])));
   EXPECT_EQ(s.snapshots.gs_board[6], s.position.board.board);
-  EXPECT_EQ(s.snapshots.gs_case_board[6], s.position.board.case_board);
+  EXPECT_EQ(s.snapshots.gs_case_board[6], s.position.board.owners);
   EXPECT_EQ(s.snapshots.gs_score[6], 33);
   EXPECT_EQ(s.snapshots.gs_comp_score[6], 12);
   EXPECT_EQ(s.snapshots.gs_board[5], before_last_turn);

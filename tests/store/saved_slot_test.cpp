@@ -21,11 +21,11 @@ void fill_sample(GameState& s) {
   Board& b = s.position.board;
   b.ns = 6;
   b.board = Grid<char>(6, 6, kEmptyCell);
-  b.case_board = Grid<int>(6, 6, kOwnerEmpty);
+  b.owners = Grid<int>(6, 6, kOwnerEmpty);
   const struct { int c, r; char letter; } tiles[] = {{1, 2, 'Q'}, {5, 3, 'M'}, {4, 0, 'z'}, {2, 5, 'y'}};
   for (const auto& t : tiles) {
     b.board(t.c, t.r) = t.letter;
-    b.case_board(t.c, t.r) = t.letter >= 'a' ? kOwnerComputer : kOwnerPlayer;
+    b.owners(t.c, t.r) = t.letter >= 'a' ? kOwnerComputer : kOwnerPlayer;
   }
   s.position.tiles_left = 18;
   s.position.score = 9;
@@ -162,13 +162,13 @@ TEST_F(SavedSlot, SaveRefusesAMatchThatCouldNotBeResumed) {
     for (int r = 0; r < 6; ++r) {
       const bool mine = (c + r) % 2 == 0;
       full.position.board.board(c, r) = mine ? 'E' : 'e';
-      full.position.board.case_board(c, r) = mine ? kOwnerPlayer : kOwnerComputer;
+      full.position.board.owners(c, r) = mine ? kOwnerPlayer : kOwnerComputer;
       (mine ? player : computer) += 1;
     }
   full.position.tiles_left = 20 - player;
   EXPECT_FALSE(save_match(full));
   fill_sample(s);  // an owner that no cell of a match holds
-  s.position.board.case_board(1, 2) = kOwnerUnknown;
+  s.position.board.owners(1, 2) = kOwnerUnknown;
   EXPECT_FALSE(save_match(s));
   EXPECT_EQ(file_text(), before);
   EXPECT_TRUE(saved_match_present(s));

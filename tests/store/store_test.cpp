@@ -18,7 +18,7 @@ const Scores kFiveZeros{0, 0, 0, 0, 0};
 void empty_board(Board& b, int ns) {
   b.ns = ns;
   b.board = Grid<char>(ns, ns, kEmptyCell);
-  b.case_board = Grid<int>(ns, ns, kOwnerEmpty);
+  b.owners = Grid<int>(ns, ns, kOwnerEmpty);
 }
 
 void expect_default_records(const Records& r) {
@@ -54,10 +54,10 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   mark_tips_seen(s);
 
   empty_board(s.position.board, 12);
-  s.position.board.board(0, 0) = 'Q';  s.position.board.case_board(0, 0) = kOwnerPlayer;
-  s.position.board.board(11, 3) = 'z'; s.position.board.case_board(11, 3) = kOwnerComputer;
-  s.position.board.board(4, 11) = 'E'; s.position.board.case_board(4, 11) = kOwnerPlayer;
-  s.position.board.board(7, 7) = 'y'; s.position.board.case_board(7, 7) = kOwnerComputer;
+  s.position.board.board(0, 0) = 'Q';  s.position.board.owners(0, 0) = kOwnerPlayer;
+  s.position.board.board(11, 3) = 'z'; s.position.board.owners(11, 3) = kOwnerComputer;
+  s.position.board.board(4, 11) = 'E'; s.position.board.owners(4, 11) = kOwnerPlayer;
+  s.position.board.board(7, 7) = 'y'; s.position.board.owners(7, 7) = kOwnerComputer;
   s.position.score = 41;
   s.position.comp_score = 38;
   s.position.tiles_left = 28;
@@ -81,10 +81,10 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   ASSERT_EQ(ns, 12);
   empty_board(back.position.board, ns);
   back.position.board.board.fill('?');
-  back.position.board.case_board.fill(0);
+  back.position.board.owners.fill(0);
   load_saved_match(back);
   EXPECT_EQ(back.position.board.board, s.position.board.board);
-  EXPECT_EQ(back.position.board.case_board, s.position.board.case_board);
+  EXPECT_EQ(back.position.board.owners, s.position.board.owners);
   EXPECT_EQ(back.position.score, 41);
   EXPECT_EQ(back.match.printscore, 41);
   EXPECT_EQ(back.position.comp_score, 38);
@@ -249,7 +249,7 @@ TEST_F(StoreOps, DamagedFilesLoadWithDefaultsWithoutACrash) {
     EXPECT_EQ(g.position.deck.frontletter, 'A');
     EXPECT_EQ(g.position.deck.backletter, 'B');
     EXPECT_EQ(g.position.board.board(0, 0), kEmptyCell);
-    EXPECT_EQ(g.position.board.case_board(0, 0), kOwnerUnknown);
+    EXPECT_EQ(g.position.board.owners(0, 0), kOwnerUnknown);
   }
 }
 

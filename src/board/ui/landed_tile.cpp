@@ -16,7 +16,7 @@ void land_player_tile(Game& g, int c, int r) {
   const double cx = cell_center_x(b, g.state.display, c), cy = cell_center_y(b, g.state.display, r);
   LandedTile& tile = g.engine.create<LandedTile>(cx, cy, g);
   LandedLetter& letter = g.engine.create<LandedLetter>(cx, cy, g, c, r);
-  const int turn = g.state.position.deck.deckcount;
+  const int turn = g.state.position.deck.turn_number;
   if (turn >= 0 && turn < ScreenRefs::kTurns) {
     g.refs.gs_p_tile_inst[static_cast<std::size_t>(turn)] = tile.id();
     g.refs.gs_p_letter_inst[static_cast<std::size_t>(turn)] = letter.id();

@@ -66,7 +66,7 @@ void create_comp_tile(Game& g, int c, int r) {
 // reply is that turn's record, even when the deal (or the end of the match)
 // has moved the count on again by the time it lands.
 ArrivingPiece::ArrivingPiece(Game& g, int first_delay)
-    : g_(g), reply_turn_(g.state.position.deck.deckcount + 1), first_delay_(first_delay) {}
+    : g_(g), reply_turn_(g.state.position.deck.turn_number + 1), first_delay_(first_delay) {}
 
 void ArrivingPiece::on_create() {
   xscale = yscale = 1;

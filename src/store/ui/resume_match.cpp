@@ -42,7 +42,7 @@ void resume_saved_match(Game& g) {
   // 5. The owned cells show their tiles; other codes show nothing.
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
-      const int owner = b.case_board.at(c, r);
+      const int owner = b.owners.at(c, r);
       if (owner != kOwnerPlayer && owner != kOwnerComputer) continue;
       g.engine.create<ResumedTile>(cell_center_x(b, s.display, c), cell_center_y(b, s.display, r), g,
                                    owner == kOwnerComputer, b.board.at(c, r));
@@ -55,7 +55,7 @@ void resume_saved_match(Game& g) {
   s.position.deck.currentletter = s.position.deck.frontletter;
   s.position.deck.showframe = letter_frame(s.position.deck.currentletter);
   // 9.-10. Turn 1: the tile in hand and the snapshot undo returns to.
-  s.position.deck.deckcount = 1;
+  s.position.deck.turn_number = 1;
   create_tile_in_hand(g);
   save_if_waiting(g);
   take_turn_snapshot(s.position, s.snapshots);
