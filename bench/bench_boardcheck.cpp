@@ -13,6 +13,7 @@
 #include "board/deck.h"
 #include "scoring/boardcheck.h"
 #include "startup/game_state.h"
+#include "startup/word_scoring_of.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void BM_Boardcheck(benchmark::State& state) {
     if (next == 0) s.player.reset();
     const int before = s.player.scorewordcounter;
     place_player_tile(s.position.board, c, r, p.letters[next]);
-    score_player_tile(s, c, r);
+    s.check = score_player_tile(s.position, word_scoring_of(s), s.player, c, r);
     s.position.board.board(c, r) = kEmptyCell;
     s.position.board.owners(c, r) = kOwnerEmpty;
     words += s.player.scorewordcounter - before;

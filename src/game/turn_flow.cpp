@@ -10,6 +10,7 @@
 #include "scoring/ui/score_panel.h"
 #include "screen/game.h"
 #include "screen/turn_driver.h"
+#include "startup/word_scoring_of.h"
 #include "store/ui/save_game.h"
 
 namespace {
@@ -28,7 +29,8 @@ TurnDriver& match_turns() {
 }
 
 void after_player_tile(Game& g, int c, int r) {
-  score_player_tile(g.state, c, r);
+  GameState& s = g.state;
+  s.check = score_player_tile(s.position, word_scoring_of(s), s.player, c, r);
   Celebration_Routine(g);
   create_counting_trigger(g);
   computer_turn(g);

@@ -9,6 +9,7 @@
 #include "lexicon/lexicon.h"
 #include "opponent/ai_state.h"
 #include "opponent/computer_scratch.h"
+#include "scoring/boardcheck.h"
 #include "scoring/move_record.h"
 #include "startup/display.h"
 #include "base/rng.h"
@@ -39,12 +40,6 @@ struct Match {
   int playedgame = 0;
   int already_ended = 0;
   std::string hint_text;
-};
-
-// The player's board check keeps these besides its move record.
-struct PlayerCheck {
-  int p_direction = 0;
-  double p_direction_check = 0;
 };
 
 // What the end of a match and the medals leave for the screen.

@@ -11,6 +11,7 @@
 #include "opponent/pick.h"
 #include "scoring/boardcheck.h"
 #include "rules_fixture.h"
+#include "startup/word_scoring_of.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
     const int c = cell / k.ns, r = cell % k.ns;
     place_player_tile(s.position.board, c, r, s.position.deck.currentletter);
     --s.position.tiles_left;
-    score_player_tile(s, c, r);
+    s.check = score_player_tile(s.position, word_scoring_of(s), s.player, c, r);
     going = computer_moves() && deal_next_tile(s.position, s.snapshots);
   }
   ASSERT_FALSE(comp_positions.empty());
