@@ -8,6 +8,7 @@
 #include "scoring/comp_final_score.h"
 #include "startup/game_state.h"
 #include "startup/settings.h"
+#include "startup/word_scoring_of.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void choose_rank(GameState& s) {
 ComputerMove place_comp_tile(GameState& s, int c, int r, char face) {
   s.ai.final_comp_letter = face;
   place_computer_tile(s.position.board, c, r, face);
-  score_computer_tile(s, c, r);
+  score_computer_tile(s.position, word_scoring_of(s), s.computer, c, r);
   return ComputerMove{.placed = true, .c = c, .r = r};
 }
 

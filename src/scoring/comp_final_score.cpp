@@ -7,15 +7,20 @@
 
 namespace {
 // The computer's tiles are the lower-case letters of its working copy.
+void check_cells(Position& p, const WordScoring& rules, MoveRecord& record, const WindowCell* cells, int length) {
+  score_window_words(p.board.comp_check_board, Side::Computer, cells, length, rules.lexicon, rules.centres,
+                     WordTarget{record, p.comp_score});
+}
 void check_cells(GameState& s, const WindowCell* cells, int length) {
-  score_window_words(s.position.board.comp_check_board, Side::Computer, cells, length, s.lexicon, cell_centres(s.position.board, s.display),
-                     WordTarget{s.computer, s.position.comp_score});
+  check_cells(s.position, WordScoring{s.lexicon, s.settings.score_2_letter_words == 1,
+                                      cell_centres(s.position.board, s.display)},
+              s.computer, cells, length);
 }
 }  // namespace
 
-void score_computer_tile(GameState& s, int x, int y) {
-  walk_windows(x, y, s.settings.score_2_letter_words == 1,
-               [&](const Window& w) { check_cells(s, w.cells.data(), w.length); });
+void score_computer_tile(Position& p, const WordScoring& rules, MoveRecord& record, int c, int r) {
+  walk_windows(c, r, rules.two_letter_words,
+               [&](const Window& w) { check_cells(p, rules, record, w.cells.data(), w.length); });
 }
 
 void Final_Comp_Checkword2(GameState& s, int x1, int y1, int x2, int y2) {

@@ -7,6 +7,7 @@
 
 #include "rules_fixture.h"
 #include "scoring/comp_final_score.h"
+#include "startup/word_scoring_of.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ TEST_F(CompScoring, APalindromeAndAWordWithAWordBackwardEachScoreTwice) {
   add_words({"pop", "tops", "spot"});
   set_board({"p*tops", "o*****", "p*****", "******", "******", "******"});
   s.position.comp_score = 10;
-  score_computer_tile(s, 0, 2);
-  score_computer_tile(s, 5, 0);
+  score_computer_tile(s.position, word_scoring_of(s), s.computer, 0, 2);
+  score_computer_tile(s.position, word_scoring_of(s), s.computer, 5, 0);
   EXPECT_EQ(RulesState::words_of(s.computer), (std::vector<std::string>{"POP", "POP", "TOPS", "SPOT"}));
   EXPECT_DOUBLE_EQ(s.computer.playscore, 3 + 3 + 9 + 9);
   EXPECT_DOUBLE_EQ(s.position.comp_score, 10 + 24);
@@ -39,7 +40,7 @@ TEST(CompScoringOrder, ListsAcrossThenDownThenBothDiagonalsThenTwoLetterWords) {
     t.add_words({"cat", "bat", "rat", "hat", "at"});
     t.two_letter_words(two);
     t.set_board({"r*b**", "*aa**", "cat**", "*a***", "h****"});
-    score_computer_tile(t.s, 2, 2);
+    score_computer_tile(t.s.position, word_scoring_of(t.s), t.s.computer, 2, 2);
     std::vector<std::string> expected{"CAT", "BAT", "RAT", "HAT"};
     if (two) expected.insert(expected.end(), {"AT", "AT", "AT", "AT"});
     EXPECT_EQ(RulesState::words_of(t.s.computer), expected) << two;
@@ -63,7 +64,7 @@ TEST(CompScoringOwners, OnlyTheComputersOwnTilesOnTheBoardMakeItsWords) {
     t.add_words({"cats", "cat", "ats", "at", "ca"});
     t.two_letter_words(true);
     t.set_board({k.row, "*****", "*****", "*****", "*****"});
-    score_computer_tile(t.s, k.c, 0);
+    score_computer_tile(t.s.position, word_scoring_of(t.s), t.s.computer, k.c, 0);
     EXPECT_EQ(RulesState::words_of(t.s.computer), k.listed) << k.row;
   }
 }
@@ -74,14 +75,14 @@ TEST_F(CompScoring, TheFullListsDecideAtEveryLevelAndTheWorkingCopyIsRead) {
   select_level(1);
   set_board({"cat**", "*****", "*****", "*****", "*****"});
   s.position.board.board(0, 0) = '*';  // only the working copy is read
-  score_computer_tile(s, 2, 0);
+  score_computer_tile(s.position, word_scoring_of(s), s.computer, 2, 0);
   EXPECT_EQ(RulesState::words_of(s.computer), (std::vector<std::string>{"CAT"}));
 }
 
 TEST_F(CompScoring, TwoFiveLetterWordsKeepTheirOwnSpans) {
   add_words({"earth", "eagle"});
   set_board({"earth", "a****", "g****", "l****", "e****"});
-  score_computer_tile(s, 0, 0);
+  score_computer_tile(s.position, word_scoring_of(s), s.computer, 0, 0);
   EXPECT_EQ(RulesState::words_of(s.computer), (std::vector<std::string>{"EARTH", "EAGLE"}));
   EXPECT_EQ(s.computer.lettercount[5], 2);
   EXPECT_DOUBLE_EQ(s.position.comp_score, 54);
