@@ -30,7 +30,7 @@ struct Match {
   int flipcount = 0, lateflipper = 0;
   double letterangle = 1, letterxoffset = 0;
   int tile_cross_left = 0;
-  int cellx = 0, celly = 0;
+  int cellx = 0, celly = 0;  // the cell the tile in hand is going to (tapped or dropped on)
   double inc = 0.1, l_inc = -0.1;  // the clouds' drift, kept from match to match
   int undo_clicked = 0, destroyed_comp_tile = 0;
   int load_game = 0, reloaded = 0;
