@@ -57,7 +57,7 @@ inline std::string lower(std::string s) {
 
 inline void check_window(GameState& s, const Tables& t, const Selection& sel, int px, int py, int dx, int dy,
                          int L, int offset) {
-  const Board& b = s.board;
+  const Board& b = s.position.board;
   AiState& ai = s.ai;
   std::string letters;
   int sum = 0;
@@ -65,7 +65,7 @@ inline void check_window(GameState& s, const Tables& t, const Selection& sel, in
     const int c = px + (offset + i) * dx, r = py + (offset + i) * dy;
     if (c >= 0 && r >= 0 && c < b.ns && r < b.ns) {
       letters += b.comp_check_board(c, r);
-      sum += b.case_board(c, r);
+      sum += b.owners(c, r);
     } else {
       letters += '#';
       sum += 30;
@@ -142,7 +142,7 @@ inline void clear(AiState& ai, bool all) {
 
 // Fills the same rating grids as the game's evaluation.
 inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
-  Board& b = s.board;
+  Board& b = s.position.board;
   AiState& ai = s.ai;
   const double defense = s.match.defense;
   b.comp_check_board = b.board;
@@ -153,27 +153,27 @@ inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
       ai.empty_value_check = 1;
       score_cell(s, t, sel, x, y);
       ai.empty_value_check = 0;
-      b.player_threat_board(x, y) = ai.player_threat * defense;
-      b.empty_value_board(x, y) = ai.empty_value;
+      s.scratch.player_threat_board(x, y) = ai.player_threat * defense;
+      s.scratch.empty_value_board(x, y) = ai.empty_value;
 
       b.comp_check_board(x, y) = ai.completter[1];
-      b.case_board(x, y) = 1;
+      b.owners(x, y) = 1;
       score_cell(s, t, sel, x, y);
-      b.comp_score_board_1(x, y) = ai.comp_check_score;
-      b.comp_threat_board1(x, y) = ai.comp_threat;
-      b.total_AI_board_1(x, y) = rate(ai, defense);
-      b.double_AI_board(x, y) = b.total_AI_board_1(x, y);
+      s.scratch.comp_score_board_1(x, y) = ai.comp_check_score;
+      s.scratch.comp_threat_board1(x, y) = ai.comp_threat;
+      s.scratch.total_AI_board_1(x, y) = rate(ai, defense);
+      s.scratch.double_AI_board(x, y) = s.scratch.total_AI_board_1(x, y);
       clear(ai, false);
 
       b.comp_check_board(x, y) = ai.completter[2];
       score_cell(s, t, sel, x, y);
-      b.comp_score_board_2(x, y) = ai.comp_check_score;
-      b.comp_threat_board2(x, y) = ai.comp_threat;
-      b.total_AI_board_2(x, y) = rate(ai, defense);
-      b.double_AI_board(x, y + b.ns) = b.total_AI_board_2(x, y);
+      s.scratch.comp_score_board_2(x, y) = ai.comp_check_score;
+      s.scratch.comp_threat_board2(x, y) = ai.comp_threat;
+      s.scratch.total_AI_board_2(x, y) = rate(ai, defense);
+      s.scratch.double_AI_board(x, y + b.ns) = s.scratch.total_AI_board_2(x, y);
 
       b.comp_check_board(x, y) = '*';
-      b.case_board(x, y) = 20;
+      b.owners(x, y) = 20;
       clear(ai, true);
     }
   }

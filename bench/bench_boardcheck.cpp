@@ -13,6 +13,7 @@
 #include "board/deck.h"
 #include "scoring/boardcheck.h"
 #include "startup/game_state.h"
+#include "startup/word_scoring_of.h"
 
 namespace {
 
@@ -26,19 +27,19 @@ struct Position {
     if (!load_lexicon(dir, s.lexicon).ok) std::fprintf(stderr, "cannot load %s\n", dir.c_str());
     s.settings.score_2_letter_words = 1;
     s.rng.seed_with(2024);
-    fill_letter_array(s.deck, s.rng);
-    reset_board(s.board, 15);
+    fill_letter_array(s.position.deck, s.rng);
+    reset_board(s.position.board, 15);
     // Tiles drawn from the tile table on about half the cells, either face, either side.
     for (int c = 0; c < 15; ++c)
       for (int r = 0; r < 15; ++r) {
-        const char face = s.deck.Letter_Array[static_cast<std::size_t>(s.rng.irandom_range(0, 99))];
+        const char face = s.position.deck.tile_faces[static_cast<std::size_t>(s.rng.irandom_range(0, 99))];
         if (s.rng.irandom_range(0, 1) == 0) {
           empty_cells.emplace_back(c, r);
           letters.push_back(face);
         } else if (s.rng.irandom_range(0, 2) == 0) {
-          place_computer_tile(s.board, c, r, face);
+          place_computer_tile(s.position.board, c, r, face);
         } else {
-          place_player_tile(s.board, c, r, face);  // the player's tiles outnumber: more of its words to find
+          place_player_tile(s.position.board, c, r, face);  // the player's tiles outnumber: more of its words to find
         }
       }
   }
@@ -53,10 +54,10 @@ void BM_Boardcheck(benchmark::State& state) {
     const auto [c, r] = p.empty_cells[next];
     if (next == 0) s.player.reset();
     const int before = s.player.scorewordcounter;
-    place_player_tile(s.board, c, r, p.letters[next]);
-    Boardcheck(s, c, r);
-    s.board.board(c, r) = kEmptyCell;
-    s.board.case_board(c, r) = kOwnerEmpty;
+    place_player_tile(s.position.board, c, r, p.letters[next]);
+    s.check = score_player_tile(s.position, word_scoring_of(s), s.player, c, r);
+    s.position.board.board(c, r) = kEmptyCell;
+    s.position.board.owners(c, r) = kOwnerEmpty;
     words += s.player.scorewordcounter - before;
     benchmark::DoNotOptimize(s.player.playscore);
     next = (next + 1) % p.empty_cells.size();

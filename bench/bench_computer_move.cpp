@@ -80,18 +80,19 @@ Shared& shared() {
 }
 
 // A position and the tile the computer is about to play on it.
-struct Position {
+struct BenchStart {
   Board board;
   AiState ai;
   Match match;
   char face1 = 'a', face2 = 'b';
 };
 
-Position reach_position(GameState& s, int ns, int tiles) {
+BenchStart reach_position(GameState& s, int ns, int tiles) {
   s.rng.seed_with(20240601);
-  reset_board(s.board, ns);
-  fill_letter_array(s.deck, s.rng);
-  build_decks(s.deck, s.rng);
+  reset_board(s.position.board, ns);
+  s.scratch.resize(ns);
+  fill_letter_array(s.position.deck, s.rng);
+  build_decks(s.position.deck, s.rng);
   s.settings.score_2_letter_words = 1;
   s.settings.go_first = 1;
   s.settings.difficulty_set = 10;
@@ -99,45 +100,46 @@ Position reach_position(GameState& s, int ns, int tiles) {
   select_tables(s.lexicon, 10, s.tables);
   s.match.difficulty = 10;
   s.match.defense = 1;
-  s.match.tl = 35;
+  s.position.tiles_left = 35;
   s.ai = AiState{};
-  s.match.comp_score = 0;
+  s.position.comp_score = 0;
   s.computer.reset();
 
   int placed = 0;
   for (int turn = 1; placed < tiles; ++turn) {
-    const Deck& d = s.deck;
-    const int mine = d.evenjob[static_cast<std::size_t>(turn % 50)];
+    const Deck& d = s.position.deck;
+    const int mine = d.player_deck[static_cast<std::size_t>(turn % 50)];
     int c, r;
     do {
       c = s.rng.irandom_range(0, ns - 1);
       r = s.rng.irandom_range(0, ns - 1);
-    } while (s.board.board(c, r) != kEmptyCell);
-    place_player_tile(s.board, c, r,
-                      static_cast<char>(std::toupper(static_cast<unsigned char>(d.Letter_Array[static_cast<std::size_t>(mine)]))));
+    } while (s.position.board.board(c, r) != kEmptyCell);
+    place_player_tile(s.position.board, c, r,
+                      static_cast<char>(std::toupper(static_cast<unsigned char>(d.tile_faces[static_cast<std::size_t>(mine)]))));
     if (++placed == tiles) break;
-    clear_rating_grids(s.board);
+    s.scratch.clear_grids();
     s.computer.reset();
-    const int theirs = d.comp_evenjob[static_cast<std::size_t>(turn % 50)];
-    Place_Comp_Letters(s, d.Letter_Array[static_cast<std::size_t>(theirs)],
-                       d.Letter_Array[static_cast<std::size_t>(theirs) + 1]);
+    const int theirs = d.computer_deck[static_cast<std::size_t>(turn % 50)];
+    play_computer_tile(s, d.tile_faces[static_cast<std::size_t>(theirs)],
+                       d.tile_faces[static_cast<std::size_t>(theirs) + 1]);
     ++placed;
   }
-  clear_rating_grids(s.board);
+  s.scratch.clear_grids();
   s.computer.reset();
-  Position p;
-  p.board = s.board;
+  BenchStart p;
+  p.board = s.position.board;
   p.ai = s.ai;
   p.ai.varydif_counter = 0;
   p.match = s.match;
-  const int next = s.deck.comp_evenjob[49];
-  p.face1 = s.deck.Letter_Array[static_cast<std::size_t>(next)];
-  p.face2 = s.deck.Letter_Array[static_cast<std::size_t>(next) + 1];
+  const int next = s.position.deck.computer_deck[49];
+  p.face1 = s.position.deck.tile_faces[static_cast<std::size_t>(next)];
+  p.face2 = s.position.deck.tile_faces[static_cast<std::size_t>(next) + 1];
   return p;
 }
 
-void restore(GameState& s, const Position& p) {
-  s.board = p.board;
+void restore(GameState& s, const BenchStart& p) {
+  s.position.board = p.board;
+  s.scratch.clear_grids();
   s.ai = p.ai;
   s.match = p.match;
   s.computer.reset();
@@ -152,7 +154,7 @@ void run_moves(benchmark::State& state, int ns, int tiles, Rating rating) {
     return;
   }
   GameState& s = sh.s;
-  const Position p = reach_position(s, ns, tiles);
+  const BenchStart p = reach_position(s, ns, tiles);
   const baseline::Selection sel = baseline::select(sh.base, 10);
   long allocations = 0;
   for (auto _ : state) {
@@ -162,7 +164,7 @@ void run_moves(benchmark::State& state, int ns, int tiles, Rating rating) {
     g_count_allocations = true;
     state.ResumeTiming();
     if (rating == Rating::Ours) {
-      Place_Comp_Letters(s, p.face1, p.face2);
+      play_computer_tile(s, p.face1, p.face2);
     } else {
       s.ai.completter[1] = p.face1;
       s.ai.completter[2] = p.face2;

@@ -97,27 +97,27 @@ enum Op { load, victory, flag, clear_lists, clear_flags, tips, mark_tips, presen
 // The match values that saving writes, the same on both sides.
 void set_match(GameState& s, FuzzInput& in) {
   const int ns = 5 + (in.below(4) == 0 ? in.below(11) : in.below(3));  // mostly small boards: quicker runs
-  s.board.ns = ns;
-  s.board.board = Grid<char>(ns, ns, kEmptyCell);
-  s.board.case_board = Grid<int>(ns, ns, kOwnerEmpty);
+  s.position.board.ns = ns;
+  s.position.board.board = Grid<char>(ns, ns, kEmptyCell);
+  s.position.board.owners = Grid<int>(ns, ns, kOwnerEmpty);
   // A position a match can reach, as Save only writes those: the computer has
   // replied to every tile of the player's (one more if it opened), and the
   // player's tiles placed and left make one of the match's tile counts.
   const int player = in.below(4), computer = player + in.below(2);
   for (int i = 0; i < player + computer; ++i) {
     int cell = in.below(ns * ns);
-    while (s.board.board(cell % ns, cell / ns) != kEmptyCell) cell = (cell + 1) % (ns * ns);
+    while (s.position.board.board(cell % ns, cell / ns) != kEmptyCell) cell = (cell + 1) % (ns * ns);
     const bool mine = i < player;
-    s.board.board(cell % ns, cell / ns) = static_cast<char>((mine ? 'A' : 'a') + in.below(26));
-    s.board.case_board(cell % ns, cell / ns) = mine ? kOwnerPlayer : kOwnerComputer;
+    s.position.board.board(cell % ns, cell / ns) = static_cast<char>((mine ? 'A' : 'a') + in.below(26));
+    s.position.board.owners(cell % ns, cell / ns) = mine ? kOwnerPlayer : kOwnerComputer;
   }
-  s.match.score = in.byte();
-  s.match.comp_score = in.byte();
-  s.match.tl = 20 + 5 * in.below(4) - player;
+  s.position.score = in.byte();
+  s.position.comp_score = in.byte();
+  s.position.tiles_left = 20 + 5 * in.below(4) - player;
   s.match.difficulty = 1 + in.below(10);
   s.match.defense = std::vector<double>{100, 4, 2, 1, 0.5, 0.2, 0}[static_cast<std::size_t>(in.below(7))];
-  s.deck.frontletter = static_cast<char>('A' + in.below(26));
-  s.deck.backletter = static_cast<char>('A' + in.below(26));
+  s.position.deck.frontletter = static_cast<char>('A' + in.below(26));
+  s.position.deck.backletter = static_cast<char>('A' + in.below(26));
 }
 
 void check_reads(GameState& s) {
@@ -132,20 +132,20 @@ void check_reads(GameState& s) {
 void check_resume(GameState& s) {
   const int ns = load_saved_board_size(s);
   check(ns >= 5 && ns <= 15);
-  s.board.ns = ns;
-  s.board.board = Grid<char>(ns, ns, '?');
-  s.board.case_board = Grid<int>(ns, ns, 0);
+  s.position.board.ns = ns;
+  s.position.board.board = Grid<char>(ns, ns, '?');
+  s.position.board.owners = Grid<int>(ns, ns, 0);
   load_saved_match(s);
   for (int c = 0; c < ns; ++c)
     for (int r = 0; r < ns; ++r) {
-      const char l = s.board.board(c, r);
+      const char l = s.position.board.board(c, r);
       check(l == kEmptyCell || (l >= 'A' && l <= 'Z') || (l >= 'a' && l <= 'z'));
-      const int o = s.board.case_board(c, r);
+      const int o = s.position.board.owners(c, r);
       check(o == kOwnerPlayer || o == kOwnerComputer || o == kOwnerEmpty || o == kOwnerUnknown);
     }
   check(s.match.difficulty >= 1 && s.match.difficulty <= 10);
-  check(s.deck.frontletter >= 'A' && s.deck.frontletter <= 'Z');
-  check(s.deck.backletter >= 'A' && s.deck.backletter <= 'Z');
+  check(s.position.deck.frontletter >= 'A' && s.position.deck.frontletter <= 'Z');
+  check(s.position.deck.backletter >= 'A' && s.position.deck.backletter <= 'Z');
 }
 
 // One operation on one side; returns the keys it may write.
@@ -155,7 +155,7 @@ std::vector<Key> run(Op op, GameState& s, int arg) {
     case load: load_records(s); check_reads(s); break;
     case victory:
       s.settings.tl_set = 20 + 5 * (arg % 4);
-      s.match.score = arg;
+      s.position.score = arg;
       record_victory(s);
       for (int i = 0; i < 5; ++i) owned.emplace_back(high_score_section(s.settings.tl_set), std::to_string(i));
       break;
@@ -182,16 +182,16 @@ std::vector<Key> run(Op op, GameState& s, int arg) {
       for (const char* key : {"score", "comp_score", "tiles_left", "front_letter", "back_letter", "defense",
                               "difficulty", "ns"})
         owned.emplace_back("saved", key);
-      for (int c = 0; c < s.board.ns; ++c)
-        for (int r = 0; r < s.board.ns; ++r) {
+      for (int c = 0; c < s.position.board.ns; ++c)
+        for (int r = 0; r < s.position.board.ns; ++r) {
           owned.emplace_back(std::to_string(c), std::to_string(r));
           owned.emplace_back(std::to_string(c + 30), std::to_string(r + 30));
         }
       break;
     case resume: {
-      const Board kept = s.board;
+      const Board kept = s.position.board;
       check_resume(s);
-      s.board = kept;
+      s.position.board = kept;
       break;
     }
     case flush: flush_store(s); break;
@@ -219,7 +219,7 @@ void check_model(Op op, int arg, const IniDocument& before, const IniDocument& a
     check(after.whole(f.section, f.key, 0) == 1);
   }
   if (op == mark_tips) check(after.whole("section", "tips", 0) == 1);
-  if (op == save) check(after.whole("saved", "ns", 0) == s.board.ns);
+  if (op == save) check(after.whole("saved", "ns", 0) == s.position.board.ns);
 }
 
 }  // namespace

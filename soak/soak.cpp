@@ -34,6 +34,7 @@
 #include "screen/game.h"
 #include "app/program.h"
 #include "app/script_runner.h"
+#include "startup/board_geometry.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ class Soak {
   }
 
   std::string cell_point() {
-    const Board& b = state_.board;
+    const Board& b = state_.position.board;
     const int c = below(b.ns), r = below(b.ns);
     return pt(cell_center_x(b, state_.display, c), cell_center_y(b, state_.display, r));
   }
@@ -234,9 +235,9 @@ class Soak {
     if (const std::string wrong = drawn_tiles_mismatch(d); !wrong.empty()) return fail(wrong) == 0;
     // The soak's store can be written: every match Save is offered must be one it can write and Load resume.
     if (engine_->count_kind("save failed notice") != 0) return fail("Save failed") == 0;
-    const int tl = v["tl"], deckcount = v["deckcount"];
+    const int tl = v["tl"], turn_number = v["deckcount"];
     if (tl < 0 || tl > 35) return fail("tl is " + std::to_string(tl)) == 0;
-    if (deckcount < 0 || deckcount > 36) return fail("deckcount is " + std::to_string(deckcount)) == 0;
+    if (turn_number < 0 || turn_number > 36) return fail("deckcount is " + std::to_string(turn_number)) == 0;
     if (computer > player + 1 || player > computer + 1)
       return fail(std::to_string(player) + " tiles of the player and " + std::to_string(computer) +
                   " of the computer") == 0;

@@ -58,14 +58,14 @@ json dump_state(Game& g) {
   values["star_size"] = d.star_size; values["ratio2"] = d.ratio2; values["col1"] = d.col1;
   values["rules_text_size"] = d.rules_text_size; values["rulesll"] = d.rulesll;
   values["medaltg"] = d.medaltg; values["fmtg"] = d.fmtg;
-  values["ns"] = s.board.ns; values["squaresize"] = s.board.squaresize;
+  values["ns"] = s.position.board.ns; values["squaresize"] = s.position.board.squaresize;
   // Settings.
   values["difficulty_set"] = s.settings.difficulty_set; values["set_defense"] = s.settings.set_defense;
   values["tl_set"] = s.settings.tl_set; values["go_first"] = s.settings.go_first;
   values["score_2_letter_words"] = s.settings.score_2_letter_words; values["vol"] = s.settings.vol;
   // The match.
-  values["difficulty"] = m.difficulty; values["defense"] = m.defense; values["tl"] = m.tl;
-  values["score"] = m.score; values["printscore"] = m.printscore; values["comp_score"] = m.comp_score;
+  values["difficulty"] = m.difficulty; values["defense"] = m.defense; values["tl"] = s.position.tiles_left;
+  values["score"] = s.position.score; values["printscore"] = m.printscore; values["comp_score"] = s.position.comp_score;
   values["rulesup"] = m.rulesup; values["hint_up"] = m.hint_up; values["computer_thinking"] = m.computer_thinking;
   values["flying"] = m.flying; values["flipping"] = m.flipping; values["dragging"] = m.dragging;
   values["flipcount"] = m.flipcount; values["lateflipper"] = m.lateflipper;
@@ -78,9 +78,9 @@ json dump_state(Game& g) {
   values["need_tips"] = m.need_tips; values["playedgame"] = m.playedgame;
   values["already_ended"] = m.already_ended; values["hint_text"] = m.hint_text;
   // The tile in hand.
-  values["deckcount"] = s.deck.deckcount; values["current_evenjob"] = s.deck.current_evenjob;
-  values["frontletter"] = letter(s.deck.frontletter); values["backletter"] = letter(s.deck.backletter);
-  values["currentletter"] = letter(s.deck.currentletter); values["showframe"] = s.deck.showframe;
+  values["deckcount"] = s.position.deck.turn_number; values["current_evenjob"] = s.position.deck.current_tile;
+  values["frontletter"] = letter(s.position.deck.frontletter); values["backletter"] = letter(s.position.deck.backletter);
+  values["currentletter"] = letter(s.position.deck.currentletter); values["showframe"] = s.position.deck.showframe;
   // The player's check and the computer's working values.
   values["p_direction"] = s.check.p_direction; values["p_direction_check"] = s.check.p_direction_check;
   const AiState& ai = s.ai;
@@ -121,9 +121,9 @@ json dump_state(Game& g) {
   add_record(values, lists, s.computer, true);
   lists["high_scores"] = rec.high_scores; lists["high_scores25"] = rec.high_scores25;
   lists["high_scores30"] = rec.high_scores30; lists["high_scores35"] = rec.high_scores35;
-  lists["evenjob"] = s.deck.evenjob; lists["comp_evenjob"] = s.deck.comp_evenjob;
+  lists["evenjob"] = s.position.deck.player_deck; lists["comp_evenjob"] = s.position.deck.computer_deck;
   json letters = json::array();
-  for (char c : s.deck.Letter_Array) letters.push_back(letter(c));
+  for (char c : s.position.deck.tile_faces) letters.push_back(letter(c));
   lists["Letter_Array"] = letters;
   lists["completter"] = json::array({letter(ai.completter[1]), letter(ai.completter[2])});
   lists["threat_direction"] = ai.threat_direction;
@@ -135,7 +135,7 @@ json dump_state(Game& g) {
   if (const TileBody* body = tile_in_hand(g)) {
     hand = {{"x", body->x}, {"y", body->y}, {"home_x", body->home_x}, {"home_y", body->home_y},
             {"turn_frame", body->turn_frame()}, {"turning", body->turning()},
-            {"letter", letter(s.deck.currentletter)}, {"showframe", s.deck.showframe}};
+            {"letter", letter(s.position.deck.currentletter)}, {"showframe", s.position.deck.showframe}};
   }
   out["tile_in_hand"] = hand;
   out["computer_tile"] = {{"completter", lists["completter"]}, {"final_comp_letter", letter(ai.final_comp_letter)},
@@ -148,10 +148,10 @@ json dump_state(Game& g) {
   out["lists"] = lists;
   const auto as_letter = [](char c) { return letter(c); };
   const auto as_number = [](auto v) { return v; };
-  out["board"] = rows_of(s.board.board, as_letter);
-  out["case_board"] = rows_of(s.board.case_board, as_number);
-  out["total_AI_board_1"] = rows_of(s.board.total_AI_board_1, as_number);
-  out["total_AI_board_2"] = rows_of(s.board.total_AI_board_2, as_number);
+  out["board"] = rows_of(s.position.board.board, as_letter);
+  out["case_board"] = rows_of(s.position.board.owners, as_number);
+  out["total_AI_board_1"] = rows_of(s.scratch.total_AI_board_1, as_number);
+  out["total_AI_board_2"] = rows_of(s.scratch.total_AI_board_2, as_number);
 
   json elements = json::array();
   for (const eng::Element* el : g.engine.elements()) {

@@ -9,6 +9,7 @@
 #include "screen/depths.h"
 #include "screen/game.h"
 #include "game/match_setup.h"
+#include "game/turn_flow.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void register_screens(Game& g) {
 }
 
 void start_program(Game& g) {
+  g.turns = &match_turns();
   register_screens(g);
   g.engine.goto_screen(kBootScreen);
 }

@@ -8,41 +8,8 @@ void reset_board(Board& b, int ns) {
   b.ns = ns;
   b.squaresize = 1080.0 / ns;  // the board always spans the full design width
   b.board = Grid<char>(ns, ns, kEmptyCell);
-  b.case_board = Grid<int>(ns, ns, kOwnerEmpty);
+  b.owners = Grid<int>(ns, ns, kOwnerEmpty);
   b.comp_check_board = Grid<char>(ns, ns, kEmptyCell);
-  for (Grid<double>* g : {&b.total_AI_board_1, &b.total_AI_board_2, &b.comp_score_board_1,
-                          &b.comp_score_board_2, &b.comp_threat_board1, &b.comp_threat_board2,
-                          &b.player_threat_board, &b.empty_value_board})
-    *g = Grid<double>(ns, ns, 0.0);
-  b.double_AI_board = Grid<double>(2 * ns, 2 * ns, 0.0);
-}
-
-void clear_rating_grids(Board& b) {
-  for (Grid<double>* g : {&b.total_AI_board_1, &b.total_AI_board_2, &b.double_AI_board,
-                          &b.comp_score_board_1, &b.comp_score_board_2, &b.comp_threat_board1,
-                          &b.comp_threat_board2, &b.player_threat_board, &b.empty_value_board})
-    g->fill(0.0);
-}
-
-double cell_center_x(const Board& b, const Display& d, int c) {
-  return c * b.squaresize + d.old_Hoffset + 0.5 * b.squaresize;
-}
-double cell_center_y(const Board& b, const Display& d, int r) {
-  return r * b.squaresize + d.Voffset + 0.5 * b.squaresize;
-}
-
-namespace {
-// floor(v + 0.5): a point on the line between two cells goes to the right or
-// lower one, so every cell owns its left and top edges and the board's own
-// left and top edges map onto it.
-int nearest(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-}  // namespace
-
-int cell_column_at(const Board& b, const Display& d, double x) {
-  return nearest((x - d.old_Hoffset - 0.5 * b.squaresize) / b.squaresize);
-}
-int cell_row_at(const Board& b, const Display& d, double y) {
-  return nearest((y - d.Voffset - 0.5 * b.squaresize) / b.squaresize);
 }
 
 bool board_full(const Board& b) {
@@ -56,11 +23,11 @@ void place_player_tile(Board& b, int c, int r, char letter) {
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   b.board(c, r) = upper;
   b.comp_check_board(c, r) = upper;
-  b.case_board(c, r) = kOwnerPlayer;
+  b.owners(c, r) = kOwnerPlayer;
 }
 
 void place_computer_tile(Board& b, int c, int r, char letter) {
   b.board(c, r) = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  b.case_board(c, r) = kOwnerComputer;
+  b.owners(c, r) = kOwnerComputer;
   b.comp_check_board = b.board;
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The board's grids, owner codes and cell geometry.
+// The board's grids and owner codes, and where its cells' centres lie.
 #include "base/grid.h"
-#include "startup/display.h"
 
-// Owner codes of case_board. The sums of two to five codes tell the mix of
+// Owner codes of owners. The sums of two to five codes tell the mix of
 // owners of a window exactly; 30 stands for a cell off the board.
 inline constexpr int kOwnerPlayer = -1;
 inline constexpr int kOwnerComputer = 1;
@@ -16,26 +15,20 @@ struct Board {
   int ns = 9;                 // cells per side, 5 to 15
   double squaresize = 120;    // 1080 / ns
   Grid<char> board;           // '*' empty, 'A'-'Z' the player's, 'a'-'z' the computer's
-  Grid<int> case_board;       // owner codes
+  Grid<int> owners;       // owner codes
   Grid<char> comp_check_board;
-  Grid<double> total_AI_board_1, total_AI_board_2;
-  Grid<double> double_AI_board;  // 2ns x 2ns: face 1 at (c, r), face 2 at (c, r + ns)
-  Grid<double> comp_score_board_1, comp_score_board_2;
-  Grid<double> comp_threat_board1, comp_threat_board2;
-  Grid<double> player_threat_board, empty_value_board;
 };
 
 // Builds fresh grids of size ns x ns filled with their initial values and sets squaresize.
 void reset_board(Board& b, int ns);
-// Sets every cell of the computer's rating grids to 0.
-void clear_rating_grids(Board& b);
 
-// Centre of cell (c, r) on the screen.
-double cell_center_x(const Board& b, const Display& d, int c);
-double cell_center_y(const Board& b, const Display& d, int r);
-// Cell under a screen point; may lie off the board for a point on or past the edge.
-int cell_column_at(const Board& b, const Display& d, double x);
-int cell_row_at(const Board& b, const Display& d, double y);
+// Where the board lies on the screen: the left and top edges of cell (0, 0)
+// and the size of a cell. Words are recorded with the centres of their letters.
+struct CellCentres {
+  double left = 0, top = 0, size = 120;
+  double x(int c) const { return c * size + left + 0.5 * size; }
+  double y(int r) const { return r * size + top + 0.5 * size; }
+};
 
 bool board_full(const Board& b);
 bool on_board(const Board& b, int c, int r);

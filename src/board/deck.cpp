@@ -16,19 +16,19 @@ constexpr int kWildTile = 40;
 }  // namespace
 
 void fill_letter_array(Deck& d, Rng& rng) {
-  for (std::size_t i = 0; i < kTileFaces.size(); ++i) d.Letter_Array[i] = kTileFaces[i];
-  d.Letter_Array[2 * kWildTile] = rng.irandom_range(0, 1) == 0 ? 'q' : 'x';
-  d.Letter_Array[2 * kWildTile + 1] = rng.irandom_range(0, 1) == 0 ? 'z' : 'j';
+  for (std::size_t i = 0; i < kTileFaces.size(); ++i) d.tile_faces[i] = kTileFaces[i];
+  d.tile_faces[2 * kWildTile] = rng.irandom_range(0, 1) == 0 ? 'q' : 'x';
+  d.tile_faces[2 * kWildTile + 1] = rng.irandom_range(0, 1) == 0 ? 'z' : 'j';
 }
 
 void build_decks(Deck& d, Rng& rng) {
-  d.deckcount = 0;
+  d.turn_number = 0;
   for (int k = 0; k < 50; ++k) {
-    d.evenjob[static_cast<std::size_t>(k)] = 2 * k;
-    d.comp_evenjob[static_cast<std::size_t>(k)] = 2 * k;
+    d.player_deck[static_cast<std::size_t>(k)] = 2 * k;
+    d.computer_deck[static_cast<std::size_t>(k)] = 2 * k;
   }
-  rng.shuffle(d.evenjob.begin(), d.evenjob.end());
-  rng.shuffle(d.comp_evenjob.begin(), d.comp_evenjob.end());
+  rng.shuffle(d.player_deck.begin(), d.player_deck.end());
+  rng.shuffle(d.computer_deck.begin(), d.computer_deck.end());
 }
 
 int letter_frame(char letter) {

@@ -2,30 +2,26 @@
 
 #include <cctype>
 
-#include "startup/game_state.h"
-
 namespace {
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 }  // namespace
 
-void deal_next_letters(GameState& s) {
-  s.deck.deckcount += 1;
-  deal_letters_of_turn(s, s.deck.deckcount);
+void deal_next_letters(Deck& d) {
+  d.turn_number += 1;
+  deal_letters_of_turn(d, d.turn_number);
 }
 
-void deal_letters_of_turn(GameState& s, int turn) {
-  Deck& d = s.deck;
-  d.current_evenjob = d.evenjob[deck_position(turn)];
-  d.frontletter = upper(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob)]);
-  d.backletter = upper(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob) + 1]);
+void deal_letters_of_turn(Deck& d, int turn) {
+  d.current_tile = d.player_deck[deck_position(turn)];
+  d.frontletter = upper(d.tile_faces[static_cast<std::size_t>(d.current_tile)]);
+  d.backletter = upper(d.tile_faces[static_cast<std::size_t>(d.current_tile) + 1]);
   d.currentletter = d.frontletter;
   d.showframe = letter_frame(d.currentletter);
 }
 
-void take_turn_snapshot(GameState& s) {
-  const int t = s.deck.deckcount;
+void take_turn_snapshot(const Position& p, Snapshots& snap) {
+  const int t = p.deck.turn_number;
   if (t < 0) return;
-  Snapshots& snap = s.snapshots;
   const auto need = static_cast<std::size_t>(t) + 1;
   // Storage made by match set-up covers every turn; grow rather than write past it otherwise.
   if (snap.gs_board.size() < need) snap.gs_board.resize(need);
@@ -34,24 +30,17 @@ void take_turn_snapshot(GameState& s) {
   if (snap.gs_comp_score.size() < need) snap.gs_comp_score.resize(need, 0.0);
   if (snap.gs_tl.size() < need) snap.gs_tl.resize(need, 0);
   const auto i = static_cast<std::size_t>(t);
-  snap.gs_board[i] = s.board.board;
-  snap.gs_case_board[i] = s.board.case_board;
-  snap.gs_score[i] = s.match.score;
-  snap.gs_comp_score[i] = s.match.comp_score;
-  snap.gs_tl[i] = s.match.tl;
+  snap.gs_board[i] = p.board.board;
+  snap.gs_case_board[i] = p.board.owners;
+  snap.gs_score[i] = p.score;
+  snap.gs_comp_score[i] = p.comp_score;
+  snap.gs_tl[i] = p.tiles_left;
 }
 
-void scr_newdrop(GameState& s) {
-  // No empty cell or no tile left: the match is over instead of a deal.
-  if (board_full(s.board) || s.match.tl < 1) {
-    s.callouts->End_Game();
-    return;
-  }
-  s.match.rulesup = 0;
-  s.match.flying = 0;
-  s.match.computer_thinking = 0;
-  deal_next_letters(s);
+bool deal_next_tile(Position& p, Snapshots& snap) {
+  if (board_full(p.board) || p.tiles_left < 1) return false;
+  deal_next_letters(p.deck);
   // The board now includes the computer's reply: the position the player finds this turn.
-  take_turn_snapshot(s);
-  s.callouts->tile_dealt();
+  take_turn_snapshot(p, snap);
+  return true;
 }

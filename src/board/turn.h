@@ -1,15 +1,17 @@
 #pragma once
 // Steps of a turn that several callers share: the deal, the end of a match and undo.
-struct GameState;
+#include "board/deck.h"
+#include "board/position.h"
 
-// Adds 1 to deckcount and takes that position of the player's deck as the tile
-// in hand: current_evenjob, frontletter and backletter in upper case,
+// Adds 1 to turn_number and takes that position of the player's deck as the tile
+// in hand: current_tile, frontletter and backletter in upper case,
 // currentletter = frontletter and showframe its picture number.
-void deal_next_letters(GameState& s);
+void deal_next_letters(Deck& d);
 // The tile of turn `turn` as the tile in hand again, showing its front face
-// (deckcount is left as it is).
-void deal_letters_of_turn(GameState& s, int turn);
-// Records the turn snapshot numbered deckcount: board, owners, both scores and tl.
-void take_turn_snapshot(GameState& s);
-// The player's next tile or the end of the match: the full deal.
-void scr_newdrop(GameState& s);
+// (turn_number is left as it is).
+void deal_letters_of_turn(Deck& d, int turn);
+// Records the turn snapshot numbered turn_number: board, owners, both scores and tiles left.
+void take_turn_snapshot(const Position& p, Snapshots& snap);
+// The player's next tile, or false when the match is over instead (no empty
+// cell or no tile left): the deal, then the snapshot of the position the player finds.
+bool deal_next_tile(Position& p, Snapshots& snap);

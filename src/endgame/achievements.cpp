@@ -76,7 +76,7 @@ MedalAwards achieve_direction(GameState& s) {
 
 MedalAwards award_hold_medals(GameState& s) {
   // Whether the match was won or lost and whether earned before.
-  const double comp_score = s.match.comp_score;
+  const double comp_score = s.position.comp_score;
   return award(
       s, MedalKind::hold, kHold, [&](const Medal& m) { return comp_score <= m.value; },
       [](EndState& e, int value) {

@@ -62,7 +62,7 @@ const std::vector<std::string>& end_messages(MatchResult result, MarginBand band
 }
 
 std::string choose_end_text(GameState& s) {
-  const double mine = s.match.score, theirs = s.match.comp_score;
+  const double mine = s.position.score, theirs = s.position.comp_score;
   const MatchResult result = mine > theirs   ? MatchResult::victory
                              : mine < theirs ? MatchResult::defeat
                                              : MatchResult::tie;

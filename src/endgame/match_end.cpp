@@ -13,13 +13,13 @@ EndResult End_Game_rules(GameState& s) {
   result.ran = true;
 
   // 3.-5. Victory, defeat or tie, and the message for the margin.
-  result.victory = s.match.score > s.match.comp_score;
+  result.victory = s.position.score > s.position.comp_score;
   s.endgame.end_text = choose_end_text(s);
   if (result.victory) record_victory(s);  // defeats and ties are never entered
 
   // 7. The next turn's tile and snapshot, as a deal makes them, but no tile is shown.
-  deal_next_letters(s);
-  take_turn_snapshot(s);
+  deal_next_letters(s.position.deck);
+  take_turn_snapshot(s.position, s.snapshots);
 
   // 8.
   s.match.already_ended = 1;

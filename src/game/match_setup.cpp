@@ -2,13 +2,11 @@
 
 #include "board/board.h"
 #include "board/deck.h"
-#include "board/turn.h"
 #include "board/ui/board_cell.h"
 #include "board/ui/board_cursor.h"
 #include "board/ui/flip_supervisor.h"
 #include "board/ui/tile_in_hand.h"
 #include "lexicon/lexicon.h"
-#include "opponent/pick.h"
 #include "scoring/ui/score_panel.h"
 #include "screens/back_key.h"
 #include "screens/first_play_hints.h"
@@ -19,6 +17,7 @@
 #include "screen/decorations.h"
 #include "screen/game.h"
 #include "game/top_bar.h"
+#include "game/turn_flow.h"
 #include "store/store.h"
 #include "store/ui/resume_match.h"
 
@@ -48,17 +47,18 @@ void build_game_screen(Game& g) {
   // 6. No tile of an earlier match stays in hand.
   remove_tile_in_hand(g);
   // 7. A resumed match is played at its saved board size.
-  if (s.match.load_game == 1) s.board.ns = load_saved_board_size(s);
+  if (s.match.load_game == 1) s.position.board.ns = load_saved_board_size(s);
   // 8. The cell elements, at the match's cell size.
-  s.board.squaresize = 1080.0 / s.board.ns;
+  s.position.board.squaresize = 1080.0 / s.position.board.ns;
   create_cell_elements(g);
   create_board_cursor(g);
   // 9. Fresh grids at that size.
-  reset_board(s.board, s.board.ns);
+  reset_board(s.position.board, s.position.board.ns);
+  s.scratch.resize(s.position.board.ns);
   // 10. Both decks shuffled anew, each on its own.
-  build_decks(s.deck, s.rng);
+  build_decks(s.position.deck, s.rng);
   // 11. The tile table, with tile 40's faces drawn for this match.
-  fill_letter_array(s.deck, s.rng);
+  fill_letter_array(s.position.deck, s.rng);
   // 12. The score panel and the counting sound (silent: nothing to count yet).
   create_score_panel(g);
   create_counting_trigger(g);
@@ -85,9 +85,9 @@ void build_game_screen(Game& g) {
   // 20. The first tile: the player's, or the computer's opening move, whose
   // landing deals the player's first tile.
   if (s.settings.go_first == 1) {
-    scr_newdrop(s);
+    deal_or_end(g);
   } else {
     s.match.go_first_play = 1;
-    Pick_Comp_Letters(s);
+    computer_turn(g);
   }
 }

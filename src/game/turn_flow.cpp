@@ -1,28 +1,68 @@
-#include "screen/game.h"
+#include "game/turn_flow.h"
 
+#include "board/turn.h"
 #include "board/ui/tile_in_hand.h"
 #include "endgame/ui/end_game.h"
+#include "opponent/pick.h"
 #include "opponent/ui/comp_tile.h"
+#include "scoring/boardcheck.h"
 #include "scoring/ui/celebration.h"
+#include "scoring/ui/score_panel.h"
+#include "screen/game.h"
+#include "screen/turn_driver.h"
+#include "startup/word_scoring_of.h"
 #include "store/ui/save_game.h"
 
-void ScreenRefs::clear_undo_records() {
-  gs_bigflip.fill(0); gs_blackletter.fill(0);
-  gs_p_tile_inst.fill(0); gs_p_letter_inst.fill(0);
-  gs_c_tile_inst.fill(0); gs_c_letter_inst.fill(0);
+namespace {
+
+class MatchTurns final : public TurnDriver {
+ public:
+  void after_player_tile(Game& g, int c, int r) override { ::after_player_tile(g, c, r); }
+  void deal_or_end(Game& g) override { ::deal_or_end(g); }
+};
+
+}  // namespace
+
+TurnDriver& match_turns() {
+  static MatchTurns turns;
+  return turns;
 }
 
-Game::Game(eng::Engine& e, GameState& s, GameOptions o) : engine(e), state(s), options(std::move(o)) {
-  state.callouts = this;
+void after_player_tile(Game& g, int c, int r) {
+  GameState& s = g.state;
+  s.check = score_player_tile(s.position, word_scoring_of(s), s.player, c, r);
+  Celebration_Routine(g);
+  create_counting_trigger(g);
+  computer_turn(g);
+  deal_or_end(g);
 }
 
-void Game::Celebration_Routine() { ::Celebration_Routine(*this); }
-void Game::End_Game() {
-  ::End_Game(*this);
-  refuse_waiting_save(*this);
+void computer_turn(Game& g) {
+  const ComputerMove move = take_computer_turn(g.state);
+  if (move.match_over)
+    end_match(g);
+  else if (move.placed)
+    create_comp_tile(g, move.c, move.r);
 }
-void Game::comp_tile_placed(int c, int r) { create_comp_tile(*this, c, r); }
-void Game::tile_dealt() {
-  create_tile_in_hand(*this);
-  save_if_waiting(*this);
+
+void deal_or_end(Game& g) {
+  if (!deal_next_tile(g.state.position, g.state.snapshots)) {
+    end_match(g);
+    return;
+  }
+  Match& m = g.state.match;
+  m.rulesup = 0;
+  m.flying = 0;
+  m.computer_thinking = 0;
+  show_tile_in_hand(g);
+}
+
+void show_tile_in_hand(Game& g) {
+  create_tile_in_hand(g);
+  save_if_waiting(g);
+}
+
+void end_match(Game& g) {
+  End_Game(g);
+  refuse_waiting_save(g);
 }

@@ -12,6 +12,7 @@
 #include "scoring/ui/celebration.h"
 #include "scoring/ui/word_list.h"
 #include "screen/game.h"
+#include "game/turn_flow.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void remove_turns_from(Game& g, int from) {
 void press_undo(Game& g) {
   GameState& s = g.state;
   // Before the first deal (the computer's opening move) there is nothing to take back.
-  if (s.deck.deckcount < 1) return;
+  if (s.position.deck.turn_number < 1) return;
   // 1. The button sound.
   g.engine.play_sound("button", s.settings.vol);
   // 2.-3. The victory goes, its picture too (it would crown a match no longer
@@ -68,11 +69,38 @@ void press_undo(Game& g) {
 }
 
 
+namespace {
+
+// The position of the turn before, and what goes with it: the records of the
+// moves taken back, the fallback count of a match back at its first tile, and
+// nothing in motion or waiting for the computer any more.
+bool restore_position(GameState& s) {
+  Match& m = s.match;
+  const bool back_to_first_tile = s.position.deck.turn_number == 2;
+  const SavedFirstTile first =
+      m.reloaded == 1 ? SavedFirstTile{m.reload_frontletter, m.reload_backletter} : SavedFirstTile{};
+  if (!restore_previous_turn(s.position, s.snapshots, first)) return false;
+  if (back_to_first_tile) s.ai.firstplay = 0;
+  m.printscore = s.position.score;
+  // The words of the moves taken back are no longer on the board: neither
+  // side's word list shows them.
+  s.player.reset();
+  s.computer.reset();
+  m.destroyed_comp_tile = 0;
+  m.computer_thinking = 0;
+  m.flying = 0;
+  m.dragging = 0;
+  m.tile_cross_left = 0;
+  return true;
+}
+
+}  // namespace
+
 void restore_turn(Game& g) {
   GameState& s = g.state;
-  if (s.deck.deckcount <= 1) return;  // the first turn: nothing earlier to go back to
-  const int back_to = s.deck.deckcount - 1;
-  if (!restore_previous_turn(s)) return;
+  if (s.position.deck.turn_number <= 1) return;  // the first turn: nothing earlier to go back to
+  const int back_to = s.position.deck.turn_number - 1;
+  if (!restore_position(s)) return;
   // What moved within the last 4 frames belongs to the turns taken back too: a
   // tile still flying or landing, a reply still arriving, a celebration or an
   // end of the match that began after the press.
@@ -93,5 +121,5 @@ void restore_turn(Game& g) {
   // 9. Fresh word lists for both sides.
   replace_word_lists(g);
   // 10.-11. The same tile in hand again, recorded for this turn.
-  g.tile_dealt();
+  show_tile_in_hand(g);
 }

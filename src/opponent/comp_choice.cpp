@@ -8,6 +8,7 @@
 #include "scoring/comp_final_score.h"
 #include "startup/game_state.h"
 #include "startup/settings.h"
+#include "startup/word_scoring_of.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void apply_move_adjustments(GameState& s) {
     ai.varydif_counter = 1;
   }
   // The last two replies to a player who went first only try to score.
-  if (m.tl < 2 && set.go_first == 1) {
+  if (s.position.tiles_left < 2 && set.go_first == 1) {
     m.difficulty = set.difficulty_set;
     m.defense = 0;
   }
@@ -49,20 +50,20 @@ void apply_move_adjustments(GameState& s) {
 
 bool all_ratings_zero(GameState& s) {
   AiState& ai = s.ai;
-  ai.letter1max = largest(s.board.total_AI_board_1);
-  ai.letter2max = largest(s.board.total_AI_board_2);
+  ai.letter1max = largest(s.scratch.total_AI_board_1);
+  ai.letter2max = largest(s.scratch.total_AI_board_2);
   return same_real(ai.letter1max, 0) && same_real(ai.letter2max, 0);
 }
 
 void rank_placements(GameState& s) {
-  Grid<double>& g = s.board.double_AI_board;
+  Grid<double>& g = s.scratch.double_AI_board;
   AiState& ai = s.ai;
   const int rows = g.rows();
   // Both searches run through columns 0 to ns - 1 (the higher ones never
   // hold a rating), each column top to bottom: the grid's own order of
   // cells, so the largest value and the entry taken for it are found in one
   // and the same order.
-  const std::size_t count = static_cast<std::size_t>(s.board.ns) * static_cast<std::size_t>(rows);
+  const std::size_t count = static_cast<std::size_t>(s.position.board.ns) * static_cast<std::size_t>(rows);
   const std::vector<double>& cells = g.cells();
   for (std::size_t i = 0; i < ai.ranked_score.size(); ++i) {
     double best = cells[0];
@@ -99,20 +100,20 @@ void choose_rank(GameState& s) {
   // Ranks r - 1 and r in rows exactly ns apart are the two faces in one
   // board row (their columns are not compared): then rank r + 1 is taken.
   const auto ur = static_cast<std::size_t>(r);
-  const bool same_row = std::abs(ai.ranked_ypos[ur] - ai.ranked_ypos[ur - 1]) == s.board.ns;
+  const bool same_row = std::abs(ai.ranked_ypos[ur] - ai.ranked_ypos[ur - 1]) == s.position.board.ns;
   ai.ai_choice = same_row ? r + 1 : r;
 }
 
-void place_comp_tile(GameState& s, int c, int r, char face) {
+ComputerMove place_comp_tile(GameState& s, int c, int r, char face) {
   s.ai.final_comp_letter = face;
-  place_computer_tile(s.board, c, r, face);
-  Final_Score_Comp_Letters(s, c, r);
-  s.callouts->comp_tile_placed(c, r);
+  place_computer_tile(s.position.board, c, r, face);
+  score_computer_tile(s.position, word_scoring_of(s), s.computer, c, r);
+  return ComputerMove{.placed = true, .c = c, .r = r};
 }
 
-void comp_random(GameState& s) {
+ComputerMove comp_random(GameState& s) {
   AiState& ai = s.ai;
-  const Board& b = s.board;
+  const Board& b = s.position.board;
   const int ns = b.ns;
   int c, r;
   if (ai.firstplay == 1) {
@@ -136,30 +137,26 @@ void comp_random(GameState& s) {
           r = y;
           found = true;
         }
-    if (!found) return;
+    if (!found) return {};
   }
-  place_comp_tile(s, c, r, ai.completter[1]);
+  return place_comp_tile(s, c, r, ai.completter[1]);
 }
 
-void choose_and_place(GameState& s) {
+ComputerMove choose_and_place(GameState& s) {
   AiState& ai = s.ai;
   if (all_ratings_zero(s)) {
     ai.firstplay += 1;
-    comp_random(s);
-    return;
+    return comp_random(s);
   }
   rank_placements(s);
   choose_rank(s);
   const auto choice = static_cast<std::size_t>(ai.ai_choice);
   if (same_real(ai.ranked_score[choice], 0)) {
-    comp_random(s);
-    return;
+    return comp_random(s);
   }
-  const int ns = s.board.ns;
+  const int ns = s.position.board.ns;
   const int c = ai.ranked_xpos[choice];
   const int row = ai.ranked_ypos[choice];
-  if (row < ns)
-    place_comp_tile(s, c, row, ai.completter[1]);
-  else
-    place_comp_tile(s, c, row - ns, ai.completter[2]);
+  if (row < ns) return place_comp_tile(s, c, row, ai.completter[1]);
+  return place_comp_tile(s, c, row - ns, ai.completter[2]);
 }

@@ -4,6 +4,8 @@
 // ranks, the fallback placement, and putting the tile down.
 #include <optional>
 
+#include "opponent/computer_move.h"
+
 struct GameState;
 
 // The first step of a move: counts it and sets difficulty and defense
@@ -29,13 +31,12 @@ std::optional<RankRange> rank_range(int difficulty);
 // Sets ai_choice for the level in force, drawing from state.rng.
 void choose_rank(GameState& s);
 
-// Writes the face to the board, scores the computer's words and calls out for
-// the arriving tile.
-void place_comp_tile(GameState& s, int c, int r, char face);
+// Writes the face to the board and scores the computer's words.
+ComputerMove place_comp_tile(GameState& s, int c, int r, char face);
 
 // The fallback placement of face 1: the centre on the first fallback of the
 // match, a random cell later, the first empty cell when the target is taken.
-void comp_random(GameState& s);
+ComputerMove comp_random(GameState& s);
 
 // Everything after the evaluation: zero test, ranking, choice and placement.
-void choose_and_place(GameState& s);
+ComputerMove choose_and_place(GameState& s);

@@ -10,10 +10,10 @@
 
 RatingView make_rating_view(const GameState& s) {
   RatingView v;
-  const Board& b = s.board;
+  const Board& b = s.position.board;
   v.ns = b.ns;
   v.letters = b.comp_check_board.cells().data();
-  v.owners = b.case_board.cells().data();
+  v.owners = b.owners.cells().data();
   v.two_letter = s.settings.score_2_letter_words == 1;
   const TableSelection& t = s.tables;
   const Lexicon& lex = s.lexicon;
@@ -25,7 +25,7 @@ RatingView make_rating_view(const GameState& s) {
 
 namespace {
 
-// One window read straight from comp_check_board and case_board.
+// One window read straight from comp_check_board and owners.
 template <int L>
 void examine(const RatingView& v, AiState& ai, const WindowCell* cells, int line) {
   char letters[L];
@@ -57,21 +57,6 @@ void examine_window(const RatingView& v, AiState& ai, const WindowCell* cells, i
 void examine_cells(GameState& s, std::initializer_list<WindowCell> cells) {
   examine_window(make_rating_view(s), s.ai, cells.begin(), static_cast<int>(cells.size()),
                  s.ai.threat_direction_counter);
-}
-
-void clear_face_accumulators(AiState& ai) {
-  ai.comp_check_score = 0;
-  ai.comp_threat = 0;
-  for (std::size_t i = 0; i < 4; ++i) ai.threat_direction[i] = 0;
-}
-
-void clear_all_accumulators(AiState& ai) {
-  clear_face_accumulators(ai);
-  ai.threat_direction[4] = 0;
-  ai.threat_direction_counter = 0;
-  ai.player_threat = 0;
-  ai.empty_value = 0;
-  ai.empty_value_check = 0;
 }
 
 }  // namespace
@@ -120,13 +105,13 @@ struct TrialPasses {
   GameState& s;
   void empty_pass(int x, int y) { Score_Comp_Letters(s, x, y); }
   void face_pass(int x, int y, int face) {
-    s.board.comp_check_board(x, y) = s.ai.completter[face];
-    s.board.case_board(x, y) = kOwnerComputer;
+    s.position.board.comp_check_board(x, y) = s.ai.completter[face];
+    s.position.board.owners(x, y) = kOwnerComputer;
     Score_Comp_Letters(s, x, y);
   }
   void done(int x, int y) {
-    s.board.comp_check_board(x, y) = kEmptyCell;
-    s.board.case_board(x, y) = kOwnerEmpty;
+    s.position.board.comp_check_board(x, y) = kEmptyCell;
+    s.position.board.owners(x, y) = kOwnerEmpty;
   }
 };
 
@@ -143,7 +128,7 @@ struct FoundPasses {
     replay_pass(s.ai, found, face == 1 ? CellFindings::kFace1Pass : CellFindings::kFace2Pass);
   }
   void done(int x, int y) {
-    s.board.case_board(x, y) = kOwnerEmpty;
+    s.position.board.owners(x, y) = kOwnerEmpty;
     padded.set_owner(x, y, kOwnerEmpty);
   }
 };
@@ -152,7 +137,8 @@ struct FoundPasses {
 // accumulators cleared exactly between them as the rating needs.
 template <class Passes>
 void rate_empty_cells(GameState& s, Passes& passes) {
-  Board& b = s.board;
+  const Board& b = s.position.board;
+  ComputerScratch& g = s.scratch;
   AiState& ai = s.ai;
   const int ns = b.ns;
   const double defense = s.match.defense;
@@ -164,32 +150,32 @@ void rate_empty_cells(GameState& s, Passes& passes) {
       ai.empty_value_check = 1;
       passes.empty_pass(x, y);
       ai.empty_value_check = 0;
-      b.player_threat_board(x, y) = ai.player_threat * defense;
-      b.empty_value_board(x, y) = ai.empty_value;
+      g.player_threat_board(x, y) = ai.player_threat * defense;
+      g.empty_value_board(x, y) = ai.empty_value;
 
       // Face 1 on the cell as the computer's. comp_threat and the line
       // tallies still hold the empty pass's weights, so this face is
       // credited with them; face 2 is not.
       passes.face_pass(x, y, 1);
-      b.comp_score_board_1(x, y) = ai.comp_check_score;
-      b.comp_threat_board1(x, y) = ai.comp_threat;
+      g.comp_score_board_1(x, y) = ai.comp_check_score;
+      g.comp_threat_board1(x, y) = ai.comp_threat;
       const double rating1 = rate_face(ai, defense);
-      b.total_AI_board_1(x, y) = rating1;
-      b.double_AI_board(x, y) = rating1;
-      clear_face_accumulators(ai);
+      g.total_AI_board_1(x, y) = rating1;
+      g.double_AI_board(x, y) = rating1;
+      ai.clear_face_accumulators();
 
       // Face 2.
       passes.face_pass(x, y, 2);
-      b.comp_score_board_2(x, y) = ai.comp_check_score;
-      b.comp_threat_board2(x, y) = ai.comp_threat;
+      g.comp_score_board_2(x, y) = ai.comp_check_score;
+      g.comp_threat_board2(x, y) = ai.comp_threat;
       const double rating2 = rate_face(ai, defense);
-      b.total_AI_board_2(x, y) = rating2;
-      b.double_AI_board(x, y + ns) = rating2;
+      g.total_AI_board_2(x, y) = rating2;
+      g.double_AI_board(x, y + ns) = rating2;
 
       // The cell is empty again; an owner left unrecorded by a resumed match
       // becomes 20 here, before the cells after it are rated.
       passes.done(x, y);
-      clear_all_accumulators(ai);
+      ai.clear_cell_accumulators();
     }
   }
 }
@@ -197,15 +183,15 @@ void rate_empty_cells(GameState& s, Passes& passes) {
 }  // namespace
 
 void evaluate_board_by_passes(GameState& s) {
-  s.board.comp_check_board = s.board.board;
-  clear_all_accumulators(s.ai);
+  s.position.board.comp_check_board = s.position.board.board;
+  s.ai.clear_cell_accumulators();
   TrialPasses passes{s};
   rate_empty_cells(s, passes);
 }
 
 void evaluate_board(GameState& s) {
-  s.board.comp_check_board = s.board.board;
-  clear_all_accumulators(s.ai);
+  s.position.board.comp_check_board = s.position.board.board;
+  s.ai.clear_cell_accumulators();
   const RatingView view = make_rating_view(s);  // after the copy: it points into comp_check_board
   PaddedBoard padded;
   if (!padded.fill(view)) {

@@ -6,7 +6,7 @@
 struct GameState;
 struct AiState;
 
-// Examines every window through (x, y) on comp_check_board / case_board and
+// Examines every window through (x, y) on comp_check_board / owners and
 // adds to the accumulators of state.ai.
 void Score_Comp_Letters(GameState& s, int x, int y);
 
@@ -27,6 +27,6 @@ double rate_face(AiState& ai, double defense);
 void evaluate_board(GameState& s);
 
 // The same evaluation with each pass reading the trial board itself
-// (Score_Comp_Letters on comp_check_board / case_board): the reference the
+// (Score_Comp_Letters on comp_check_board / owners): the reference the
 // one-walk evaluation is held to, and the way for boards of other sizes.
 void evaluate_board_by_passes(GameState& s);

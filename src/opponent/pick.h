@@ -1,12 +1,14 @@
 #pragma once
 // The computer's turn: draws its tile, rates the board, chooses and places.
+#include "opponent/computer_move.h"
+
 struct GameState;
 
-// Starts the computer's move, or ends the match when the computer has no tile
+// The computer's move, or the end of the match when the computer has no tile
 // left or the board is full.
-void Pick_Comp_Letters(GameState& s);
+ComputerMove take_computer_turn(GameState& s);
 
 // The whole move with the two faces of the tile (kept as completter[1] and
 // [2]): the per-move adjustments, the rating of every empty cell, then the
 // ranking, choice and placement.
-void Place_Comp_Letters(GameState& s, char face1, char face2);
+ComputerMove play_computer_tile(GameState& s, char face1, char face2);

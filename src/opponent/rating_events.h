@@ -24,7 +24,7 @@ struct GameState;
 struct RatingView {
   int ns = 0;
   const char* letters = nullptr;  // comp_check_board, column-major like every grid
-  const int* owners = nullptr;    // case_board
+  const int* owners = nullptr;    // owners
   bool two_letter = false;
   std::array<const WordSet*, 6> words{};       // [2..4] score_map2..4, [5] dictionary5
   std::array<const ThreatTable*, 6> own{};     // threat_map2..5

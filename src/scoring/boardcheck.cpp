@@ -2,31 +2,35 @@
 
 #include "scoring/window_words.h"
 #include "scoring/windows.h"
+#include "startup/board_geometry.h"
 #include "startup/game_state.h"
 
 namespace {
 // The player's tiles are the upper-case letters of board.
+void check_cells(Position& p, const WordScoring& rules, MoveRecord& record, const WindowCell* cells, int length) {
+  score_window_words(p.board.board, Side::Player, cells, length, rules.lexicon, rules.centres,
+                     WordTarget{record, p.score});
+}
 void check_cells(GameState& s, const WindowCell* cells, int length) {
-  score_window_words(s.board.board, Side::Player, cells, length, s.lexicon, s.board, s.display,
-                     WordTarget{s.player, s.match.score});
+  check_cells(s.position, WordScoring{s.lexicon, s.settings.score_2_letter_words == 1,
+                                      cell_centres(s.position.board, s.display)},
+              s.player, cells, length);
 }
 }  // namespace
 
-void Boardcheck(GameState& s, int px, int py) {
-  PlayerCheck& check = s.check;
-  check.p_direction = 0;
-  check.p_direction_check = 0;
+PlayerCheck score_player_tile(Position& p, const WordScoring& rules, MoveRecord& record, int c, int r) {
+  PlayerCheck check;
   walk_windows(
-      px, py, s.settings.score_2_letter_words == 1,
-      [&](const Window& w) { check_cells(s, w.cells.data(), w.length); },
+      c, r, rules.two_letter_words,
+      [&](const Window& w) { check_cells(p, rules, record, w.cells.data(), w.length); },
       [&](int) {
         // A line counts when its three- to five-letter windows raised the move's points.
-        if (s.player.playscore > check.p_direction_check) {
+        if (record.playscore > check.p_direction_check) {
           ++check.p_direction;
-          check.p_direction_check = s.player.playscore;
+          check.p_direction_check = record.playscore;
         }
       });
-  s.callouts->Celebration_Routine();
+  return check;
 }
 
 void Checkword2(GameState& s, int x1, int y1, int x2, int y2) {

@@ -1,12 +1,22 @@
 #pragma once
 // The player's board check: the words that the player's new tile completes.
-struct GameState;
+#include "board/position.h"
+#include "scoring/word_scoring.h"
 
-// Examines every window through (px, py) in the shared window order, scores
-// the player's words into state.player and match.score, counts in
-// check.p_direction the lines that scored a word of three to five letters,
-// and ends by starting the celebration (callouts->Celebration_Routine()).
-void Boardcheck(GameState& s, int px, int py);
+struct GameState;
+struct MoveRecord;
+
+// The lines of the player's move that scored a word of three to five letters
+// (p_direction), and the move's points when the last of them was counted.
+struct PlayerCheck {
+  int p_direction = 0;
+  double p_direction_check = 0;
+};
+
+// Examines every window through (c, r) in the shared window order, scores the
+// player's words into the record and the position's score, and counts the
+// lines that scored.
+PlayerCheck score_player_tile(Position& p, const WordScoring& rules, MoveRecord& record, int c, int r);
 
 // One window each, its cells in forward order (cell 1 first).
 void Checkword2(GameState& s, int x1, int y1, int x2, int y2);

@@ -2,19 +2,25 @@
 
 #include "scoring/window_words.h"
 #include "scoring/windows.h"
+#include "startup/board_geometry.h"
 #include "startup/game_state.h"
 
 namespace {
 // The computer's tiles are the lower-case letters of its working copy.
+void check_cells(Position& p, const WordScoring& rules, MoveRecord& record, const WindowCell* cells, int length) {
+  score_window_words(p.board.comp_check_board, Side::Computer, cells, length, rules.lexicon, rules.centres,
+                     WordTarget{record, p.comp_score});
+}
 void check_cells(GameState& s, const WindowCell* cells, int length) {
-  score_window_words(s.board.comp_check_board, Side::Computer, cells, length, s.lexicon, s.board, s.display,
-                     WordTarget{s.computer, s.match.comp_score});
+  check_cells(s.position, WordScoring{s.lexicon, s.settings.score_2_letter_words == 1,
+                                      cell_centres(s.position.board, s.display)},
+              s.computer, cells, length);
 }
 }  // namespace
 
-void Final_Score_Comp_Letters(GameState& s, int x, int y) {
-  walk_windows(x, y, s.settings.score_2_letter_words == 1,
-               [&](const Window& w) { check_cells(s, w.cells.data(), w.length); });
+void score_computer_tile(Position& p, const WordScoring& rules, MoveRecord& record, int c, int r) {
+  walk_windows(c, r, rules.two_letter_words,
+               [&](const Window& w) { check_cells(p, rules, record, w.cells.data(), w.length); });
 }
 
 void Final_Comp_Checkword2(GameState& s, int x1, int y1, int x2, int y2) {

@@ -1,12 +1,16 @@
 #pragma once
 // The computer's word scoring: the words that its placed tile completes.
-struct GameState;
+#include "board/position.h"
+#include "scoring/word_scoring.h"
 
-// Examines every window through (x, y) in the shared window order on
+struct GameState;
+struct MoveRecord;
+
+// Examines every window through (c, r) in the shared window order on
 // comp_check_board (a fresh copy of board), scores the computer's words by the
-// full word lists whatever the level, into state.computer and
-// match.comp_score. Counts no lines and starts no celebration.
-void Final_Score_Comp_Letters(GameState& s, int x, int y);
+// full word lists whatever the level, into the record and the position's
+// comp_score. Counts no lines and starts no celebration.
+void score_computer_tile(Position& p, const WordScoring& rules, MoveRecord& record, int c, int r);
 
 // One window each, its cells in reading order.
 void Final_Comp_Checkword2(GameState& s, int x1, int y1, int x2, int y2);

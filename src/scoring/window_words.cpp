@@ -14,7 +14,7 @@ bool owned_by(Side side, char c) {
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void record_word(const char* lowered, int length, bool backward, const WindowCell& first, const WindowCell& last,
-                 const Board& b, const Display& d, WordTarget target) {
+                 const CellCentres& centres, WordTarget target) {
   std::string word(static_cast<std::size_t>(length), ' ');
   for (int i = 0; i < length; ++i) {
     const char c = lowered[backward ? length - 1 - i : i];
@@ -22,8 +22,8 @@ void record_word(const char* lowered, int length, bool backward, const WindowCel
   }
   const WindowCell& start = backward ? last : first;
   const WindowCell& end = backward ? first : last;
-  target.record.record(word, length, cell_center_x(b, d, start.c), cell_center_y(b, d, start.r),
-                       cell_center_x(b, d, end.c), cell_center_y(b, d, end.r));
+  target.record.record(word, length, centres.x(start.c), centres.y(start.r),
+                       centres.x(end.c), centres.y(end.r));
   const int points = word_points(length);
   target.record.playscore += points;
   target.total += points;
@@ -31,7 +31,7 @@ void record_word(const char* lowered, int length, bool backward, const WindowCel
 }  // namespace
 
 void score_window_words(const Grid<char>& letters, Side side, const WindowCell* cells, int length,
-                        const Lexicon& lex, const Board& b, const Display& d, WordTarget target) {
+                        const Lexicon& lex, const CellCentres& centres, WordTarget target) {
   char lowered[5];
   std::uint32_t forward = 0, backward = 0;
   for (int i = 0; i < length; ++i) {
@@ -49,6 +49,6 @@ void score_window_words(const Grid<char>& letters, Side side, const WindowCell* 
   const WordSet& words = lex.dictionary(length);
   const WindowCell& first = cells[0];
   const WindowCell& last = cells[length - 1];
-  if (words.contains_code(forward)) record_word(lowered, length, false, first, last, b, d, target);
-  if (words.contains_code(backward)) record_word(lowered, length, true, first, last, b, d, target);
+  if (words.contains_code(forward)) record_word(lowered, length, false, first, last, centres, target);
+  if (words.contains_code(backward)) record_word(lowered, length, true, first, last, centres, target);
 }

@@ -8,8 +8,7 @@
 #include "base/grid.h"
 #include "scoring/windows.h"
 
-struct Board;
-struct Display;
+struct CellCentres;
 struct Lexicon;
 struct MoveRecord;
 
@@ -26,4 +25,4 @@ struct WordTarget {
 // centres of its first and last letter in reading order, and adds its points
 // to the record's playscore and to the total.
 void score_window_words(const Grid<char>& letters, Side side, const WindowCell* cells, int length,
-                        const Lexicon& lex, const Board& b, const Display& d, WordTarget target);
+                        const Lexicon& lex, const CellCentres& centres, WordTarget target);

@@ -37,7 +37,7 @@ Greeting::Greeting(Game& g) : g_(g) {
 }
 
 void Greeting::step() {
-  if (g_.state.deck.deckcount >= 2) destroy();
+  if (g_.state.position.deck.turn_number >= 2) destroy();
 }
 
 void Greeting::draw() {

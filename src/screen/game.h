@@ -1,10 +1,10 @@
 #pragma once
-// The game: the engine, the game state and the screens that join them. It
-// answers the rules' call-outs by handing them to the game screen's parts.
+// The game: the engine, the game state and the screens that join them.
 #include <array>
 #include <string>
 
 #include "engine/engine.h"
+#include "screen/turn_driver.h"
 #include "startup/game_state.h"
 
 // Element ids of the game screen that several parts reach: the undo records
@@ -55,7 +55,7 @@ struct GameOptions {
   std::string data_dir;   // explicit lexicon folder
 };
 
-class Game : public Callouts {
+class Game {
  public:
   Game(eng::Engine& engine, GameState& state, GameOptions options);
 
@@ -68,11 +68,8 @@ class Game : public Callouts {
   // lets the browser go back).
   bool ended_by_back_key = false;
 
-  // Rules call-outs, answered by the game screen's parts.
-  void Celebration_Routine() override;
-  void End_Game() override;
-  void comp_tile_placed(int c, int r) override;
-  void tile_dealt() override;
+  // The life of a turn, installed when the program starts.
+  TurnDriver* turns = nullptr;
 };
 
 // Screen names.

@@ -96,7 +96,7 @@ void FlipHint::step() {
 PlayHint::PlayHint(Game& g) : HintCallout(g, "play_hint", kCaption, 190) { kind = "play hint"; }
 
 void PlayHint::step() {
-  if (g_.state.deck.deckcount <= 1) return;
+  if (g_.state.position.deck.turn_number <= 1) return;
   const Display& d = g_.state.display;
   auto& hint = engine().create<ScoreHint>(0.5 * d.w, d.adjustedh / 3, g_);
   const double below = hint.y + 370 * overlay_scale(g_);
@@ -116,7 +116,7 @@ void ScoreHint::on_create() {
 }
 
 void ScoreHint::step() {
-  if (g_.state.deck.deckcount > 2) dismiss_score_hint(g_);
+  if (g_.state.position.deck.turn_number > 2) dismiss_score_hint(g_);
 }
 
 void ScoreHint::draw() {

@@ -63,7 +63,7 @@ void leave_match(Game& g) {
   for (RulesPanel* r : e.all<RulesPanel>()) r->destroy();
   // 4. No lock; the chosen settings in force again.
   m.rulesup = 0;
-  m.tl = g.state.settings.tl_set;
+  g.state.position.tiles_left = g.state.settings.tl_set;
   m.defense = g.state.settings.set_defense;
   m.difficulty = g.state.settings.difficulty_set;
   // 5. The sparks of the eight word-celebration effects.

@@ -112,7 +112,7 @@ void build_right_column(Game& g) {
   label("Grid Size", cx, top + 0.08 * h, heading);
   std::vector<std::pair<std::string, double>> sizes;
   for (int n = 5; n <= 15; ++n) sizes.push_back({std::to_string(n), n});
-  number_row(g, cx, top + 0.125 * h, 53 * r, 0.8 * r, "ns", sizes, [&s] { return s.board.ns; });
+  number_row(g, cx, top + 0.125 * h, 53 * r, 0.8 * r, "ns", sizes, [&s] { return s.position.board.ns; });
 
   label("Computer Skill Level", cx, top + 0.19 * h, heading);
   std::vector<std::pair<std::string, double>> levels;
@@ -177,7 +177,7 @@ void build_menu_screen(Game& g) {
   // The visible area, 1080 x hypoheight, aligned to the top of the design space.
   g.engine.set_view(s.display.w, s.display.hypoheight);
   // 1. The chosen tile count back in force, and no panel up.
-  s.match.tl = s.settings.tl_set;
+  s.position.tiles_left = s.settings.tl_set;
   s.match.rulesup = 0;
   // 2. The left column by the visible height; the layout height for the right
   //    column and every later panel.

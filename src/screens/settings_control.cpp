@@ -15,7 +15,7 @@ bool apply_setting(Game& g, const std::string& name, double value) {
   GameState& s = g.state;
   if (name == "ns") {
     if (!whole_in(value, 5, 15)) return false;
-    s.board.ns = static_cast<int>(value);
+    s.position.board.ns = static_cast<int>(value);
   } else if (name == "difficulty_set") {
     if (!whole_in(value, 1, 10)) return false;
     s.settings.difficulty_set = static_cast<int>(value);
@@ -27,7 +27,7 @@ bool apply_setting(Game& g, const std::string& name, double value) {
   } else if (name == "tl_set") {
     if (std::find(kMatchTileCounts.begin(), kMatchTileCounts.end(), value) == kMatchTileCounts.end()) return false;
     s.settings.tl_set = static_cast<int>(value);
-    s.match.tl = s.settings.tl_set;
+    s.position.tiles_left = s.settings.tl_set;
   } else if (name == "go_first" || name == "score_2_letter_words") {
     if (value != 0 && value != 1) return false;
     (name == "go_first" ? s.settings.go_first : s.settings.score_2_letter_words) = static_cast<int>(value);

@@ -7,13 +7,14 @@ void set_global_defaults(GameState& s) {
   s.match = Match{};
   s.match.difficulty = s.settings.difficulty_set;
   s.match.defense = s.settings.set_defense;
-  s.match.tl = s.settings.tl_set;
+  s.position.tiles_left = s.settings.tl_set;
   s.ai = AiState{};
   s.check = PlayerCheck{};
   s.endgame = EndState{};
   s.player.reset();
   s.computer.reset();
   s.tables = TableSelection{};
-  reset_board(s.board, 9);
+  reset_board(s.position.board, 9);
+  s.scratch.resize(9);
   reset_snapshots(s.snapshots);
 }

@@ -6,12 +6,12 @@ void reset_match_values(GameState& s) {
   Match& m = s.match;
   m.difficulty = s.settings.difficulty_set;
   m.defense = s.settings.set_defense;
-  m.tl = s.settings.tl_set;
-  s.deck.deckcount = 0;
+  s.position.tiles_left = s.settings.tl_set;
+  s.position.deck.turn_number = 0;
 
-  m.score = 0;
+  s.position.score = 0;
   m.printscore = 0;
-  m.comp_score = 0;
+  s.position.comp_score = 0;
 
   // Every input lock is cleared, so a match left while a hint or panel was up
   // starts with the tile free.
@@ -37,17 +37,5 @@ void reset_match_values(GameState& s) {
   s.player.reset();
   s.computer.reset();
 
-  AiState& ai = s.ai;
-  ai.firstplay = 0;
-  ai.varydif_counter = 0;
-  ai.comp_check_score = 0;
-  ai.comp_threat = 0;
-  ai.player_threat = 0;
-  ai.total_AI = 0;
-  ai.letter1max = 0;
-  ai.letter2max = 0;
-  ai.total_threat_score = 0;
-  ai.empty_value = 0;
-  ai.threat_direction.fill(0);
-  ai.threat_direction_counter = 0;
+  s.ai.reset_for_match();
 }

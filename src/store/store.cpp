@@ -208,14 +208,14 @@ void load_records(GameState& s) {
 
 void record_victory(GameState& s) {
   const char* section = high_score_section(s.settings.tl_set);
-  StoreChange change{section, {}, {}, true, s.match.score};
+  StoreChange change{section, {}, {}, true, s.position.score};
   const StoreWrite w = write_changes(s, {change});
   auto& list = s.records.list_for(s.settings.tl_set);
   if (w.read) {
     list = read_list(w.doc, section);  // the file's list, which may hold another game's scores too
     return;
   }
-  list.push_back(s.match.score);
+  list.push_back(s.position.score);
   std::sort(list.begin(), list.end(), std::greater<>());
 }
 
@@ -258,22 +258,22 @@ bool saved_match_present(GameState& s) {
 bool save_match(GameState& s) {
   std::vector<StoreChange> changes;
   // 2. the match's values.
-  changes.push_back(number_change(kSaved, "score", s.match.score));
-  changes.push_back(number_change(kSaved, "comp_score", s.match.comp_score));
-  changes.push_back(number_change(kSaved, "tiles_left", s.match.tl));
-  changes.push_back(string_change(kSaved, "front_letter", std::string(1, s.deck.frontletter)));
-  changes.push_back(string_change(kSaved, "back_letter", std::string(1, s.deck.backletter)));
+  changes.push_back(number_change(kSaved, "score", s.position.score));
+  changes.push_back(number_change(kSaved, "comp_score", s.position.comp_score));
+  changes.push_back(number_change(kSaved, "tiles_left", s.position.tiles_left));
+  changes.push_back(string_change(kSaved, "front_letter", std::string(1, s.position.deck.frontletter)));
+  changes.push_back(string_change(kSaved, "back_letter", std::string(1, s.position.deck.backletter)));
   changes.push_back(number_change(kSaved, "defense", s.match.defense));
   changes.push_back(number_change(kSaved, "difficulty", s.match.difficulty));
-  changes.push_back(number_change(kSaved, "ns", s.board.ns));
+  changes.push_back(number_change(kSaved, "ns", s.position.board.ns));
   // 3. every cell, column by column: its letter, then its owner code.
-  const Board& b = s.board;
+  const Board& b = s.position.board;
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
-      if (!b.board.contains(c, r) || !b.case_board.contains(c, r)) continue;
+      if (!b.board.contains(c, r) || !b.owners.contains(c, r)) continue;
       changes.push_back(string_change(std::to_string(c), std::to_string(r), std::string(1, b.board(c, r))));
       changes.push_back(number_change(std::to_string(c + kOwnerSectionOffset),
-                                      std::to_string(r + kOwnerSectionOffset), b.case_board(c, r)));
+                                      std::to_string(r + kOwnerSectionOffset), b.owners(c, r)));
     }
   }
   // A match that Load Game would refuse is not written over the slot there.
@@ -299,24 +299,24 @@ int load_saved_board_size(GameState& s) {
 void load_saved_match(GameState& s) {
   const IniDocument doc = read_store(s).doc;
   Match& m = s.match;
-  m.score = doc.number(kSaved, "score", 0);
-  m.printscore = m.score;
-  m.tl = doc.whole(kSaved, "tiles_left", 20);
-  m.comp_score = doc.number(kSaved, "comp_score", 0);
+  s.position.score = doc.number(kSaved, "score", 0);
+  m.printscore = s.position.score;
+  s.position.tiles_left = doc.whole(kSaved, "tiles_left", 20);
+  s.position.comp_score = doc.number(kSaved, "comp_score", 0);
   m.defense = doc.number(kSaved, "defense", 1);
   const int level = doc.whole(kSaved, "difficulty", 8);
   m.difficulty = (level >= 1 && level <= 10) ? level : 8;
 
-  Board& b = s.board;
+  Board& b = s.position.board;
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
-      if (!b.board.contains(c, r) || !b.case_board.contains(c, r)) continue;
+      if (!b.board.contains(c, r) || !b.owners.contains(c, r)) continue;
       b.board(c, r) = read_cell_letter(doc, std::to_string(c), std::to_string(r));
-      b.case_board(c, r) =
+      b.owners(c, r) =
           read_owner(doc, std::to_string(c + kOwnerSectionOffset), std::to_string(r + kOwnerSectionOffset));
     }
   }
 
-  s.deck.frontletter = read_tile_letter(doc, "front_letter", 'A');
-  s.deck.backletter = read_tile_letter(doc, "back_letter", 'B');
+  s.position.deck.frontletter = read_tile_letter(doc, "front_letter", 'A');
+  s.position.deck.backletter = read_tile_letter(doc, "back_letter", 'B');
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/turn_flow.h"
 #include "endgame/end_messages.h"
 #include "screen/clear_effects.h"
 #include "endgame/ui/end_message.h"
@@ -26,9 +27,9 @@ class EndGameScreen : public ::testing::Test {
   GameState& s() { return f.state; }
   // Ends the match with these scores, as the computer's turn or the deal does.
   void end_with(double score, double comp_score) {
-    s().match.score = score;
-    s().match.comp_score = comp_score;
-    f.game.End_Game();
+    s().position.score = score;
+    s().position.comp_score = comp_score;
+    end_match(f.game);
   }
   std::size_t count(const char* kind) const { return f.engine.count_kind(kind); }
   eng::Element* element(const char* kind) const {
@@ -64,7 +65,7 @@ class EndGameScreen : public ::testing::Test {
 
 TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothTimes) {
   s().settings.tl_set = 20;
-  const int deckcount = s().deck.deckcount;
+  const int turn_number = s().position.deck.turn_number;
   f.engine.take_sounds();
   end_with(30, 10);
   const std::string end_text = s().endgame.end_text;
@@ -72,10 +73,10 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
   // The second caller of the same frame: only the trails' sparks are stopped.
   const eng::SystemId trail = f.engine.create_particle_system(0);
   f.game.refs.Sname[3] = trail;
-  f.game.End_Game();
+  end_match(f.game);
   EXPECT_FALSE(f.engine.particle_system_exists(trail));
 
-  EXPECT_EQ(s().deck.deckcount, deckcount + 1);
+  EXPECT_EQ(s().position.deck.turn_number, turn_number + 1);
   EXPECT_EQ(s().endgame.end_text, end_text);
   EXPECT_EQ(s().records.high_scores[0], 30);
   EXPECT_EQ(s().records.high_scores[1], 0);
@@ -207,7 +208,7 @@ TEST_F(EndGameScreen, PlayAgainStartsANewMatch) {
   EXPECT_EQ(count("play again button"), 0u);
   EXPECT_EQ(count("victory spiral"), 0u);
   EXPECT_EQ(s().match.already_ended, 0);
-  EXPECT_EQ(s().match.score, 0);
+  EXPECT_EQ(s().position.score, 0);
 }
 
 class VictoryOnATallDisplay : public EndGameScreen {
@@ -379,9 +380,9 @@ TEST_F(EndGameScreen, WhileAPanelIsUpTheMedalStaysAtItsStart) {
 // flight: they fly apart, below the board and behind every text.
 void expect_medals_fanned_below_the_board(GameFixture& f) {
   f.new_match();
-  f.state.match.score = 30;
-  f.state.match.comp_score = 10;
-  f.game.End_Game();
+  f.state.position.score = 30;
+  f.state.position.comp_score = 10;
+  end_match(f.game);
   f.frames(250);
   ASSERT_EQ(f.engine.count_kind("hold medal caption"), 3u);
   const Display& d = f.state.display;

@@ -46,7 +46,7 @@ class FirstPlayHintsTest : public ::testing::Test {
     f.tap(f.cell_x(c), f.cell_y(r));
     drag_to(f, f.cell_x(c), f.cell_y(r));
     f.frames(5);
-    return f.state.match.flying == 0 && f.state.board.board.at(c, r) == '*' && hand(f) != nullptr;
+    return f.state.match.flying == 0 && f.state.position.board.board.at(c, r) == '*' && hand(f) != nullptr;
   }
   // Flips, plays one turn and waits for the score hint.
   void reach_score_hint() {
@@ -89,9 +89,9 @@ TEST_F(FirstPlayHintsTest, TheScoreHintBlocksPlacingButNotFlippingUntilGotIt) {
   EXPECT_EQ(f.state.match.hint_up, 1);
   for (const char* text : {ScoreHint::kCaption, ScoreHint::kNote, GotItButton::kLabel}) EXPECT_TRUE(f.drawn(text)) << text;
   EXPECT_TRUE(placing_refused());
-  const char before = f.state.deck.currentletter;
+  const char before = f.state.position.deck.currentletter;
   flip();
-  EXPECT_NE(f.state.deck.currentletter, before);
+  EXPECT_NE(f.state.position.deck.currentletter, before);
   eng::Element* got_it = f.engine.first<GotItButton>();
   f.tap(got_it->x, got_it->y);
   expect_score_hint_gone_and_play_goes_on();

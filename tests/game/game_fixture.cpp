@@ -9,6 +9,7 @@
 #include "lexicon/lexicon.h"
 #include "screens/menu.h"
 #include "app/program.h"
+#include "startup/board_geometry.h"
 
 std::string fresh_test_folder() {
   static std::atomic<int> counter{0};
@@ -54,7 +55,7 @@ GameFixture::GameFixture(FixtureOptions o)
   if (options.tips_seen) std::ofstream(state.store_path) << "[section]\ntips=1\n";
   start_program(game);
   frames(1);  // start-up runs and moves on to the menu
-  state.board.ns = options.ns;
+  state.position.board.ns = options.ns;
 }
 
 GameFixture::~GameFixture() {
@@ -108,5 +109,5 @@ bool GameFixture::drawn(const std::string& text) const {
   return std::any_of(all.begin(), all.end(), [&](const eng::DrawnText& t) { return t.text == text; });
 }
 
-double GameFixture::cell_x(int c) const { return cell_center_x(state.board, state.display, c); }
-double GameFixture::cell_y(int r) const { return cell_center_y(state.board, state.display, r); }
+double GameFixture::cell_x(int c) const { return cell_center_x(state.position.board, state.display, c); }
+double GameFixture::cell_y(int r) const { return cell_center_y(state.position.board, state.display, r); }

@@ -54,7 +54,7 @@ class LeaveDialogTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   std::string board() const {
-    const auto& cells = f.state.board.board.cells();
+    const auto& cells = f.state.position.board.board.cells();
     return std::string(cells.begin(), cells.end());
   }
   GameFixture f;
@@ -63,8 +63,8 @@ class LeaveDialogTest : public ::testing::Test {
 TEST_F(LeaveDialogTest, NoGoesBackToTheMatchUnchanged) {
   play_a_turn();
   const std::string before = board();
-  const char letter = f.state.deck.currentletter;
-  const double score = f.state.match.score, comp_score = f.state.match.comp_score;
+  const char letter = f.state.position.deck.currentletter;
+  const double score = f.state.position.score, comp_score = f.state.position.comp_score;
   top_bar("Menu");
   ASSERT_EQ(f.engine.count_kind("leave dialog"), 1u);
   EXPECT_EQ(f.state.match.rulesup, 1);
@@ -76,9 +76,9 @@ TEST_F(LeaveDialogTest, NoGoesBackToTheMatchUnchanged) {
   EXPECT_EQ(f.state.match.rulesup, 0);
   EXPECT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(board(), before);
-  EXPECT_EQ(f.state.deck.currentletter, letter);
-  EXPECT_EQ(f.state.match.score, score);
-  EXPECT_EQ(f.state.match.comp_score, comp_score);
+  EXPECT_EQ(f.state.position.deck.currentletter, letter);
+  EXPECT_EQ(f.state.position.score, score);
+  EXPECT_EQ(f.state.position.comp_score, comp_score);
   EXPECT_TRUE(can_tap(f));
 }
 
@@ -97,7 +97,7 @@ TEST_F(LeaveDialogTest, YesDuringTheComputersMoveLeavesForTheMenuAndRecordsNothi
   EXPECT_EQ(f.state.match.rulesup, 1);  // the dialog still holds the lock
   tap_kind("yes");
   EXPECT_EQ(f.engine.screen(), "menu");
-  EXPECT_EQ(f.state.match.tl, 25);
+  EXPECT_EQ(f.state.position.tiles_left, 25);
   EXPECT_EQ(f.state.match.difficulty, 3);
   EXPECT_EQ(f.state.match.defense, 4);
   EXPECT_EQ(f.state.match.rulesup, 0);
@@ -107,7 +107,7 @@ TEST_F(LeaveDialogTest, YesDuringTheComputersMoveLeavesForTheMenuAndRecordsNothi
   tap_menu_button("New Game");
   ASSERT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(f.state.match.difficulty, 3);
-  EXPECT_EQ(f.state.match.tl, 25);
+  EXPECT_EQ(f.state.position.tiles_left, 25);
   EXPECT_EQ(board().find_first_not_of('*'), std::string::npos);
 }
 
@@ -170,7 +170,7 @@ TEST_F(LeaveDialogTest, WhileTheRulesAreUpATapOnTheBoardPlacesNothing) {
   const auto [c, r] = first_empty(f);
   (void)r;
   // A cell under the panel, in the middle of the board.
-  const int row = f.state.board.ns / 2;
+  const int row = f.state.position.board.ns / 2;
   ASSERT_TRUE(panel->contains_point(f.cell_x(c), f.cell_y(row)));
   f.tap(f.cell_x(c), f.cell_y(row));
   EXPECT_EQ(f.state.match.flying, 0);
@@ -187,7 +187,7 @@ TEST_F(LeaveDialogTest, WhileTheRulesAreUpATapOnTheBoardPlacesNothing) {
 TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
   play_a_turn();
   const std::string before = board();
-  const int deckcount = f.state.deck.deckcount, tl = f.state.match.tl;
+  const int turn_number = f.state.position.deck.turn_number, tl = f.state.position.tiles_left;
   std::filesystem::remove(f.state.store_path);
   for (const char* label : {"Undo", "Save", "Menu", "Rules"}) {
     SCOPED_TRACE(label);
@@ -197,8 +197,8 @@ TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
     drag_to(f, b->x, b->y);
     f.frames(30);
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(f.state.deck.deckcount, deckcount);
-    EXPECT_EQ(f.state.match.tl, tl);
+    EXPECT_EQ(f.state.position.deck.turn_number, turn_number);
+    EXPECT_EQ(f.state.position.tiles_left, tl);
     EXPECT_EQ(f.state.match.undo_clicked, 0);
     EXPECT_EQ(f.state.match.rulesup, 0);
     EXPECT_TRUE(f.engine.all<Overlay>().empty());
@@ -229,12 +229,12 @@ TEST_F(LeaveDialogTest, ATapOnTheRulesOverSaveSuccessfulClosesTheRulesAlone) {
 TEST(LeaveDialogAtTheEnd, StandsInFrontOfTheVictoryAndItsFirstYesLeaves) {
   GameFixture g;
   g.state.settings.go_first = 1;
-  g.state.board.ns = 5;
+  g.state.position.board.ns = 5;
   g.new_match();
   while (wait_until(g, [&] { return can_tap(g) || g.state.match.already_ended == 1; }) &&
          g.state.match.already_ended == 0) {
     g.tap(g.cell_x(first_empty(g).first), g.cell_y(first_empty(g).second));
-    g.state.match.score = 500;  // a sure victory
+    g.state.position.score = 500;  // a sure victory
   }
   g.frames(3 * 60);  // the victory picture shows after two seconds
   ASSERT_EQ(g.engine.count_kind("victory picture"), 1u);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/turn_flow.h"
 #include "endgame/end_messages.h"
 #include "endgame/ui/end_message.h"
 #include "game_fixture.h"
@@ -155,9 +156,9 @@ class Walker {
 // leaves no tile in hand).
 void end_with(Walker& w, double score, double comp_score) {
   remove_tile_in_hand(w.f.game);
-  w.f.state.match.score = w.f.state.match.printscore = score;
-  w.f.state.match.comp_score = comp_score;
-  w.f.game.End_Game();
+  w.f.state.position.score = w.f.state.match.printscore = score;
+  w.f.state.position.comp_score = comp_score;
+  end_match(w.f.game);
 }
 
 struct Walk {
@@ -285,7 +286,7 @@ const std::vector<Walk> kWalks = {
            for (int i = 0; i < n; ++i) m->record("STOPS", 5, 60, 60, 300, 60);
            m->playscore = 27.0 * n;
          }
-         w.f.state.deck.deckcount = 2;  // past the greeting
+         w.f.state.position.deck.turn_number = 2;  // past the greeting
          w.frames(1);
          w.look(std::to_string(n) + " five-letter words a side");
        }

@@ -38,12 +38,12 @@ TEST(MatchTest, WholeMatchByTapsToTheEnd) {
     GameFixture f;
     f.state.settings.go_first = k.go_first;
     f.state.settings.tl_set = 20;
-    f.state.board.ns = k.ns;
+    f.state.position.board.ns = k.ns;
     f.new_match();
     EXPECT_EQ(play_to_the_end(f), k.player);
     EXPECT_EQ(player_tiles(f), k.player);
     EXPECT_EQ(computer_tiles(f), k.computer);
-    EXPECT_EQ(f.state.match.tl, 20 - k.player);
+    EXPECT_EQ(f.state.position.tiles_left, 20 - k.player);
     EXPECT_EQ(f.state.match.already_ended, 1);
     EXPECT_EQ(hand(f), nullptr);
     // Taps after the end place nothing.
@@ -51,7 +51,7 @@ TEST(MatchTest, WholeMatchByTapsToTheEnd) {
     if (c >= 0) {
       f.tap(f.cell_x(c), f.cell_y(r));
       f.frames(30);
-      EXPECT_EQ(f.state.board.board.at(c, r), kEmptyCell);
+      EXPECT_EQ(f.state.position.board.board.at(c, r), kEmptyCell);
     }
     EXPECT_EQ(player_tiles(f), k.player);
   }
@@ -64,10 +64,10 @@ TEST(MatchTest, ComputerFirstDealsThePlayersTileOnlyWhenItsTileHasLanded) {
   EXPECT_EQ(f.state.match.go_first_play, 1);
   EXPECT_EQ(computer_tiles(f), 1);
   EXPECT_EQ(hand(f), nullptr);
-  EXPECT_EQ(f.state.deck.deckcount, 0);
+  EXPECT_EQ(f.state.position.deck.turn_number, 0);
   // The computer's opening tile comes from position 0 of its deck.
-  const int opening = f.state.deck.comp_evenjob[0];
-  const std::set<char> faces{f.state.deck.Letter_Array[opening], f.state.deck.Letter_Array[opening + 1]};
+  const int opening = f.state.position.deck.computer_deck[0];
+  const std::set<char> faces{f.state.position.deck.tile_faces[opening], f.state.position.deck.tile_faces[opening + 1]};
   EXPECT_EQ(faces.count(f.state.ai.final_comp_letter), 1u);
 
   // A tap while the opening tile arrives is ignored: there is no tile in hand.
@@ -78,8 +78,8 @@ TEST(MatchTest, ComputerFirstDealsThePlayersTileOnlyWhenItsTileHasLanded) {
   ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("landed computer tile") == 1; }, 40));
   ASSERT_NE(hand(f), nullptr);  // dealt in the frame of the landing
   EXPECT_EQ(f.state.match.go_first_play, 0);
-  EXPECT_EQ(f.state.deck.deckcount, 1);
-  EXPECT_EQ(f.state.deck.current_evenjob, f.state.deck.evenjob[1]);
+  EXPECT_EQ(f.state.position.deck.turn_number, 1);
+  EXPECT_EQ(f.state.position.deck.current_tile, f.state.position.deck.player_deck[1]);
   EXPECT_EQ(f.state.match.computer_thinking, 0);  // no celebration after the opening move
 }
 
@@ -96,28 +96,28 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   m.flipcount = 7;
   m.lateflipper = 1;
   m.already_ended = 1;
-  m.score = m.printscore = m.comp_score = 40;
+  f.state.position.score = m.printscore = f.state.position.comp_score = 40;
   f.state.player.playscore = 9;
-  f.state.board.ns = 7;
+  f.state.position.board.ns = 7;
   f.new_match();
 
   EXPECT_EQ(f.engine.screen(), kGameScreen);
   EXPECT_EQ(m.difficulty, 3);
   EXPECT_DOUBLE_EQ(m.defense, 2);
-  EXPECT_EQ(m.tl, 25);
+  EXPECT_EQ(f.state.position.tiles_left, 25);
   for (int v : {m.hint_up, m.rulesup, m.computer_thinking, m.flying, m.undo_clicked, m.flipcount, m.lateflipper,
                 m.already_ended})
     EXPECT_EQ(v, 0);
-  EXPECT_EQ(m.score + m.printscore + m.comp_score + f.state.player.playscore, 0);
+  EXPECT_EQ(f.state.position.score + m.printscore + f.state.position.comp_score + f.state.player.playscore, 0);
   EXPECT_EQ(m.playedgame, 1);
-  EXPECT_DOUBLE_EQ(f.state.board.squaresize, 1080.0 / 7);
-  EXPECT_EQ(f.state.board.board.columns(), 7);
+  EXPECT_DOUBLE_EQ(f.state.position.board.squaresize, 1080.0 / 7);
+  EXPECT_EQ(f.state.position.board.board.columns(), 7);
   EXPECT_EQ(f.engine.count_kind("cell"), 49u);
   EXPECT_EQ(f.state.snapshots.gs_board.size(), 226u);
   EXPECT_EQ(f.engine.count_kind("flip supervisor"), 1u);
   EXPECT_EQ(f.engine.count_kind("cloud"), 2u);
   // The player's first tile, from position 1 of the deck, free to drag and tap.
-  EXPECT_EQ(f.state.deck.deckcount, 1);
+  EXPECT_EQ(f.state.position.deck.turn_number, 1);
   EXPECT_NE(hand(f), nullptr);
   EXPECT_TRUE(can_tap(f));
   f.frames(1);
@@ -133,8 +133,8 @@ TEST(MatchTest, EverySetUpDealsAnew) {
   std::set<std::array<int, 50>> decks;
   for (int i = 0; i < 3; ++i) {
     f.new_match();
-    decks.insert(f.state.deck.evenjob);
-    EXPECT_NE(f.state.deck.evenjob, f.state.deck.comp_evenjob);
+    decks.insert(f.state.position.deck.player_deck);
+    EXPECT_NE(f.state.position.deck.player_deck, f.state.position.deck.computer_deck);
   }
   EXPECT_EQ(decks.size(), 3u);
 }
@@ -144,7 +144,7 @@ TEST(MatchTest, GreetingStaysUntilTheSecondTile) {
   f.new_match();
   const auto [c, r] = first_empty(f);
   ASSERT_TRUE(tap_cell_when_open(f, c, r));
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.deck.deckcount == 2; }, 40));
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.deck.turn_number == 2; }, 40));
   f.frames(1);
   EXPECT_FALSE(f.drawn(kGreetingText));
   EXPECT_EQ(f.engine.count_kind("greeting"), 0u);
@@ -185,7 +185,7 @@ TEST(MatchTest, ScreenshotOfAMatchInProgress) {
   f.new_match();
   const int cells[][2] = {{4, 4}, {3, 5}, {5, 3}, {2, 6}, {6, 2}};
   for (const auto& cell : cells) {
-    if (f.state.board.board.at(cell[0], cell[1]) != kEmptyCell) continue;
+    if (f.state.position.board.board.at(cell[0], cell[1]) != kEmptyCell) continue;
     ASSERT_TRUE(tap_cell_when_open(f, cell[0], cell[1]));
   }
   ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("arriving tile") == 1; }, 40));

@@ -57,12 +57,12 @@ TEST_F(MenuTest, EachRowSetsItsGlobals) {
     std::function<bool(const GameState&)> holds;
   };
   const std::vector<Case> cases = {
-      {"12", 0, [](const GameState& s) { return s.board.ns == 12; }},
+      {"12", 0, [](const GameState& s) { return s.position.board.ns == 12; }},
       {"8", 1, [](const GameState& s) { return s.settings.difficulty_set == 8 && s.match.difficulty == 8; }},
       {"-3", 0, [](const GameState& s) { return s.settings.set_defense == 100 && s.match.defense == 100; }},
       {"3", 1, [](const GameState& s) { return s.settings.set_defense == 0 && s.match.defense == 0; }},
       {"0", 0, [](const GameState& s) { return s.settings.set_defense == 1; }},
-      {"30", 0, [](const GameState& s) { return s.settings.tl_set == 30 && s.match.tl == 30; }},
+      {"30", 0, [](const GameState& s) { return s.settings.tl_set == 30 && s.position.tiles_left == 30; }},
   };
   for (const Case& c : cases) {
     tap(number(c.label, c.index));
@@ -77,7 +77,7 @@ TEST_F(MenuTest, EachRowSetsItsGlobals) {
 TEST_F(MenuTest, APanelBlocksEverythingButTheCheckBoxes) {
   f.state.match.rulesup = 1;
   tap(number("12", 0));
-  EXPECT_EQ(f.state.board.ns, 9);
+  EXPECT_EQ(f.state.position.board.ns, 9);
   tap(*f.engine.first<SoundToggle>());
   EXPECT_EQ(f.state.settings.vol, 1);
   tap(*f.engine.first<MusicToggle>());
@@ -101,11 +101,11 @@ TEST_F(MenuTest, ShowingTheMenuAgainResetsTilesAndSilencesTheMusic) {
   tap(number("25", 0));
   tap(*f.engine.first<MusicToggle>());
   EXPECT_TRUE(f.engine.music_playing());
-  f.state.match.tl = 3;  // as a match leaves it
+  f.state.position.tiles_left = 3;  // as a match leaves it
   f.state.match.rulesup = 1;
   f.engine.goto_screen("menu");
   f.frames(1);
-  EXPECT_EQ(f.state.match.tl, 25);
+  EXPECT_EQ(f.state.position.tiles_left, 25);
   EXPECT_EQ(f.state.match.rulesup, 0);
   EXPECT_FALSE(f.engine.music_playing());
   EXPECT_TRUE(f.engine.first<MusicToggle>()->silenced());
@@ -137,8 +137,8 @@ TEST_F(MenuTest, NewGameUsesTheChosenSettingsAndTheBackKeyComesBack) {
   f.frames(2);
   f.release(0, 0);
   ASSERT_EQ(f.engine.screen(), "game");
-  EXPECT_EQ(f.state.board.ns, 7);
-  EXPECT_EQ(f.state.match.tl, 25);
+  EXPECT_EQ(f.state.position.board.ns, 7);
+  EXPECT_EQ(f.state.position.tiles_left, 25);
   f.back_to_menu();
   ASSERT_EQ(f.engine.screen(), "menu");
   EXPECT_FALSE(f.engine.quit_requested());
@@ -146,7 +146,7 @@ TEST_F(MenuTest, NewGameUsesTheChosenSettingsAndTheBackKeyComesBack) {
   tap(*boxes()[0]);
   EXPECT_EQ(f.state.settings.go_first, 1);
   tap(number("5", 0));
-  EXPECT_EQ(f.state.board.ns, 5);
+  EXPECT_EQ(f.state.position.board.ns, 5);
   f.push(eng::InputKind::BackKey);
   f.frames(1);
   EXPECT_TRUE(f.engine.quit_requested());
@@ -158,7 +158,7 @@ TEST_F(MenuTest, EveryGridSizeEndsTheBoardAtTheSameBottomEdge) {
     tap(number(std::to_string(ns), 0));
     f.tap(button("New Game").x, button("New Game").y);
     ASSERT_EQ(f.engine.screen(), "game") << ns;
-    const Board& b = f.state.board;
+    const Board& b = f.state.position.board;
     EXPECT_EQ(b.ns, ns);
     EXPECT_NEAR(f.state.display.Voffset + b.ns * b.squaresize, bottomedge, 1e-9) << ns;
     EXPECT_NEAR(f.cell_y(ns - 1) + b.squaresize / 2, bottomedge, 1e-9) << ns;

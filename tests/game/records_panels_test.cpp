@@ -61,7 +61,7 @@ class RecordsPanelsTest : public ::testing::Test {
   }
   void win(int tiles, double score) {
     f.state.settings.tl_set = tiles;
-    f.state.match.score = score;
+    f.state.position.score = score;
     record_victory(f.state);
   }
 };
@@ -108,9 +108,9 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   win(20, 33);
   earn_flag(f.state, &Records::highplay50);
   earn_flag(f.state, &Records::good_d_10);
-  f.state.board.board = Grid<char>(f.state.board.ns, f.state.board.ns, kEmptyCell);
-  f.state.board.case_board = Grid<int>(f.state.board.ns, f.state.board.ns, kOwnerEmpty);
-  f.state.match.tl = 20;
+  f.state.position.board.board = Grid<char>(f.state.position.board.ns, f.state.position.board.ns, kEmptyCell);
+  f.state.position.board.owners = Grid<int>(f.state.position.board.ns, f.state.position.board.ns, kOwnerEmpty);
+  f.state.position.tiles_left = 20;
   ASSERT_TRUE(save_match(f.state));
   tap_button("Achievements");
   ASSERT_NE(f.engine.first<AchievementsPanel>(), nullptr);

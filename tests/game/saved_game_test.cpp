@@ -18,6 +18,7 @@
 #include "screen/notice.h"
 #include "store/ui/resume_match.h"
 #include "turn_play.h"
+#include "startup/board_geometry.h"
 
 using namespace turn_play;
 
@@ -50,7 +51,7 @@ class SavedGameTest : public ::testing::Test {
   void load_game(int menu_ns) {
     f.back_to_menu();
     ASSERT_EQ(f.engine.screen(), kMenuScreen);
-    f.state.board.ns = menu_ns;
+    f.state.position.board.ns = menu_ns;
     press_menu_button("Load Game");
   }
   void press_menu_button(const std::string& label) {
@@ -62,7 +63,7 @@ class SavedGameTest : public ::testing::Test {
     FAIL() << label;
   }
   void start_match(int ns, int turns) {
-    f.state.board.ns = ns;
+    f.state.position.board.ns = ns;
     f.new_match();
     for (int i = 0; i < turns; ++i) ASSERT_TRUE(play_turn(f));
   }
@@ -101,19 +102,19 @@ TEST_F(SavedGameTest, SaveWritesFirstAndItsNoticeTellsTheTruth) {
 
 TEST_F(SavedGameTest, ASaveDuringTheComputersMoveWaitsForTheNextTile) {
   start_match(9, 1);
-  const int turn = f.state.deck.deckcount;
+  const int turn = f.state.position.deck.turn_number;
   const auto [c, r] = first_empty(f);
   ASSERT_TRUE(tap_cell_when_open(f, c, r));
-  ASSERT_TRUE(wait_until(f, [&, c = c, r = r] { return f.state.board.board.at(c, r) != kEmptyCell; }, 40));
+  ASSERT_TRUE(wait_until(f, [&, c = c, r = r] { return f.state.position.board.board.at(c, r) != kEmptyCell; }, 40));
   ASSERT_EQ(hand(f), nullptr);  // landed: the computer moves in the next frames
   press_button(f, "Save");
   ASSERT_TRUE(wait_until(f, [&] { return notice() != nullptr; }, 10));
   EXPECT_EQ(notice()->look().text, kSaveSuccessfulText);
-  EXPECT_EQ(f.state.deck.deckcount, turn + 1);
+  EXPECT_EQ(f.state.position.deck.turn_number, turn + 1);
   const IniDocument saved = slot();
-  EXPECT_EQ(saved.whole("saved", "tiles_left", 0), f.state.match.tl);
-  EXPECT_EQ(saved.string("saved", "front_letter", ""), std::string(1, f.state.deck.frontletter));
-  EXPECT_EQ(saved.string("saved", "back_letter", ""), std::string(1, f.state.deck.backletter));
+  EXPECT_EQ(saved.whole("saved", "tiles_left", 0), f.state.position.tiles_left);
+  EXPECT_EQ(saved.string("saved", "front_letter", ""), std::string(1, f.state.position.deck.frontletter));
+  EXPECT_EQ(saved.string("saved", "back_letter", ""), std::string(1, f.state.position.deck.backletter));
   int computer_cells = 0;
   for (int col = 0; col < 9; ++col)
     for (int row = 0; row < 9; ++row)
@@ -128,7 +129,7 @@ TEST_F(SavedGameTest, AFinishedMatchIsNotSaved) {
   f.tap(notice()->x, notice()->y);
   // Play to the last empty cell; a save pressed as its tile lands would only save the end.
   const auto empty_cells = [&] {
-    const auto& cells = f.state.board.board.cells();
+    const auto& cells = f.state.position.board.board.cells();
     return std::count(cells.begin(), cells.end(), kEmptyCell);
   };
   while (empty_cells() > 1) ASSERT_TRUE(play_turn(f));
@@ -156,14 +157,14 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
   f.state.settings.difficulty_set = 7;
   f.state.settings.set_defense = 0.2;
   start_match(7, 3);
-  f.state.match.score = 14;  // scores of a match in progress
-  f.state.match.comp_score = 9;
+  f.state.position.score = 14;  // scores of a match in progress
+  f.state.position.comp_score = 9;
   press_button(f, "Save");
   const GameState& s = f.state;
-  const Grid<char> board = s.board.board;
-  const Grid<int> owners = s.board.case_board;
-  const int tl = s.match.tl;
-  const char front = s.deck.frontletter, back = s.deck.backletter;
+  const Grid<char> board = s.position.board.board;
+  const Grid<int> owners = s.position.board.owners;
+  const int tl = s.position.tiles_left;
+  const char front = s.position.deck.frontletter, back = s.position.deck.backletter;
 
   // Other settings in the menu; the saved ones hold in the resumed match.
   f.state.settings.difficulty_set = 2;
@@ -173,13 +174,13 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     load_game(10);
     f.frames(1);
     ASSERT_EQ(f.engine.screen(), kGameScreen);
-    EXPECT_EQ(s.board.ns, 7);
-    EXPECT_EQ(s.board.board, board);
-    EXPECT_EQ(s.board.case_board, owners);
-    EXPECT_EQ(s.match.tl, tl);
-    EXPECT_EQ(s.match.score, 14);
+    EXPECT_EQ(s.position.board.ns, 7);
+    EXPECT_EQ(s.position.board.board, board);
+    EXPECT_EQ(s.position.board.owners, owners);
+    EXPECT_EQ(s.position.tiles_left, tl);
+    EXPECT_EQ(s.position.score, 14);
     EXPECT_EQ(s.match.printscore, 14);
-    EXPECT_EQ(s.match.comp_score, 9);
+    EXPECT_EQ(s.position.comp_score, 9);
     EXPECT_EQ(s.match.difficulty, 7);
     EXPECT_EQ(s.match.defense, 0.2);
     TableSelection level7;
@@ -188,14 +189,14 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     EXPECT_EQ(s.tables.threat_map5, level7.threat_map5);
     EXPECT_EQ(s.match.reloaded, 1);
     EXPECT_EQ(s.match.load_game, 0);
-    EXPECT_EQ(s.deck.deckcount, 1);
+    EXPECT_EQ(s.position.deck.turn_number, 1);
     ASSERT_NE(hand(f), nullptr);
-    EXPECT_EQ(s.deck.frontletter, front);
-    EXPECT_EQ(s.deck.backletter, back);
-    EXPECT_EQ(s.deck.currentletter, front);
+    EXPECT_EQ(s.position.deck.frontletter, front);
+    EXPECT_EQ(s.position.deck.backletter, back);
+    EXPECT_EQ(s.position.deck.currentletter, front);
     // Every tile on its own cell, with its owner's picture.
     for (const ResumedTile* t : f.engine.all<ResumedTile>()) {
-      const int c = cell_column_at(s.board, s.display, t->x), r = cell_row_at(s.board, s.display, t->y);
+      const int c = cell_column_at(s.position.board, s.display, t->x), r = cell_row_at(s.position.board, s.display, t->y);
       EXPECT_EQ(t->computer(), owners.at(c, r) == kOwnerComputer);
       EXPECT_NE(board.at(c, r), kEmptyCell);
     }
@@ -204,25 +205,25 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     // Undo at the first turn keeps it; back from later turns deals the saved tile again.
     press_button(f, "Undo");
     f.frames(UndoRestoreTimer::kFrames + 2);
-    EXPECT_EQ(s.board.board, board);
+    EXPECT_EQ(s.position.board.board, board);
     ASSERT_TRUE(play_turn(f));
-    const char front2 = s.deck.frontletter, back2 = s.deck.backletter;  // the tile of turn 2, from the deck
+    const char front2 = s.position.deck.frontletter, back2 = s.position.deck.backletter;  // the tile of turn 2, from the deck
     ASSERT_TRUE(play_turn(f));
-    EXPECT_NE(s.board.board, board);
+    EXPECT_NE(s.position.board.board, board);
     // One turn back: turn 2's own tile again, not the saved one.
     press_button(f, "Undo");
     f.frames(30);
-    EXPECT_EQ(s.deck.deckcount, 2);
-    EXPECT_EQ(s.deck.frontletter, front2);
-    EXPECT_EQ(s.deck.backletter, back2);
+    EXPECT_EQ(s.position.deck.turn_number, 2);
+    EXPECT_EQ(s.position.deck.frontletter, front2);
+    EXPECT_EQ(s.position.deck.backletter, back2);
     expect_screen_matches_board(f);
     press_button(f, "Undo");
     f.frames(30);
-    EXPECT_EQ(s.deck.deckcount, 1);
-    EXPECT_EQ(s.board.board, board);
-    EXPECT_EQ(s.deck.frontletter, front);
-    EXPECT_EQ(s.deck.backletter, back);
-    EXPECT_EQ(s.match.tl, tl);
+    EXPECT_EQ(s.position.deck.turn_number, 1);
+    EXPECT_EQ(s.position.board.board, board);
+    EXPECT_EQ(s.position.deck.frontletter, front);
+    EXPECT_EQ(s.position.deck.backletter, back);
+    EXPECT_EQ(s.position.tiles_left, tl);
     expect_screen_matches_board(f);
     ASSERT_TRUE(play_turn(f));  // played on; the next load still brings back the saved position
   }
@@ -283,7 +284,7 @@ TEST_F(SavedGameTest, WithoutAGameToLoadTheMenuShowsTheNoticeAndTheFileStays) {
     }
     EXPECT_EQ(notices(), 1u);
     EXPECT_EQ(f.state.settings.tl_set, tiles);
-    EXPECT_EQ(f.state.board.ns, 6);  // the size of the match left, untouched
+    EXPECT_EQ(f.state.position.board.ns, 6);  // the size of the match left, untouched
     EXPECT_EQ(f.state.match.rulesup, 0);
     f.tap(notice()->x, notice()->y);
     EXPECT_EQ(notices(), 0u);

@@ -39,7 +39,7 @@ class PanelTest : public ::testing::Test {
 
 TEST_F(PanelTest, PanelShowsScoresTilesAndSkillLevelWhereAndHowTheyBelong) {
   create_score_panel(f.game);
-  f.state.match.comp_score = 12;
+  f.state.position.comp_score = 12;
   f.frames(1);
   const Display& d = f.state.display;
   // The labels at a readable em of 32 (the layout's 0.35 is far below it), in
@@ -84,7 +84,7 @@ TEST_F(PanelTest, PanelShowsScoresTilesAndSkillLevelWhereAndHowTheyBelong) {
   const std::vector<std::pair<int, std::string>> tiles{
       {2, "Tiles Left 2"}, {1, "Last Tile!"}, {0, "Tiles Left 0"}};
   for (const auto& [tl, shown] : tiles) {
-    f.state.match.tl = tl;
+    f.state.position.tiles_left = tl;
     f.frames(1);
     EXPECT_TRUE(f.drawn(shown)) << tl;
     EXPECT_TRUE(f.drawn("Skill Level: 7"));
@@ -94,7 +94,7 @@ TEST_F(PanelTest, PanelShowsScoresTilesAndSkillLevelWhereAndHowTheyBelong) {
 TEST_F(PanelTest, ScoreCountsUpOnePointEveryFourFramesFromTheSixtiethFrame) {
   create_score_panel(f.game);
   const long made = f.engine.frame();
-  f.state.match.score = 3;  // a move worth 3 points, right after the screen opened
+  f.state.position.score = 3;  // a move worth 3 points, right after the screen opened
   auto printscore_at = [&](long frame) {
     f.frames(static_cast<int>(frame - f.engine.frame()));
     return f.state.match.printscore;
@@ -117,7 +117,7 @@ TEST_F(PanelTest, CountingTriggerPlaysTomOnlyWhenTheScoreIsAhead) {
   const std::vector<Case> cases{
       {4, 3, 1, true, 0.8}, {4, 4, 1, false, 0}, {4, 3.5, 1, false, 0}, {9, 0, 0, true, 0}};
   for (const Case& c : cases) {
-    f.state.match.score = c.score;
+    f.state.position.score = c.score;
     f.state.match.printscore = c.printscore;
     f.state.settings.vol = c.vol;
     f.engine.take_sounds();
@@ -145,7 +145,7 @@ TEST_F(PanelTest, TheCountingSoundLastsAsLongAsTheCountRuns) {
   // again when it has run out, and not once the count has caught up.
   create_score_panel(f.game);
   f.frames(ScorePanel::kFirstTick);
-  f.state.match.score = 30;
+  f.state.position.score = 30;
   f.engine.take_sounds();
   create_counting_trigger(f.game);
   std::vector<long> starts;

@@ -30,7 +30,7 @@ inline bool can_tap(GameFixture& f) { return tap_to_place_open(f.game); }
 
 // The first empty cell, row by row, or (-1, -1) on a full board.
 inline std::pair<int, int> first_empty(GameFixture& f) {
-  const Board& b = f.state.board;
+  const Board& b = f.state.position.board;
   for (int r = 0; r < b.ns; ++r)
     for (int c = 0; c < b.ns; ++c)
       if (b.board.at(c, r) == kEmptyCell) return {c, r};
@@ -39,7 +39,7 @@ inline std::pair<int, int> first_empty(GameFixture& f) {
 
 inline int count_cells(GameFixture& f, int (*is_kind)(int)) {
   int n = 0;
-  for (char ch : f.state.board.board.cells()) n += is_kind(static_cast<unsigned char>(ch)) ? 1 : 0;
+  for (char ch : f.state.position.board.board.cells()) n += is_kind(static_cast<unsigned char>(ch)) ? 1 : 0;
   return n;
 }
 inline int player_tiles(GameFixture& f) { return count_cells(f, [](int c) { return std::isupper(c); }); }

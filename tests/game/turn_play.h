@@ -36,20 +36,20 @@ inline void press_button(GameFixture& f, const std::string& label) {
 
 // What a turn starts from, as the player sees it.
 struct TurnStart {
-  int deckcount = 0, tl = 0;
+  int turn_number = 0, tl = 0;
   double score = 0, comp_score = 0;
   Grid<char> board;
   char front = 0, back = 0;
 
   static TurnStart now(const GameFixture& f) {
     const GameState& s = f.state;
-    return {s.deck.deckcount, s.match.tl, s.match.score, s.match.comp_score, s.board.board,
-            s.deck.frontletter, s.deck.backletter};
+    return {s.position.deck.turn_number, s.position.tiles_left, s.position.score, s.position.comp_score, s.position.board.board,
+            s.position.deck.frontletter, s.position.deck.backletter};
   }
 };
 
 inline void expect_same(const TurnStart& a, const TurnStart& b) {
-  EXPECT_EQ(a.deckcount, b.deckcount);
+  EXPECT_EQ(a.turn_number, b.turn_number);
   EXPECT_EQ(a.tl, b.tl);
   EXPECT_DOUBLE_EQ(a.score, b.score);
   EXPECT_DOUBLE_EQ(a.comp_score, b.comp_score);
@@ -61,18 +61,18 @@ inline void expect_same(const TurnStart& a, const TurnStart& b) {
 // Places the tile in hand on the first empty cell and waits for the next
 // deal and for the computer's reply to land; false if the tile never came.
 inline bool play_turn(GameFixture& f) {
-  const int turn = f.state.deck.deckcount;
+  const int turn = f.state.position.deck.turn_number;
   const auto [c, r] = first_empty(f);
   if (!tap_cell_when_open(f, c, r)) return false;
   return wait_until(f, [&] {
-    return f.state.deck.deckcount > turn && f.engine.count_kind("arriving tile") == 0 &&
+    return f.state.position.deck.turn_number > turn && f.engine.count_kind("arriving tile") == 0 &&
            f.engine.count_kind("arriving letter") == 0 && can_tap(f);
   }, 300);
 }
 
 // Waits until the tile dealt is in hand and at rest, front face up.
 inline bool tile_ready(GameFixture& f) {
-  return wait_until(f, [&] { return hand(f) != nullptr && f.state.deck.currentletter == f.state.deck.frontletter; },
+  return wait_until(f, [&] { return hand(f) != nullptr && f.state.position.deck.currentletter == f.state.position.deck.frontletter; },
                     60);
 }
 

@@ -47,15 +47,15 @@ TEST_F(UndoTest, TakesBackTheTurnAfterTheReplyHasLanded) {
   ASSERT_TRUE(play_turn(f));
   ASSERT_TRUE(wait_until(f, [&] { return computer_tiles(f) == 2 && f.engine.count_kind("landed computer tile") == 2; }));
   // As if both moves had scored: the scores must come back from the turn's start.
-  f.state.match.score += 9;
-  f.state.match.comp_score += 3;
-  f.state.deck.currentletter = f.state.deck.backletter;  // the tile in hand turned over
+  f.state.position.score += 9;
+  f.state.position.comp_score += 3;
+  f.state.position.deck.currentletter = f.state.position.deck.backletter;  // the tile in hand turned over
 
   press_button(f, "Undo");
   f.frames(UndoRestoreTimer::kFrames + 2);
   expect_same(TurnStart::now(f), start);
   EXPECT_EQ(f.state.match.printscore, start.score);
-  EXPECT_EQ(f.state.deck.currentletter, start.front);  // front face up again
+  EXPECT_EQ(f.state.position.deck.currentletter, start.front);  // front face up again
   EXPECT_EQ(f.state.match.computer_thinking, 0);
   expect_screen_matches_board(f);
   // Play goes on from there.
@@ -143,15 +143,15 @@ TEST_F(UndoTest, ATilePlacedJustBeforeTheRestoreGoesWithIt) {
 TEST_F(UndoTest, AnEarlierReplyStillLandingIsKeptByTheUndo) {
   ASSERT_TRUE(wait_until(f, [&] { return can_tap(f); }));
   drag_to(f, f.cell_x(0), f.cell_y(0));
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.deck.deckcount == 2 && hand(f) != nullptr; }, 20));
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.deck.turn_number == 2 && hand(f) != nullptr; }, 20));
   ASSERT_EQ(f.engine.count_kind("arriving tile"), 1u);
   const TurnStart start = TurnStart::now(f);
   drag_to(f, f.cell_x(1), f.cell_y(1));
-  ASSERT_EQ(f.state.board.board.at(1, 1), f.state.deck.frontletter);
+  ASSERT_EQ(f.state.position.board.board.at(1, 1), f.state.position.deck.frontletter);
   f.frames(2);
   ASSERT_GE(f.engine.count_kind("arriving tile"), 1u);  // the first reply has not landed yet
   press_button(f, "Undo");
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.deck.deckcount == 2 && can_tap(f) &&
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.deck.turn_number == 2 && can_tap(f) &&
                                          f.engine.count_kind("arriving tile") == 0; }, 120));
   f.frames(30);
   expect_same(TurnStart::now(f), start);
@@ -163,18 +163,18 @@ TEST_F(UndoTest, AfterTheEndReopensTheMatchWhichIsRecordedAgain) {
   GameFixture g;  // a small board ends quickly
   g.state.settings.go_first = 1;
   g.state.settings.tl_set = 20;
-  g.state.board.ns = 5;
+  g.state.position.board.ns = 5;
   g.new_match();
   while (wait_until(g, [&] { return can_tap(g) || g.state.match.already_ended == 1; }) &&
          g.state.match.already_ended == 0) {
     g.tap(g.cell_x(first_empty(g).first), g.cell_y(first_empty(g).second));
-    g.state.match.score = 500;  // a sure victory, kept by the next snapshots
+    g.state.position.score = 500;  // a sure victory, kept by the next snapshots
   }
   g.frames(3 * 60);  // the victory picture shows after two seconds
   for (const char* kind : {"end message", "play again button", "victory spiral", "victory picture"})
     ASSERT_EQ(g.engine.count_kind(kind), 1u) << kind;
   EXPECT_EQ(g.state.records.high_scores[0], 500);
-  const int tl_at_end = g.state.match.tl;
+  const int tl_at_end = g.state.position.tiles_left;
 
   press_button(g, "Undo");
   g.frames(10);
@@ -182,7 +182,7 @@ TEST_F(UndoTest, AfterTheEndReopensTheMatchWhichIsRecordedAgain) {
     EXPECT_EQ(g.engine.count_kind(kind), 0u) << kind;
   EXPECT_FALSE(g.engine.particle_system_exists(g.game.refs.victory));
   EXPECT_EQ(g.state.match.already_ended, 0);
-  EXPECT_EQ(g.state.match.tl, tl_at_end + 1);
+  EXPECT_EQ(g.state.position.tiles_left, tl_at_end + 1);
   expect_screen_matches_board(g);
 
   const auto [c, r] = first_empty(g);

@@ -29,6 +29,7 @@
 #include "startup/display.h"
 #include "startup/game_state.h"
 #include "store/store.h"
+#include "startup/board_geometry.h"
 
 extern char** environ;
 

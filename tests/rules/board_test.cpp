@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "board/board.h"
+#include "opponent/computer_scratch.h"
 #include "rules_fixture.h"
+#include "startup/board_geometry.h"
 
 namespace {
 
@@ -80,7 +82,6 @@ TEST(BoardGrids, EachMatchBuildsFreshGridsAtItsOwnSize) {
   Board b;
   reset_board(b, 15);
   place_player_tile(b, 14, 14, 'q');
-  b.total_AI_board_1(3, 3) = 7;
   reset_board(b, 5);
   EXPECT_EQ(b.ns, 5);
   EXPECT_DOUBLE_EQ(b.squaresize, 216);
@@ -88,20 +89,27 @@ TEST(BoardGrids, EachMatchBuildsFreshGridsAtItsOwnSize) {
     EXPECT_EQ(g->columns(), 5);
     EXPECT_EQ(*g, Grid<char>(5, 5, '*'));
   }
-  EXPECT_EQ(b.case_board, Grid<int>(5, 5, kOwnerEmpty));
-  for (const Grid<double>* g : {&b.total_AI_board_1, &b.total_AI_board_2, &b.comp_score_board_1,
-                                &b.comp_score_board_2, &b.comp_threat_board1, &b.comp_threat_board2,
-                                &b.player_threat_board, &b.empty_value_board})
-    EXPECT_EQ(*g, Grid<double>(5, 5, 0.0));
-  EXPECT_EQ(b.double_AI_board, Grid<double>(10, 10, 0.0));
+  EXPECT_EQ(b.owners, Grid<int>(5, 5, kOwnerEmpty));
+}
 
-  b.double_AI_board(9, 9) = 1.5;
-  b.empty_value_board(4, 0) = -2;
-  b.total_AI_board_2(1, 1) = 3;
-  clear_rating_grids(b);
-  EXPECT_EQ(b.double_AI_board, Grid<double>(10, 10, 0.0));
-  EXPECT_EQ(b.empty_value_board, Grid<double>(5, 5, 0.0));
-  EXPECT_EQ(b.total_AI_board_2, Grid<double>(5, 5, 0.0));
+TEST(ComputerScratchGrids, ResizeMakesZeroGridsAndClearKeepsTheirSize) {
+  ComputerScratch g;
+  g.resize(15);
+  g.total_AI_board_1(3, 3) = 7;
+  g.resize(5);
+  for (const Grid<double>* grid : {&g.total_AI_board_1, &g.total_AI_board_2, &g.comp_score_board_1,
+                                   &g.comp_score_board_2, &g.comp_threat_board1, &g.comp_threat_board2,
+                                   &g.player_threat_board, &g.empty_value_board})
+    EXPECT_EQ(*grid, Grid<double>(5, 5, 0.0));
+  EXPECT_EQ(g.double_AI_board, Grid<double>(10, 10, 0.0));
+
+  g.double_AI_board(9, 9) = 1.5;
+  g.empty_value_board(4, 0) = -2;
+  g.total_AI_board_2(1, 1) = 3;
+  g.clear_grids();
+  EXPECT_EQ(g.double_AI_board, Grid<double>(10, 10, 0.0));
+  EXPECT_EQ(g.empty_value_board, Grid<double>(5, 5, 0.0));
+  EXPECT_EQ(g.total_AI_board_2, Grid<double>(5, 5, 0.0));
 }
 
 TEST(Placing, EachSideWritesItsCaseAndCodeAndTheComputerRefreshesItsCopy) {
@@ -110,34 +118,34 @@ TEST(Placing, EachSideWritesItsCaseAndCodeAndTheComputerRefreshesItsCopy) {
   place_player_tile(b, 1, 2, 'c');
   EXPECT_EQ(b.board(1, 2), 'C');
   EXPECT_EQ(b.comp_check_board(1, 2), 'C');
-  EXPECT_EQ(b.case_board(1, 2), kOwnerPlayer);
+  EXPECT_EQ(b.owners(1, 2), kOwnerPlayer);
 
   b.comp_check_board(4, 4) = 'z';  // a trial letter left in the working copy
   place_computer_tile(b, 3, 0, 'T');
   EXPECT_EQ(b.board(3, 0), 't');
-  EXPECT_EQ(b.case_board(3, 0), kOwnerComputer);
+  EXPECT_EQ(b.owners(3, 0), kOwnerComputer);
   EXPECT_EQ(b.comp_check_board, b.board);
 }
 
 TEST(Placing, TheBoardIsFullOnlyWhenNoCellIsEmpty) {
   RulesState t;
   t.set_board({"ABCDE", "abcde", "FGHIJ", "fghij", "KLMN*"});
-  EXPECT_FALSE(board_full(t.s.board));
-  place_computer_tile(t.s.board, 4, 4, 'o');
-  EXPECT_TRUE(board_full(t.s.board));
-  reset_board(t.s.board, 5);
-  EXPECT_FALSE(board_full(t.s.board));
+  EXPECT_FALSE(board_full(t.s.position.board));
+  place_computer_tile(t.s.position.board, 4, 4, 'o');
+  EXPECT_TRUE(board_full(t.s.position.board));
+  reset_board(t.s.position.board, 5);
+  EXPECT_FALSE(board_full(t.s.position.board));
 }
 
 TEST(Fixture, DrawsTheBoardWithOwnersFromTheLetterCase) {
   RulesState t;
   t.set_board({"C**", "*a*", "**T"});
-  EXPECT_EQ(t.s.board.ns, 3);
-  EXPECT_EQ(t.s.board.case_board(0, 0), kOwnerPlayer);
-  EXPECT_EQ(t.s.board.case_board(1, 1), kOwnerComputer);
-  EXPECT_EQ(t.s.board.case_board(2, 1), kOwnerEmpty);
-  EXPECT_EQ(t.s.board.board(2, 2), 'T');
-  EXPECT_EQ(t.s.board.comp_check_board, t.s.board.board);
+  EXPECT_EQ(t.s.position.board.ns, 3);
+  EXPECT_EQ(t.s.position.board.owners(0, 0), kOwnerPlayer);
+  EXPECT_EQ(t.s.position.board.owners(1, 1), kOwnerComputer);
+  EXPECT_EQ(t.s.position.board.owners(2, 1), kOwnerEmpty);
+  EXPECT_EQ(t.s.position.board.board(2, 2), 'T');
+  EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
   EXPECT_EQ(t.rows(), (std::vector<std::string>{"C**", "*a*", "**T"}));
 }
 

@@ -7,6 +7,7 @@
 
 #include "rules_fixture.h"
 #include "scoring/boardcheck.h"
+#include "startup/word_scoring_of.h"
 
 namespace {
 
@@ -37,13 +38,12 @@ TEST_F(Boardcheck_, ReadsExactlyTheWindowsOnTheBoardThroughTheTile) {
       t.add_words({"aa", "aaa", "aaaa", "aaaaa"});
       t.two_letter_words(two);
       t.set_board(std::vector<std::string_view>(9, "AAAAAAAAA"));
-      Boardcheck(t.s, k.c, k.r);
+      t.s.check = score_player_tile(t.s.position, word_scoring_of(t.s), t.s.player, k.c, k.r);
       const int windows = k.windows345 + (two ? k.windows2 : 0);
       EXPECT_EQ(t.s.player.scorewordcounter, 2 * windows) << k.c << "," << k.r << " two " << two;
       EXPECT_EQ(t.s.check.p_direction, k.lines) << k.c << "," << k.r;
       EXPECT_EQ(t.s.player.lettercount[2], two ? 2 * k.windows2 : 0);
-      EXPECT_DOUBLE_EQ(t.s.player.playscore, t.s.match.score);
-      EXPECT_EQ(t.calls.celebrations, 1);
+      EXPECT_DOUBLE_EQ(t.s.player.playscore, t.s.position.score);
     }
   }
   // The corner in points: per line 2 x (3 + 9 + 27), and 2 x 1 per two-letter window.
@@ -51,10 +51,10 @@ TEST_F(Boardcheck_, ReadsExactlyTheWindowsOnTheBoardThroughTheTile) {
   t.add_words({"aa", "aaa", "aaaa", "aaaaa"});
   t.two_letter_words(true);
   t.set_board({"AAAAA", "AAAAA", "AAAAA", "AAAAA", "AAAAA"});
-  t.s.match.score = 100;
-  Boardcheck(t.s, 0, 0);
+  t.s.position.score = 100;
+  t.s.check = score_player_tile(t.s.position, word_scoring_of(t.s), t.s.player, 0, 0);
   EXPECT_DOUBLE_EQ(t.s.player.playscore, 3 * 78 + 6);
-  EXPECT_DOUBLE_EQ(t.s.match.score, 100 + 3 * 78 + 6);
+  EXPECT_DOUBLE_EQ(t.s.position.score, 100 + 3 * 78 + 6);
 }
 
 TEST_F(Boardcheck_, CatReadsForwardAndTacBackward) {
@@ -77,16 +77,15 @@ TEST_F(Boardcheck_, CatReadsForwardAndTacBackward) {
     for (auto w : k.words) t.add_words({w});
     t.two_letter_words(k.two);
     t.set_board({"CAT**", "*****", "*****", "*****", "*****"});
-    Boardcheck(t.s, 2, 0);
+    t.s.check = score_player_tile(t.s.position, word_scoring_of(t.s), t.s.player, 2, 0);
     EXPECT_EQ(RulesState::words_of(t.s.player), k.listed) << k.listed.size();
-    EXPECT_DOUBLE_EQ(t.s.match.score, k.points);
+    EXPECT_DOUBLE_EQ(t.s.position.score, k.points);
     EXPECT_EQ(t.s.check.p_direction, k.points >= 3 ? 1 : 0);
-    EXPECT_EQ(t.calls.celebrations, 1);
   }
   // The spans: CAT from the C to the new T, TAC back from the T to the C.
   add_words({"cat", "tac"});
   set_board({"CAT**", "*****", "*****", "*****", "*****"});
-  Boardcheck(s, 2, 0);
+  s.check = score_player_tile(s.position, word_scoring_of(s), s.player, 2, 0);
   expect_span(3, 1, 0, 0, 2, 0);
   expect_span(3, 2, 2, 0, 0, 0);
   EXPECT_EQ(s.player.positions[3].start_x(3), 0);  // the list ends there
@@ -96,19 +95,18 @@ TEST_F(Boardcheck_, AComputersTileInTheWindowBreaksTheWord) {
   add_words({"cat", "at"});
   two_letter_words(true);
   set_board({"CaT**", "*****", "*****", "*****", "*****"});
-  Boardcheck(s, 2, 0);
+  s.check = score_player_tile(s.position, word_scoring_of(s), s.player, 2, 0);
   EXPECT_EQ(s.player.scorewordcounter, 0);
   EXPECT_DOUBLE_EQ(s.player.playscore, 0);
   EXPECT_EQ(s.player.scoreword[1], "*");
-  EXPECT_EQ(calls.celebrations, 1);
 }
 
 TEST_F(Boardcheck_, APalindromeScoresOnceEachWay) {
   add_words({"pop"});
   set_board({"P****", "O****", "P****", "*****", "*****"});
-  Boardcheck(s, 0, 2);
+  s.check = score_player_tile(s.position, word_scoring_of(s), s.player, 0, 2);
   EXPECT_EQ(RulesState::words_of(s.player), (std::vector<std::string>{"POP", "POP"}));
-  EXPECT_DOUBLE_EQ(s.match.score, 6);
+  EXPECT_DOUBLE_EQ(s.position.score, 6);
   expect_span(3, 1, 0, 0, 0, 2);  // downward
   expect_span(3, 2, 0, 2, 0, 0);  // then upward
 }
@@ -117,7 +115,7 @@ TEST_F(Boardcheck_, ALongerWordScoresOnlyItsWindowsThroughTheNewTile) {
   add_words({"cat", "at", "cats", "ats", "sta", "ts"});
   two_letter_words(true);
   set_board({"*******", "*******", "*******", "*CATS**", "*******", "*******", "*******"});
-  Boardcheck(s, 4, 3);
+  s.check = score_player_tile(s.position, word_scoring_of(s), s.player, 4, 3);
   EXPECT_EQ(RulesState::words_of(s.player), (std::vector<std::string>{"ATS", "STA", "CATS", "TS"}));
   EXPECT_DOUBLE_EQ(s.player.playscore, 3 + 3 + 9 + 1);
   expect_span(3, 1, 2, 3, 4, 3);
@@ -143,7 +141,7 @@ TEST_F(Boardcheck_, CountsTheLinesThatScoredLongerWords) {
     t.add_words({"cat", "tac", "at"});
     t.two_letter_words(true);
     t.set_board(k.rows);
-    Boardcheck(t.s, 2, 2);
+    t.s.check = score_player_tile(t.s.position, word_scoring_of(t.s), t.s.player, 2, 2);
     EXPECT_EQ(t.s.check.p_direction, k.p_direction) << k.rows[2];
     EXPECT_DOUBLE_EQ(t.s.player.playscore, k.points) << k.rows[2];
   }
@@ -154,7 +152,7 @@ TEST_F(Boardcheck_, WordsOfAnotherCaseOrListAreNeverFound) {
   add_words({"cat"}, Tables::Common);
   add_words({"CAT"}, Tables::Full);
   set_board({"CAT**", "*****", "*****", "*****", "*****"});
-  Boardcheck(s, 2, 0);
+  s.check = score_player_tile(s.position, word_scoring_of(s), s.player, 2, 0);
   EXPECT_EQ(s.player.scorewordcounter, 0);
 }
 
@@ -168,7 +166,6 @@ TEST_F(Boardcheck_, SingleWindowCheckersIgnoreWindowsPastTheEdge) {
   Checkword3(s, 0, 0, 1, 0, 2, 0);
   Checkword2(s, 1, 0, 2, 0);
   EXPECT_EQ(RulesState::words_of(s.player), (std::vector<std::string>{"CAT", "AT"}));
-  EXPECT_EQ(calls.celebrations, 0);
 }
 
 }  // namespace

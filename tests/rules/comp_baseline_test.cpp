@@ -72,13 +72,13 @@ void random_board(Rng& rng, Board& b, int ns, bool missing_owners, bool odd_lett
       const int roll = rng.irandom_range(0, 9);
       if (roll < 3) place_computer_tile(b, c, r, random_letter(rng));
       else if (roll < 6) place_player_tile(b, c, r, static_cast<char>(random_letter(rng) - 'a' + 'A'));
-      else if (missing_owners && roll == 6) b.case_board(c, r) = kOwnerUnknown;  // as a resumed match may hold
+      else if (missing_owners && roll == 6) b.owners(c, r) = kOwnerUnknown;  // as a resumed match may hold
       else if (odd_letters && roll == 7) place_computer_tile(b, c, r, 'Q');
       else if (odd_letters && roll == 8) place_player_tile(b, c, r, '?');
     }
 }
 
-std::vector<Grid<double>> rating_grids(const Board& b) {
+std::vector<Grid<double>> rating_grids(const ComputerScratch& b) {
   return {b.total_AI_board_1,  b.total_AI_board_2,  b.double_AI_board,     b.comp_score_board_1, b.comp_score_board_2,
           b.comp_threat_board1, b.comp_threat_board2, b.player_threat_board, b.empty_value_board};
 }
@@ -102,8 +102,9 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
   for (const Case& k : cases) {
     for (int round = 0; round < 3; ++round) {
       SCOPED_TRACE(std::to_string(k.ns) + " level " + std::to_string(k.level) + " round " + std::to_string(round));
-      random_board(rng, t.s.board, k.ns, k.missing_owners, k.odd_letters);
-      const Board start = t.s.board;
+      random_board(rng, t.s.position.board, k.ns, k.missing_owners, k.odd_letters);
+      t.s.scratch.resize(k.ns);
+      const Board start = t.s.position.board;
       t.select_level(k.level);
       t.two_letter_words(k.two_letter);
       t.s.match.defense = k.defense;
@@ -111,22 +112,24 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
       t.s.ai.completter[2] = random_letter(rng);
 
       evaluate_board(t.s);
-      const auto ours = rating_grids(t.s.board);
-      const Board after_ours = t.s.board;
+      const auto ours = rating_grids(t.s.scratch);
+      const Board after_ours = t.s.position.board;
 
-      t.s.board = start;
+      t.s.position.board = start;
+      t.s.scratch.resize(k.ns);
       evaluate_board_by_passes(t.s);
-      const auto by_passes = rating_grids(t.s.board);
+      const auto by_passes = rating_grids(t.s.scratch);
 
-      t.s.board = start;
+      t.s.position.board = start;
+      t.s.scratch.resize(k.ns);
       baseline::evaluate(t.s, base, baseline::select(base, k.level));
-      const auto theirs = rating_grids(t.s.board);
+      const auto theirs = rating_grids(t.s.scratch);
       for (std::size_t g = 0; g < ours.size(); ++g) {
         EXPECT_TRUE(ours[g] == theirs[g]) << "grid " << g;
         EXPECT_TRUE(by_passes[g] == theirs[g]) << "grid " << g;
       }
-      EXPECT_TRUE(after_ours.case_board == t.s.board.case_board);
-      EXPECT_TRUE(after_ours.comp_check_board == t.s.board.board);
+      EXPECT_TRUE(after_ours.owners == t.s.position.board.owners);
+      EXPECT_TRUE(after_ours.comp_check_board == t.s.position.board.board);
       for (double v : ours[0].cells()) positive += v > 0;
     }
   }

@@ -49,7 +49,7 @@ TEST(CompChoice, PerMoveAdjustmentsOverAMatch) {
     std::vector<std::pair<int, double>> seen;
     for (int move = 1; move <= k.checks.back().move; ++move) {
       // The player's tiles left when the computer makes this move.
-      t.s.match.tl = k.tl_set - (k.go_first == 1 ? move : move - 1);
+      t.s.position.tiles_left = k.tl_set - (k.go_first == 1 ? move : move - 1);
       apply_move_adjustments(t.s);
       seen.emplace_back(t.s.match.difficulty, t.s.match.defense);
     }
@@ -64,7 +64,7 @@ TEST(CompChoice, PerMoveAdjustmentsOverAMatch) {
 TEST(CompChoice, RankingTakesTheFirstOfEqualEntriesInOneSearchOrder) {
   RulesState t;
   t.set_board({"*****", "*****", "*****", "*****", "*****"});
-  Grid<double>& g = t.s.board.double_AI_board;
+  Grid<double>& g = t.s.scratch.double_AI_board;
   g(3, 1) = 5;
   g(2, 7) = 5;          // face 2 of (2, 2): an earlier column
   g(4, 0) = 4;
@@ -157,11 +157,12 @@ const std::vector<std::string_view> kEmpty9 = {"*********", "*********", "******
 
 void set_rows(RulesState& t, const std::vector<std::string_view>& rows) {
   const int ns = static_cast<int>(rows.size());
-  reset_board(t.s.board, ns);
+  reset_board(t.s.position.board, ns);
+  t.s.scratch.resize(ns);
   for (int r = 0; r < ns; ++r)
     for (int c = 0; c < ns; ++c) {
       const char ch = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      if (ch != '*') place_player_tile(t.s.board, c, r, ch);
+      if (ch != '*') place_player_tile(t.s.position.board, c, r, ch);
     }
 }
 
@@ -189,13 +190,15 @@ TEST(CompChoice, FirstFallbackTakesTheCentreOrACellToItsRight) {
     RulesState t;
     set_rows(t, k.rows);
     t.select_level(10);
-    Place_Comp_Letters(t.s, 'q', 'z');
-    const Board& b = t.s.board;
+    const ComputerMove move = play_computer_tile(t.s, 'q', 'z');
+    const Board& b = t.s.position.board;
     EXPECT_EQ(b.board(k.c, k.r), 'q');
-    EXPECT_EQ(b.case_board(k.c, k.r), kOwnerComputer);
+    EXPECT_EQ(b.owners(k.c, k.r), kOwnerComputer);
     EXPECT_EQ(t.s.ai.firstplay, k.firstplay);
     EXPECT_EQ(t.s.ai.final_comp_letter, 'q');
-    EXPECT_EQ(t.calls.comp_tiles, (std::vector<std::pair<int, int>>{{k.c, k.r}}));
+    EXPECT_TRUE(move.placed);
+    EXPECT_EQ(move.c, k.c);
+    EXPECT_EQ(move.r, k.r);
   }
 }
 
@@ -206,7 +209,7 @@ TEST(CompChoice, LaterFallbacksTakeARandomCellOrTheFirstEmptyOne) {
     if (crowded)  // all but the last cell held by the player
       for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 9; ++r)
-          if (c != 8 || r != 8) place_player_tile(t.s.board, c, r, 'E');
+          if (c != 8 || r != 8) place_player_tile(t.s.position.board, c, r, 'E');
     t.select_level(10);
     t.s.ai.firstplay = 1;
     Rng expect = t.s.rng;
@@ -217,8 +220,8 @@ TEST(CompChoice, LaterFallbacksTakeARandomCellOrTheFirstEmptyOne) {
       c = r = 8;
       firstplay = 3;
     }
-    Place_Comp_Letters(t.s, 'q', 'z');
-    EXPECT_EQ(t.s.board.board(c, r), 'q') << crowded;
+    play_computer_tile(t.s, 'q', 'z');
+    EXPECT_EQ(t.s.position.board.board(c, r), 'q') << crowded;
     EXPECT_EQ(t.s.ai.firstplay, firstplay) << crowded;
   }
 }
@@ -231,9 +234,10 @@ TEST(CompChoice, RankedChoiceOrFallbackWhenTheDrawnRankIsEmpty) {
     RulesState t;
     set_rows(t, kEmpty9);
     t.select_level(level);
-    Board& b = t.s.board;
-    for (int c = 0; c < 5; ++c) b.total_AI_board_1(c, 0) = b.double_AI_board(c, 0) = c + 1;
-    b.total_AI_board_2(2, 3) = b.double_AI_board(2, 3 + 9) = 10;
+    Board& b = t.s.position.board;
+    ComputerScratch& g = t.s.scratch;
+    for (int c = 0; c < 5; ++c) g.total_AI_board_1(c, 0) = g.double_AI_board(c, 0) = c + 1;
+    g.total_AI_board_2(2, 3) = g.double_AI_board(2, 3 + 9) = 10;
     t.s.ai.completter[1] = 'q';
     t.s.ai.completter[2] = 'z';
     Rng expect = t.s.rng;
@@ -263,53 +267,40 @@ TEST(CompMove, StartsOnlyWithATileLeftAndAnEmptyCell) {
     t.set_board({"AB***", "*****", "*****", "*****", "*****"});
     if (k.full)
       for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 5; ++r) place_player_tile(t.s.board, c, r, 'E');
-    t.s.match.tl = k.tl;
+        for (int r = 0; r < 5; ++r) place_player_tile(t.s.position.board, c, r, 'E');
+    t.s.position.tiles_left = k.tl;
     t.s.settings.go_first = k.go_first;
-    Pick_Comp_Letters(t.s);
-    EXPECT_EQ(t.calls.end_games, k.ends ? 1 : 0) << k.tl << " " << k.go_first << " " << k.full;
-    EXPECT_EQ(t.calls.comp_tiles.size(), k.ends ? 0u : 1u) << k.tl << " " << k.go_first << " " << k.full;
+    const ComputerMove move = take_computer_turn(t.s);
+    EXPECT_EQ(move.match_over, k.ends) << k.tl << " " << k.go_first << " " << k.full;
+    EXPECT_EQ(move.placed, !k.ends) << k.tl << " " << k.go_first << " " << k.full;
   }
 }
 
-// Records what the board and the computer's score hold when the tile is called out.
-struct PlacementWatch : RecordingCallouts {
-  GameState* s = nullptr;
-  double comp_score = -1;
-  char letter = 0;
-  void comp_tile_placed(int c, int r) override {
-    RecordingCallouts::comp_tile_placed(c, r);
-    comp_score = s->match.comp_score;
-    letter = s->board.board(c, r);
-  }
-};
-
-TEST(CompMove, DrawsAtTheTurnCounterPlacesScoresThenCallsOut) {
-  // The computer holds "ca" before (2, 2); its tile at deckcount 3 shows x and t.
+TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
+  // The computer holds "ca" before (2, 2); its tile at turn_number 3 shows x and t.
   // At level 10 face 2 makes "cat": 3 points, scored before the tile is shown.
   RulesState t;
-  PlacementWatch watch;
-  watch.s = &t.s;
-  t.s.callouts = &watch;
   t.set_board({"*****", "*****", "ca***", "*****", "*****"});
   t.add_words({"cat"});
   t.add_threats({{"ca*", "50"}});
   t.select_level(10);
-  t.s.deck.deckcount = 3;
-  t.s.deck.comp_evenjob[3] = 10;
-  t.s.deck.Letter_Array[10] = 'x';
-  t.s.deck.Letter_Array[11] = 't';
-  t.s.match.tl = 5;
-  Pick_Comp_Letters(t.s);
+  t.s.position.deck.turn_number = 3;
+  t.s.position.deck.computer_deck[3] = 10;
+  t.s.position.deck.tile_faces[10] = 'x';
+  t.s.position.deck.tile_faces[11] = 't';
+  t.s.position.tiles_left = 5;
+  const ComputerMove move = take_computer_turn(t.s);
   EXPECT_EQ(t.s.ai.completter[1], 'x');
   EXPECT_EQ(t.s.ai.completter[2], 't');
   EXPECT_EQ(t.s.ai.final_comp_letter, 't');
-  EXPECT_EQ(watch.comp_tiles, (std::vector<std::pair<int, int>>{{2, 2}}));
-  EXPECT_EQ(watch.letter, 't');
-  EXPECT_EQ(watch.comp_score, 3);
-  EXPECT_EQ(t.s.board.case_board(2, 2), kOwnerComputer);
-  EXPECT_EQ(t.s.board.comp_check_board, t.s.board.board);
-  EXPECT_EQ(t.s.deck.deckcount, 3);
+  ASSERT_TRUE(move.placed);
+  EXPECT_EQ(move.c, 2);
+  EXPECT_EQ(move.r, 2);
+  EXPECT_EQ(t.s.position.board.board(2, 2), 't');
+  EXPECT_EQ(t.s.position.comp_score, 3);
+  EXPECT_EQ(t.s.position.board.owners(2, 2), kOwnerComputer);
+  EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
+  EXPECT_EQ(t.s.position.deck.turn_number, 3);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(CompRating, EmptyBoardWithoutTwoLetterWordsRatesEverythingZero) {
   add(t, {"cat", "at"}, {{"ca*", "90"}, {"c*", "90"}});
   t.select_level(10);
   rate(t, 'c', 'a', 1);
-  const Board& b = t.s.board;
+  const ComputerScratch& b = t.s.scratch;
   for (const Grid<double>* g : {&b.total_AI_board_1, &b.total_AI_board_2, &b.double_AI_board,
                                 &b.comp_score_board_1, &b.comp_score_board_2, &b.comp_threat_board1,
                                 &b.comp_threat_board2, &b.player_threat_board, &b.empty_value_board})
@@ -74,17 +74,18 @@ TEST(CompRating, CellRatingsWorkedOutByHand) {
   for (const CellCase& k : cases) {
     SCOPED_TRACE(k.name);
     RulesState t;
-    reset_board(t.s.board, 5);
+    reset_board(t.s.position.board, 5);
+    t.s.scratch.resize(5);
     for (int r = 0; r < 5; ++r)
       for (int c = 0; c < 5; ++c) {
         const char ch = k.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-        if (ch != '*') place_computer_tile(t.s.board, c, r, ch);
+        if (ch != '*') place_computer_tile(t.s.position.board, c, r, ch);
       }
     add(t, k.words, k.threats);
     t.select_level(10);
     t.two_letter_words(k.two_letter);
     rate(t, k.face1, k.face2, 1);
-    const Board& b = t.s.board;
+    const ComputerScratch& b = t.s.scratch;
     EXPECT_NEAR(b.total_AI_board_1(2, 2), k.rating1, 1e-9);
     EXPECT_NEAR(b.total_AI_board_2(2, 2), k.rating2, 1e-9);
     EXPECT_EQ(b.double_AI_board(2, 2), b.total_AI_board_1(2, 2));
@@ -93,8 +94,8 @@ TEST(CompRating, CellRatingsWorkedOutByHand) {
     EXPECT_NEAR(b.comp_threat_board1(2, 2), k.threat1, 1e-9);
     EXPECT_NEAR(b.comp_threat_board2(2, 2), k.threat2, 1e-9);
     // The trial placements are undone.
-    EXPECT_EQ(b.comp_check_board, b.board);
-    EXPECT_EQ(b.case_board(2, 2), kOwnerEmpty);
+    EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
+    EXPECT_EQ(t.s.position.board.owners(2, 2), kOwnerEmpty);
   }
 }
 
@@ -115,15 +116,15 @@ TEST(CompRating, PatternWeightsByLengthForEitherSide) {
       for (int i = 0; i < k.L - 1; ++i) {
         const int c = 5 - k.L + i;
         if (player)
-          place_player_tile(t.s.board, c, 2, static_cast<char>(word[static_cast<std::size_t>(i)] - 'a' + 'A'));
+          place_player_tile(t.s.position.board, c, 2, static_cast<char>(word[static_cast<std::size_t>(i)] - 'a' + 'A'));
         else
-          place_computer_tile(t.s.board, c, 2, word[static_cast<std::size_t>(i)]);
+          place_computer_tile(t.s.position.board, c, 2, word[static_cast<std::size_t>(i)]);
       }
       add(t, {}, {{word + "*", "50"}});
       t.select_level(10);
       t.two_letter_words(true);
       rate(t, 'x', 'y', 1);
-      const Board& b = t.s.board;
+      const ComputerScratch& b = t.s.scratch;
       EXPECT_NEAR(b.empty_value_board(4, 2), player ? 0 : k.own, 1e-9);
       EXPECT_NEAR(b.player_threat_board(4, 2), player ? k.player : 0, 1e-9);
     }
@@ -140,7 +141,7 @@ TEST(CompRating, PlayerPatternsWeighByDefenseAndAlwaysByTheFullTables) {
     add(t, {}, {{"ca*", "50"}}, Tables::Full);
     t.select_level(5);  // the computer's own patterns come from the common tables
     rate(t, 't', 'x', k.defense);
-    const Board& b = t.s.board;
+    const ComputerScratch& b = t.s.scratch;
     EXPECT_NEAR(b.player_threat_board(2, 2), k.rating, 1e-9) << k.defense;
     EXPECT_NEAR(b.total_AI_board_1(2, 2), k.rating, 1e-9) << k.defense;
     EXPECT_NEAR(b.total_AI_board_2(2, 2), k.rating, 1e-9) << k.defense;
@@ -167,8 +168,8 @@ TEST(CompRating, OwnPatternsAndShortWordsComeFromTheLevelsTables) {
     add(t, {"cat"}, {}, k.word_in);
     t.select_level(k.level);
     rate(t, 't', 'x', 1);
-    EXPECT_NEAR(t.s.board.empty_value_board(2, 2), k.empty_value, 1e-9) << k.level;
-    EXPECT_EQ(t.s.board.comp_score_board_1(2, 2), k.score) << k.level;
+    EXPECT_NEAR(t.s.scratch.empty_value_board(2, 2), k.empty_value, 1e-9) << k.level;
+    EXPECT_EQ(t.s.scratch.comp_score_board_1(2, 2), k.score) << k.level;
   }
 }
 
@@ -188,14 +189,14 @@ TEST(CompRating, WindowsRunningOffTheBoardNeverCount) {
     SCOPED_TRACE(std::to_string(k.c) + "," + std::to_string(k.r) + (k.two_letter ? " two" : ""));
     RulesState t;
     t.set_board({"aaaaa", "aaaaa", "aaaaa", "aaaaa", "aaaaa"});
-    t.s.board.board(k.c, k.r) = kEmptyCell;
-    t.s.board.case_board(k.c, k.r) = kOwnerEmpty;
+    t.s.position.board.board(k.c, k.r) = kEmptyCell;
+    t.s.position.board.owners(k.c, k.r) = kOwnerEmpty;
     add(t, {"aa", "aaa", "aaaa", "aaaaa"}, {});
     t.select_level(10);
     t.two_letter_words(k.two_letter);
     rate(t, 'a', 'b', 1);
-    EXPECT_EQ(t.s.board.comp_score_board_1(k.c, k.r), k.score);
-    EXPECT_EQ(t.s.board.comp_score_board_2(k.c, k.r), 0);
+    EXPECT_EQ(t.s.scratch.comp_score_board_1(k.c, k.r), k.score);
+    EXPECT_EQ(t.s.scratch.comp_score_board_2(k.c, k.r), 0);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "rules_fixture.h"
 #include "scoring/comp_final_score.h"
+#include "startup/word_scoring_of.h"
 
 namespace {
 
@@ -20,13 +21,13 @@ class CompScoring : public RulesTest {
 TEST_F(CompScoring, APalindromeAndAWordWithAWordBackwardEachScoreTwice) {
   add_words({"pop", "tops", "spot"});
   set_board({"p*tops", "o*****", "p*****", "******", "******", "******"});
-  s.match.comp_score = 10;
-  Final_Score_Comp_Letters(s, 0, 2);
-  Final_Score_Comp_Letters(s, 5, 0);
+  s.position.comp_score = 10;
+  score_computer_tile(s.position, word_scoring_of(s), s.computer, 0, 2);
+  score_computer_tile(s.position, word_scoring_of(s), s.computer, 5, 0);
   EXPECT_EQ(RulesState::words_of(s.computer), (std::vector<std::string>{"POP", "POP", "TOPS", "SPOT"}));
   EXPECT_DOUBLE_EQ(s.computer.playscore, 3 + 3 + 9 + 9);
-  EXPECT_DOUBLE_EQ(s.match.comp_score, 10 + 24);
-  EXPECT_DOUBLE_EQ(s.match.score, 0);
+  EXPECT_DOUBLE_EQ(s.position.comp_score, 10 + 24);
+  EXPECT_DOUBLE_EQ(s.position.score, 0);
   expect_span(3, 1, 0, 0, 0, 2);
   expect_span(3, 2, 0, 2, 0, 0);
   expect_span(4, 1, 2, 0, 5, 0);
@@ -39,14 +40,13 @@ TEST(CompScoringOrder, ListsAcrossThenDownThenBothDiagonalsThenTwoLetterWords) {
     t.add_words({"cat", "bat", "rat", "hat", "at"});
     t.two_letter_words(two);
     t.set_board({"r*b**", "*aa**", "cat**", "*a***", "h****"});
-    Final_Score_Comp_Letters(t.s, 2, 2);
+    score_computer_tile(t.s.position, word_scoring_of(t.s), t.s.computer, 2, 2);
     std::vector<std::string> expected{"CAT", "BAT", "RAT", "HAT"};
     if (two) expected.insert(expected.end(), {"AT", "AT", "AT", "AT"});
     EXPECT_EQ(RulesState::words_of(t.s.computer), expected) << two;
     EXPECT_EQ(t.s.computer.lettercount[2], two ? 4 : 0);
     EXPECT_EQ(t.s.computer.lettercount[3], 4);
-    EXPECT_DOUBLE_EQ(t.s.match.comp_score, two ? 16 : 12);
-    EXPECT_EQ(t.calls.celebrations, 0);  // its celebration waits for the tile to land
+    EXPECT_DOUBLE_EQ(t.s.position.comp_score, two ? 16 : 12);
   }
 }
 
@@ -64,7 +64,7 @@ TEST(CompScoringOwners, OnlyTheComputersOwnTilesOnTheBoardMakeItsWords) {
     t.add_words({"cats", "cat", "ats", "at", "ca"});
     t.two_letter_words(true);
     t.set_board({k.row, "*****", "*****", "*****", "*****"});
-    Final_Score_Comp_Letters(t.s, k.c, 0);
+    score_computer_tile(t.s.position, word_scoring_of(t.s), t.s.computer, k.c, 0);
     EXPECT_EQ(RulesState::words_of(t.s.computer), k.listed) << k.row;
   }
 }
@@ -74,18 +74,18 @@ TEST_F(CompScoring, TheFullListsDecideAtEveryLevelAndTheWorkingCopyIsRead) {
   add_words({"tac"}, Tables::Common);
   select_level(1);
   set_board({"cat**", "*****", "*****", "*****", "*****"});
-  s.board.board(0, 0) = '*';  // only the working copy is read
-  Final_Score_Comp_Letters(s, 2, 0);
+  s.position.board.board(0, 0) = '*';  // only the working copy is read
+  score_computer_tile(s.position, word_scoring_of(s), s.computer, 2, 0);
   EXPECT_EQ(RulesState::words_of(s.computer), (std::vector<std::string>{"CAT"}));
 }
 
 TEST_F(CompScoring, TwoFiveLetterWordsKeepTheirOwnSpans) {
   add_words({"earth", "eagle"});
   set_board({"earth", "a****", "g****", "l****", "e****"});
-  Final_Score_Comp_Letters(s, 0, 0);
+  score_computer_tile(s.position, word_scoring_of(s), s.computer, 0, 0);
   EXPECT_EQ(RulesState::words_of(s.computer), (std::vector<std::string>{"EARTH", "EAGLE"}));
   EXPECT_EQ(s.computer.lettercount[5], 2);
-  EXPECT_DOUBLE_EQ(s.match.comp_score, 54);
+  EXPECT_DOUBLE_EQ(s.position.comp_score, 54);
   expect_span(5, 1, 0, 0, 4, 0);
   expect_span(5, 2, 0, 0, 0, 4);
   EXPECT_EQ(s.computer.positions[5].start_x(3), 0);

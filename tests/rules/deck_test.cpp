@@ -11,6 +11,7 @@
 #include "opponent/pick.h"
 #include "scoring/boardcheck.h"
 #include "rules_fixture.h"
+#include "startup/word_scoring_of.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ TEST(TileTable, HoldsTheFixedSetOfFacesWithTile40DrawnPerMatch) {
   fill_letter_array(d, rng);
   std::map<char, int> counts;
   for (int k = 0; k < 50; ++k) {
-    const char front = d.Letter_Array[static_cast<std::size_t>(2 * k)];
-    const char back = d.Letter_Array[static_cast<std::size_t>(2 * k + 1)];
+    const char front = d.tile_faces[static_cast<std::size_t>(2 * k)];
+    const char back = d.tile_faces[static_cast<std::size_t>(2 * k + 1)];
     EXPECT_NE(front, back) << "tile " << k;
     EXPECT_TRUE(front >= 'a' && front <= 'z' && back >= 'a' && back <= 'z') << "tile " << k;
     if (k == 40) continue;
@@ -34,14 +35,14 @@ TEST(TileTable, HoldsTheFixedSetOfFacesWithTile40DrawnPerMatch) {
                                      {'y', 1}};
   EXPECT_EQ(counts, expected);
   // A few faces by position: the table's order is what both decks refer to.
-  EXPECT_EQ(std::string(d.Letter_Array.begin(), d.Letter_Array.begin() + 6), "efhios");
-  EXPECT_EQ(std::string(d.Letter_Array.begin() + 98, d.Letter_Array.end()), "ei");
+  EXPECT_EQ(std::string(d.tile_faces.begin(), d.tile_faces.begin() + 6), "efhios");
+  EXPECT_EQ(std::string(d.tile_faces.begin() + 98, d.tile_faces.end()), "ei");
 
   // Tile 40: Q or X in front, Z or J behind, all four pairs turning up across matches.
   std::map<std::string, int> pairs;
   for (int match = 0; match < 400; ++match) {
     fill_letter_array(d, rng);
-    ++pairs[std::string{d.Letter_Array[80], d.Letter_Array[81]}];
+    ++pairs[std::string{d.tile_faces[80], d.tile_faces[81]}];
   }
   ASSERT_EQ(pairs.size(), 4u);
   for (const char* p : {"qz", "qj", "xz", "xj"}) EXPECT_GT(pairs[p], 60) << p;  // about 100 each
@@ -50,21 +51,21 @@ TEST(TileTable, HoldsTheFixedSetOfFacesWithTile40DrawnPerMatch) {
 TEST(Decks, EachIsItsOwnShuffleOfTheFiftyFrontFaces) {
   Deck d;
   Rng rng(11);
-  d.deckcount = 9;
+  d.turn_number = 9;
   build_decks(d, rng);
-  EXPECT_EQ(d.deckcount, 0);
+  EXPECT_EQ(d.turn_number, 0);
   std::array<int, 50> fronts{};
   for (int k = 0; k < 50; ++k) fronts[static_cast<std::size_t>(k)] = 2 * k;
-  for (const auto* deck : {&d.evenjob, &d.comp_evenjob}) {
+  for (const auto* deck : {&d.player_deck, &d.computer_deck}) {
     auto sorted = *deck;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, fronts);
     EXPECT_NE(*deck, fronts);
   }
-  EXPECT_NE(d.evenjob, d.comp_evenjob);
-  const auto first = d.evenjob;
+  EXPECT_NE(d.player_deck, d.computer_deck);
+  const auto first = d.player_deck;
   build_decks(d, rng);
-  EXPECT_NE(d.evenjob, first);
+  EXPECT_NE(d.player_deck, first);
 }
 
 TEST(Decks, PositionsPastTheDeckWrapInsteadOfReadingBeyondIt) {
@@ -86,44 +87,40 @@ TEST(LetterFrame, NumbersLettersFromZeroInEitherCase) {
 class Deal : public RulesTest {
  protected:
   Deal() {
-    fill_letter_array(s.deck, s.rng);
-    build_decks(s.deck, s.rng);
+    fill_letter_array(s.position.deck, s.rng);
+    build_decks(s.position.deck, s.rng);
     set_board({"*****", "*****", "*****", "*****", "*****"});
-    s.match.tl = 20;
+    s.position.tiles_left = 20;
   }
 };
 
 TEST_F(Deal, TheKthTileIsPositionKOfThePlayersDeckShowingItsFront) {
   std::set<int> dealt;
   for (int k = 1; k <= 20; ++k) {
-    s.match.rulesup = s.match.flying = s.match.computer_thinking = 1;
-    scr_newdrop(s);
-    const Deck& d = s.deck;
-    ASSERT_EQ(d.deckcount, k);
-    ASSERT_EQ(d.current_evenjob, d.evenjob[static_cast<std::size_t>(k)]);
-    const char front = static_cast<char>(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob)] - 'a' + 'A');
-    const char back = static_cast<char>(d.Letter_Array[static_cast<std::size_t>(d.current_evenjob) + 1] - 'a' + 'A');
+    ASSERT_TRUE(deal_next_tile(s.position, s.snapshots));
+    const Deck& d = s.position.deck;
+    ASSERT_EQ(d.turn_number, k);
+    ASSERT_EQ(d.current_tile, d.player_deck[static_cast<std::size_t>(k)]);
+    const char front = static_cast<char>(d.tile_faces[static_cast<std::size_t>(d.current_tile)] - 'a' + 'A');
+    const char back = static_cast<char>(d.tile_faces[static_cast<std::size_t>(d.current_tile) + 1] - 'a' + 'A');
     EXPECT_EQ(d.frontletter, front);
     EXPECT_EQ(d.backletter, back);
     EXPECT_EQ(d.currentletter, front);
     EXPECT_EQ(d.showframe, front - 'A');
-    EXPECT_EQ(s.match.rulesup + s.match.flying + s.match.computer_thinking, 0);
-    EXPECT_EQ(calls.tiles_dealt, k);
-    dealt.insert(d.current_evenjob);
+    dealt.insert(d.current_tile);
   }
-  EXPECT_EQ(dealt.count(s.deck.evenjob[0]), 0u);  // position 0 is never the player's
+  EXPECT_EQ(dealt.count(s.position.deck.player_deck[0]), 0u);  // position 0 is never the player's
   EXPECT_EQ(dealt.size(), 20u);
-  EXPECT_EQ(calls.end_games, 0);
 }
 
 TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
-  s.match.score = 12;
-  s.match.comp_score = 30;
-  place_computer_tile(s.board, 2, 2, 'e');
-  scr_newdrop(s);
-  place_player_tile(s.board, 0, 0, 'a');
-  s.match.score = 15;
-  scr_newdrop(s);
+  s.position.score = 12;
+  s.position.comp_score = 30;
+  place_computer_tile(s.position.board, 2, 2, 'e');
+  ASSERT_TRUE(deal_next_tile(s.position, s.snapshots));
+  place_player_tile(s.position.board, 0, 0, 'a');
+  s.position.score = 15;
+  ASSERT_TRUE(deal_next_tile(s.position, s.snapshots));
   const Snapshots& snap = s.snapshots;
   EXPECT_EQ(snap.gs_board[1].columns(), 5);
   EXPECT_EQ(snap.gs_board[1](2, 2), 'e');
@@ -131,31 +128,29 @@ TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
   EXPECT_EQ(snap.gs_case_board[1](2, 2), kOwnerComputer);
   EXPECT_DOUBLE_EQ(snap.gs_score[1], 12);
   EXPECT_DOUBLE_EQ(snap.gs_comp_score[1], 30);
-  EXPECT_EQ(snap.gs_board[2], s.board.board);
-  EXPECT_EQ(snap.gs_case_board[2], s.board.case_board);
+  EXPECT_EQ(snap.gs_board[2], s.position.board.board);
+  EXPECT_EQ(snap.gs_case_board[2], s.position.board.owners);
   EXPECT_DOUBLE_EQ(snap.gs_score[2], 15);
 
   // A new match on another size snapshots at that size.
   set_board({"***", "*A*", "***"});
-  take_turn_snapshot(s);
+  take_turn_snapshot(s.position, s.snapshots);
   EXPECT_EQ(snap.gs_board[2].columns(), 3);
-  EXPECT_EQ(snap.gs_board[2], s.board.board);
+  EXPECT_EQ(snap.gs_board[2], s.position.board.board);
 }
 
 TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {
   struct Case { int tl; bool full; };
   for (const Case c : {Case{0, false}, Case{-1, false}, Case{5, true}}) {
     RulesState t;
-    fill_letter_array(t.s.deck, t.s.rng);
-    build_decks(t.s.deck, t.s.rng);
+    fill_letter_array(t.s.position.deck, t.s.rng);
+    build_decks(t.s.position.deck, t.s.rng);
     if (c.full) t.set_board({"ABC", "abc", "DEF"});
-    t.s.match.tl = c.tl;
-    t.s.deck.deckcount = 4;
+    t.s.position.tiles_left = c.tl;
+    t.s.position.deck.turn_number = 4;
     t.s.match.computer_thinking = 1;
-    scr_newdrop(t.s);
-    EXPECT_EQ(t.calls.end_games, 1) << c.tl << c.full;
-    EXPECT_EQ(t.calls.tiles_dealt, 0);
-    EXPECT_EQ(t.s.deck.deckcount, 4);
+    EXPECT_FALSE(deal_next_tile(t.s.position, t.s.snapshots)) << c.tl << c.full;
+    EXPECT_EQ(t.s.position.deck.turn_number, 4);
     EXPECT_EQ(t.s.match.computer_thinking, 1);
   }
 }
@@ -163,21 +158,21 @@ TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {
 TEST_F(Deal, AFiveByFiveBoardFillsBeforeTheTilesRunOut) {
   // 25 cells, 20 tiles each: the board fills after 25 placements and the next deal ends the match.
   int placed = 0;
-  scr_newdrop(s);
-  while (calls.end_games == 0) {
+  bool dealt = deal_next_tile(s.position, s.snapshots);
+  while (dealt) {
     int c = placed / 5, r = placed % 5;
-    place_player_tile(s.board, c, r, s.deck.currentletter);
-    --s.match.tl;
+    place_player_tile(s.position.board, c, r, s.position.deck.currentletter);
+    --s.position.tiles_left;
     ++placed;
-    if (!board_full(s.board)) {
-      place_computer_tile(s.board, placed / 5, placed % 5, 'e');
+    if (!board_full(s.position.board)) {
+      place_computer_tile(s.position.board, placed / 5, placed % 5, 'e');
       ++placed;
     }
-    scr_newdrop(s);
+    dealt = deal_next_tile(s.position, s.snapshots);
   }
   EXPECT_EQ(placed, 25);
-  EXPECT_EQ(s.match.tl, 20 - 13);
-  EXPECT_EQ(s.deck.deckcount, 13);
+  EXPECT_EQ(s.position.tiles_left, 20 - 13);
+  EXPECT_EQ(s.position.deck.turn_number, 13);
 }
 
 }  // namespace
@@ -201,42 +196,43 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
   GameState& s = t.s;
   s.settings.go_first = k.go_first;
   s.settings.tl_set = 20;
-  s.match.tl = 20;
-  fill_letter_array(s.deck, s.rng);
-  build_decks(s.deck, s.rng);
-  reset_board(s.board, k.ns);
+  s.position.tiles_left = 20;
+  fill_letter_array(s.position.deck, s.rng);
+  build_decks(s.position.deck, s.rng);
+  reset_board(s.position.board, k.ns);
+  s.scratch.resize(k.ns);
   std::vector<int> comp_positions;
   auto computer_moves = [&] {
-    const std::size_t before = t.calls.comp_tiles.size();
-    const Deck& d = s.deck;
-    Pick_Comp_Letters(s);
-    if (t.calls.comp_tiles.size() == before) return;  // the match ended instead
-    const auto [c, r] = t.calls.comp_tiles.back();
-    const int entry = d.comp_evenjob[static_cast<std::size_t>(d.deckcount)];
-    const char placed = s.board.board(c, r);
-    EXPECT_TRUE(placed == d.Letter_Array[static_cast<std::size_t>(entry)] ||
-                placed == d.Letter_Array[static_cast<std::size_t>(entry) + 1])
-        << "turn " << d.deckcount;
-    EXPECT_EQ(s.board.case_board(c, r), kOwnerComputer);
-    comp_positions.push_back(d.deckcount);
+    const Deck& d = s.position.deck;
+    const ComputerMove move = take_computer_turn(s);
+    if (move.match_over) return false;
+    EXPECT_TRUE(move.placed);
+    const int c = move.c, r = move.r;
+    const int entry = d.computer_deck[static_cast<std::size_t>(d.turn_number)];
+    const char placed = s.position.board.board(c, r);
+    EXPECT_TRUE(placed == d.tile_faces[static_cast<std::size_t>(entry)] ||
+                placed == d.tile_faces[static_cast<std::size_t>(entry) + 1])
+        << "turn " << d.turn_number;
+    EXPECT_EQ(s.position.board.owners(c, r), kOwnerComputer);
+    comp_positions.push_back(d.turn_number);
+    return true;
   };
-  if (k.go_first == 0) computer_moves();
-  scr_newdrop(s);
-  while (t.calls.end_games == 0) {
+  bool going = k.go_first != 0 || computer_moves();
+  going = going && deal_next_tile(s.position, s.snapshots);
+  while (going) {
     int cell = 0;
-    while (s.board.board(cell / k.ns, cell % k.ns) != kEmptyCell) ++cell;
+    while (s.position.board.board(cell / k.ns, cell % k.ns) != kEmptyCell) ++cell;
     const int c = cell / k.ns, r = cell % k.ns;
-    place_player_tile(s.board, c, r, s.deck.currentletter);
-    --s.match.tl;
-    Boardcheck(s, c, r);
-    computer_moves();
-    scr_newdrop(s);
+    place_player_tile(s.position.board, c, r, s.position.deck.currentletter);
+    --s.position.tiles_left;
+    s.check = score_player_tile(s.position, word_scoring_of(s), s.player, c, r);
+    going = computer_moves() && deal_next_tile(s.position, s.snapshots);
   }
   ASSERT_FALSE(comp_positions.empty());
   EXPECT_EQ(comp_positions.front(), k.first_comp_position);
   for (std::size_t i = 1; i < comp_positions.size(); ++i) EXPECT_EQ(comp_positions[i], comp_positions[i - 1] + 1);
   EXPECT_EQ(comp_positions.back(), k.last_comp_position);
-  EXPECT_EQ(s.match.tl, k.tl_left);
+  EXPECT_EQ(s.position.tiles_left, k.tl_left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deck, TurnCycle,

@@ -1,6 +1,6 @@
 #pragma once
 // A game state for rules tests: a board drawn as rows of text, a tiny lexicon
-// built in the test, tables selected by level and call-outs that only count.
+// built in the test and tables selected by level.
 //
 //   RulesState t;                        // or TEST_F(RulesTest, ...) with the same members
 //   t.set_board({"CA*",
@@ -21,16 +21,7 @@
 #include "board/board.h"
 #include "board/deck.h"
 #include "startup/game_state.h"
-
-// Call-outs that record what the rules asked of the screen layer.
-struct RecordingCallouts : Callouts {
-  int celebrations = 0, end_games = 0, tiles_dealt = 0;
-  std::vector<std::pair<int, int>> comp_tiles;  // cells handed to comp_tile_placed
-  void Celebration_Routine() override { ++celebrations; }
-  void End_Game() override { ++end_games; }
-  void comp_tile_placed(int c, int r) override { comp_tiles.emplace_back(c, r); }
-  void tile_dealt() override { ++tiles_dealt; }
-};
+#include "startup/board_geometry.h"
 
 // Which of the two kinds of table a word or threat goes into.
 enum class Tables { Full, Common, Both };
@@ -39,8 +30,8 @@ class RulesState {
  public:
   RulesState() {
     s.rng.seed_with(12345);
-    s.callouts = &calls;
-    reset_board(s.board, 9);
+    reset_board(s.position.board, 9);
+    s.scratch.resize(9);
     reset_snapshots(s.snapshots);
     s.player.reset();
     s.computer.reset();
@@ -54,26 +45,27 @@ class RulesState {
   void set_board(std::initializer_list<std::string_view> rows) { set_board(std::vector<std::string_view>(rows)); }
   void set_board(const std::vector<std::string_view>& rows) {
     const int ns = static_cast<int>(rows.size());
-    reset_board(s.board, ns);
+    reset_board(s.position.board, ns);
+    s.scratch.resize(ns);
     int r = 0;
     for (std::string_view row : rows) {
       if (static_cast<int>(row.size()) != ns) ADD_FAILURE() << "row " << r << " is not " << ns << " cells: " << row;
       for (int c = 0; c < ns && c < static_cast<int>(row.size()); ++c) {
         const char ch = row[static_cast<std::size_t>(c)];
-        if (std::isupper(static_cast<unsigned char>(ch))) place_player_tile(s.board, c, r, ch);
-        else if (std::islower(static_cast<unsigned char>(ch))) place_computer_tile(s.board, c, r, ch);
+        if (std::isupper(static_cast<unsigned char>(ch))) place_player_tile(s.position.board, c, r, ch);
+        else if (std::islower(static_cast<unsigned char>(ch))) place_computer_tile(s.position.board, c, r, ch);
       }
       ++r;
     }
-    s.board.comp_check_board = s.board.board;
+    s.position.board.comp_check_board = s.position.board.board;
   }
 
   // The board as rows of text, in the form set_board takes.
   std::vector<std::string> rows() const {
     std::vector<std::string> out;
-    for (int r = 0; r < s.board.ns; ++r) {
+    for (int r = 0; r < s.position.board.ns; ++r) {
       std::string row;
-      for (int c = 0; c < s.board.ns; ++c) row += s.board.board(c, r);
+      for (int c = 0; c < s.position.board.ns; ++c) row += s.position.board.board(c, r);
       out.push_back(row);
     }
     return out;
@@ -132,14 +124,13 @@ class RulesState {
   // The k-th word of length L in the record runs from the centre of cell (c1, r1) to that of (c2, r2).
   void expect_span(const MoveRecord& m, int L, int k, int c1, int r1, int c2, int r2) const {
     const WordPositions& p = m.positions[static_cast<std::size_t>(L)];
-    const Board& b = s.board;
+    const Board& b = s.position.board;
     EXPECT_DOUBLE_EQ(p.start_x(k), cell_center_x(b, s.display, c1)) << "length " << L << " word " << k;
     EXPECT_DOUBLE_EQ(p.start_y(k), cell_center_y(b, s.display, r1)) << "length " << L << " word " << k;
     EXPECT_DOUBLE_EQ(p.end_x(k), cell_center_x(b, s.display, c2)) << "length " << L << " word " << k;
     EXPECT_DOUBLE_EQ(p.end_y(k), cell_center_y(b, s.display, r2)) << "length " << L << " word " << k;
   }
 
-  RecordingCallouts calls;
   GameState state;
   GameState& s = state;
 };

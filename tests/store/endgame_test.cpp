@@ -60,8 +60,8 @@ TEST(EndMessages, EachScoreDrawsEveryTextOfItsOwnCellOnly) {
   for (const auto& c : cases) {
     GameState s;
     s.rng.seed_with(7);
-    s.match.score = c.score;
-    s.match.comp_score = c.comp_score;
+    s.position.score = c.score;
+    s.position.comp_score = c.comp_score;
     s.display.is_tablet = c.is_tablet;
     Texts seen;
     for (int i = 0; i < 200; ++i) seen.insert(choose_end_text(s));
@@ -75,16 +75,16 @@ class MatchEnd : public TempStore {
   void SetUp() override {
     TempStore::SetUp();
     s.rng.seed_with(3);
-    reset_board(s.board, 7);
-    build_decks(s.deck, s.rng);
+    reset_board(s.position.board, 7);
+    build_decks(s.position.deck, s.rng);
     reset_snapshots(s.snapshots);
-    s.deck.deckcount = 5;
+    s.position.deck.turn_number = 5;
   }
   // Ends a fresh match with these scores.
   EndResult end_match(double score, double comp_score) {
     s.match.already_ended = 0;
-    s.match.score = score;
-    s.match.comp_score = comp_score;
+    s.position.score = score;
+    s.position.comp_score = comp_score;
     return End_Game_rules(s);
   }
   IniDocument file() const { return IniDocument::parse(file_text()); }
@@ -161,12 +161,12 @@ TEST_F(MatchEnd, HoldMedalsAreAwardedAgainAtEveryEndButNotAbove20) {
 
 TEST_F(MatchEnd, EndingTwiceDoesItsWorkOnce) {
   s.settings.tl_set = 20;
-  take_turn_snapshot(s);  // turn 5 as dealt: the position an undo after the end returns to
-  const Grid<char> before_last_turn = s.board.board;
-  s.board.board(2, 3) = 'C';
-  s.board.case_board(2, 3) = kOwnerPlayer;
-  s.board.board(4, 4) = 'x';
-  s.board.case_board(4, 4) = kOwnerComputer;
+  take_turn_snapshot(s.position, s.snapshots);  // turn 5 as dealt: the position an undo after the end returns to
+  const Grid<char> before_last_turn = s.position.board.board;
+  s.position.board.board(2, 3) = 'C';
+  s.position.board.owners(2, 3) = kOwnerPlayer;
+  s.position.board.board(4, 4) = 'x';
+  s.position.board.owners(4, 4) = kOwnerComputer;
   const EndResult first = end_match(33, 12);
   const std::string end_text = s.endgame.end_text;
   const std::string stored = file_text();
@@ -183,13 +183,13 @@ TEST_F(MatchEnd, EndingTwiceDoesItsWorkOnce) {
   EXPECT_EQ(first_five(s.records.high_scores), (Scores{33, 0, 0, 0, 0}));
 
   // The turn after the last one: its tile in hand and its snapshot of the final position.
-  EXPECT_EQ(s.deck.deckcount, 6);
-  const int tile = s.deck.evenjob[6];
-  EXPECT_EQ(s.deck.current_evenjob, tile);
-  EXPECT_EQ(s.deck.frontletter, std::toupper(static_cast<unsigned char>(s.deck.Letter_Array[tile])));
-  EXPECT_EQ(s.deck.backletter, std::toupper(static_cast<unsigned char>(s.deck.Letter_Array[tile + 1])));
-  EXPECT_EQ(s.snapshots.gs_board[6], s.board.board);
-  EXPECT_EQ(s.snapshots.gs_case_board[6], s.board.case_board);
+  EXPECT_EQ(s.position.deck.turn_number, 6);
+  const int tile = s.position.deck.player_deck[6];
+  EXPECT_EQ(s.position.deck.current_tile, tile);
+  EXPECT_EQ(s.position.deck.frontletter, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile])));
+  EXPECT_EQ(s.position.deck.backletter, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile + 1])));
+  EXPECT_EQ(s.snapshots.gs_board[6], s.position.board.board);
+  EXPECT_EQ(s.snapshots.gs_case_board[6], s.position.board.owners);
   EXPECT_EQ(s.snapshots.gs_score[6], 33);
   EXPECT_EQ(s.snapshots.gs_comp_score[6], 12);
   EXPECT_EQ(s.snapshots.gs_board[5], before_last_turn);

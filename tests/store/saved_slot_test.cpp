@@ -18,22 +18,22 @@ using SavedSlot = TempStore;
 // A 6 x 6 match of 20 tiles as the game saves it, two tiles each placed, one
 // of each side in the last column and one in the last row, the rest empty.
 void fill_sample(GameState& s) {
-  Board& b = s.board;
+  Board& b = s.position.board;
   b.ns = 6;
   b.board = Grid<char>(6, 6, kEmptyCell);
-  b.case_board = Grid<int>(6, 6, kOwnerEmpty);
+  b.owners = Grid<int>(6, 6, kOwnerEmpty);
   const struct { int c, r; char letter; } tiles[] = {{1, 2, 'Q'}, {5, 3, 'M'}, {4, 0, 'z'}, {2, 5, 'y'}};
   for (const auto& t : tiles) {
     b.board(t.c, t.r) = t.letter;
-    b.case_board(t.c, t.r) = t.letter >= 'a' ? kOwnerComputer : kOwnerPlayer;
+    b.owners(t.c, t.r) = t.letter >= 'a' ? kOwnerComputer : kOwnerPlayer;
   }
-  s.match.tl = 18;
-  s.match.score = 9;
-  s.match.comp_score = 3;
+  s.position.tiles_left = 18;
+  s.position.score = 9;
+  s.position.comp_score = 3;
   s.match.difficulty = 7;
   s.match.defense = 0.5;
-  s.deck.frontletter = 'K';
-  s.deck.backletter = 'X';
+  s.position.deck.frontletter = 'K';
+  s.position.deck.backletter = 'X';
 }
 void save_sample(GameState& s) {
   fill_sample(s);
@@ -161,14 +161,14 @@ TEST_F(SavedSlot, SaveRefusesAMatchThatCouldNotBeResumed) {
   for (int c = 0; c < 6; ++c)
     for (int r = 0; r < 6; ++r) {
       const bool mine = (c + r) % 2 == 0;
-      full.board.board(c, r) = mine ? 'E' : 'e';
-      full.board.case_board(c, r) = mine ? kOwnerPlayer : kOwnerComputer;
+      full.position.board.board(c, r) = mine ? 'E' : 'e';
+      full.position.board.owners(c, r) = mine ? kOwnerPlayer : kOwnerComputer;
       (mine ? player : computer) += 1;
     }
-  full.match.tl = 20 - player;
+  full.position.tiles_left = 20 - player;
   EXPECT_FALSE(save_match(full));
   fill_sample(s);  // an owner that no cell of a match holds
-  s.board.case_board(1, 2) = kOwnerUnknown;
+  s.position.board.owners(1, 2) = kOwnerUnknown;
   EXPECT_FALSE(save_match(s));
   EXPECT_EQ(file_text(), before);
   EXPECT_TRUE(saved_match_present(s));

@@ -67,7 +67,7 @@ TEST_P(OddLockFile, GamesStillTakeTurnsAndLoseNothing) {
       g.store_fs = &disk;
       g.settings.tl_set = 35;
       for (int i = 0; i < kVictories; ++i) {
-        g.match.score = i * kGames + k;
+        g.position.score = i * kGames + k;
         record_victory(g);
         if (i == k) earn_flag(g, kFlagKeys[static_cast<std::size_t>(k)].flag);
       }
@@ -113,7 +113,7 @@ TEST_F(StoreLocking, ALockHeldElsewhereMakesTheChangeWaitNotTheGame) {
   ASSERT_EQ(::flock(other, LOCK_EX), 0);  // its own open file: it conflicts with the game's like another process's
 
   earn_flag(s, &Records::highplay25);  // each returns after its wait: a frozen game would hang the test
-  s.match.score = 40;
+  s.position.score = 40;
   record_victory(s);
   EXPECT_FALSE(flush_store(s));
   EXPECT_EQ(file_text(), "[high_scores]\n0=12\n");
@@ -141,7 +141,7 @@ TEST_F(StoreLocking, NoWriteTakesTheFilePastItsBound) {
   put_file(start);
   disk.size_bound = start.size() + 3;  // room for nothing more than a digit or two
 
-  s.match.score = 55;
+  s.position.score = 55;
   record_victory(s);
   EXPECT_EQ(file_text(), start);
   ASSERT_EQ(disk.reports.size(), 1u);
@@ -162,7 +162,7 @@ TEST_F(StoreLocking, AStoreJustUnderTheRealBoundStaysReadable) {
   big.resize(kStoreReadLimit - 6, 'x');
   big += "\n";
   put_file(big);
-  s.match.score = 70;
+  s.position.score = 70;
   record_victory(s);
   earn_flag(s, &Records::good_d_20);
   EXPECT_FALSE(flush_store(s));
@@ -186,7 +186,7 @@ TEST_F(StoreLocking, ValuesBeforeStrayCarriageReturnsReadAndSurviveWrites) {
   read_tips_flag(s);
   EXPECT_EQ(s.records.high_scores, (Scores{77, 0, 0, 0, 0}));
   EXPECT_EQ(s.match.need_tips, 1);
-  s.match.score = 30;
+  s.position.score = 30;
   record_victory(s);
   GameState next;
   next.store_path = s.store_path;

@@ -24,7 +24,7 @@ TEST_F(StoreSafety, FailedWritesWaitAndGoWithTheNextWriteThatSucceeds) {
   FailingFs disk(Step::write);  // a full disk
   s.store_fs = &disk;
   s.settings.tl_set = 25;
-  s.match.score = 31;
+  s.position.score = 31;
   record_victory(s);
   earn_flag(s, &Records::good_d_15);
   EXPECT_FALSE(file_exists());
@@ -75,14 +75,14 @@ TEST_F(StoreSafety, AVictoryJoinsTheFilesListNeverTheEmptyOneOfMemory) {
   ASSERT_EQ(locked.reports.size(), 1u);
 
   s.settings.tl_set = 20;
-  s.match.score = 26;
+  s.position.score = 26;
   record_victory(s);  // still unreadable: the file is not written, the victory waits
   earn_flag(s, &Records::good_d_20);
   EXPECT_EQ(file_text(), "[high_scores]\n0=50\n1=40\n2=30\n3=20\n4=10\n[good_d]\n10=1\n");
   EXPECT_NE(locked.reports.back().find("cannot be read"), std::string::npos);
 
   locked.step = Step::none;  // the permission is fixed
-  s.match.score = 45;
+  s.position.score = 45;
   record_victory(s);
   EXPECT_EQ(s.records.high_scores, (Scores{50, 45, 40, 30, 26}));  // memory now shows the file's list
   GameState back;
@@ -123,7 +123,7 @@ TEST_F(StoreSafety, TwoGamesOnOneStoreLoseNothing) {
       g.store_path = s.store_path;
       g.settings.tl_set = 30;
       for (int i = 0; i < kVictories; ++i) {
-        g.match.score = i * kGames + k;  // the best five come from every game in turn
+        g.position.score = i * kGames + k;  // the best five come from every game in turn
         record_victory(g);
         if (i == k) earn_flag(g, kFlagKeys[static_cast<std::size_t>(k)].flag);
       }

@@ -18,7 +18,7 @@ const Scores kFiveZeros{0, 0, 0, 0, 0};
 void empty_board(Board& b, int ns) {
   b.ns = ns;
   b.board = Grid<char>(ns, ns, kEmptyCell);
-  b.case_board = Grid<int>(ns, ns, kOwnerEmpty);
+  b.owners = Grid<int>(ns, ns, kOwnerEmpty);
 }
 
 void expect_default_records(const Records& r) {
@@ -47,24 +47,24 @@ TEST_F(StoreOps, FreshInstallReadsEveryDefaultAndWritesNothing) {
 TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   s.settings.tl_set = 30;
   for (double score : {12.0, 40.0, 33.0}) {
-    s.match.score = score;
+    s.position.score = score;
     record_victory(s);
   }
   for (const auto& f : kFlagKeys) earn_flag(s, f.flag);
   mark_tips_seen(s);
 
-  empty_board(s.board, 12);
-  s.board.board(0, 0) = 'Q';  s.board.case_board(0, 0) = kOwnerPlayer;
-  s.board.board(11, 3) = 'z'; s.board.case_board(11, 3) = kOwnerComputer;
-  s.board.board(4, 11) = 'E'; s.board.case_board(4, 11) = kOwnerPlayer;
-  s.board.board(7, 7) = 'y'; s.board.case_board(7, 7) = kOwnerComputer;
-  s.match.score = 41;
-  s.match.comp_score = 38;
-  s.match.tl = 28;
+  empty_board(s.position.board, 12);
+  s.position.board.board(0, 0) = 'Q';  s.position.board.owners(0, 0) = kOwnerPlayer;
+  s.position.board.board(11, 3) = 'z'; s.position.board.owners(11, 3) = kOwnerComputer;
+  s.position.board.board(4, 11) = 'E'; s.position.board.owners(4, 11) = kOwnerPlayer;
+  s.position.board.board(7, 7) = 'y'; s.position.board.owners(7, 7) = kOwnerComputer;
+  s.position.score = 41;
+  s.position.comp_score = 38;
+  s.position.tiles_left = 28;
   s.match.defense = 0.2;
   s.match.difficulty = 7;
-  s.deck.frontletter = 'K';
-  s.deck.backletter = 'X';
+  s.position.deck.frontletter = 'K';
+  s.position.deck.backletter = 'X';
   ASSERT_TRUE(save_match(s));
 
   GameState back;
@@ -79,24 +79,24 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
 
   const int ns = load_saved_board_size(back);
   ASSERT_EQ(ns, 12);
-  empty_board(back.board, ns);
-  back.board.board.fill('?');
-  back.board.case_board.fill(0);
+  empty_board(back.position.board, ns);
+  back.position.board.board.fill('?');
+  back.position.board.owners.fill(0);
   load_saved_match(back);
-  EXPECT_EQ(back.board.board, s.board.board);
-  EXPECT_EQ(back.board.case_board, s.board.case_board);
-  EXPECT_EQ(back.match.score, 41);
+  EXPECT_EQ(back.position.board.board, s.position.board.board);
+  EXPECT_EQ(back.position.board.owners, s.position.board.owners);
+  EXPECT_EQ(back.position.score, 41);
   EXPECT_EQ(back.match.printscore, 41);
-  EXPECT_EQ(back.match.comp_score, 38);
-  EXPECT_EQ(back.match.tl, 28);
+  EXPECT_EQ(back.position.comp_score, 38);
+  EXPECT_EQ(back.position.tiles_left, 28);
   EXPECT_EQ(back.match.defense, 0.2);
   EXPECT_EQ(back.match.difficulty, 7);
-  EXPECT_EQ(back.deck.frontletter, 'K');
-  EXPECT_EQ(back.deck.backletter, 'X');
+  EXPECT_EQ(back.position.deck.frontletter, 'K');
+  EXPECT_EQ(back.position.deck.backletter, 'X');
 }
 
 TEST_F(StoreOps, EveryStrategyWeightReadsBackExactly) {
-  empty_board(s.board, 5);
+  empty_board(s.position.board, 5);
   for (double weight : {100.0, 4.0, 2.0, 1.0, 0.5, 0.2, 0.0}) {
     s.match.defense = weight;
     ASSERT_TRUE(save_match(s));
@@ -115,11 +115,11 @@ TEST_F(StoreOps, UnknownKeysAndLinesSurviveEveryWrite) {
       "favourite=\"mine\"\n";
   put_file(foreign);
   s.settings.tl_set = 25;
-  s.match.score = 30;
+  s.position.score = 30;
   record_victory(s);
   earn_flag(s, &Records::highplay50);
   mark_tips_seen(s);
-  empty_board(s.board, 5);
+  empty_board(s.position.board, 5);
   save_match(s);
   clear_scores(s);
   clear_achievements(s);
@@ -168,8 +168,8 @@ void count_written(const std::string&) { ++g_written; }
 TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   g_written = 0;
   set_store_written_hook(count_written);
-  empty_board(s.board, 10);
-  s.match.score = 17;
+  empty_board(s.position.board, 10);
+  s.position.score = 17;
   s.settings.tl_set = 20;
   record_victory(s);
   ASSERT_TRUE(save_match(s));
@@ -180,7 +180,7 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   for (Step step : {Step::read, Step::open, Step::write, Step::sync, Step::close, Step::rename}) {
     FailingFs failing(step);
     s.store_fs = &failing;
-    s.match.score = 99;
+    s.position.score = 99;
     EXPECT_FALSE(save_match(s)) << static_cast<int>(step);  // the notice must say it failed
     record_victory(s);
     earn_flag(s, &Records::a_direction3);
@@ -240,16 +240,16 @@ TEST_F(StoreOps, DamagedFilesLoadWithDefaultsWithoutACrash) {
     EXPECT_FALSE(saved_match_present(g));
     const int ns = load_saved_board_size(g);
     EXPECT_EQ(ns, 10);
-    empty_board(g.board, ns);
+    empty_board(g.position.board, ns);
     load_saved_match(g);
-    EXPECT_EQ(g.match.score, 0);
-    EXPECT_EQ(g.match.tl, 20);
+    EXPECT_EQ(g.position.score, 0);
+    EXPECT_EQ(g.position.tiles_left, 20);
     EXPECT_EQ(g.match.difficulty, 8);
     EXPECT_EQ(g.match.defense, 1);
-    EXPECT_EQ(g.deck.frontletter, 'A');
-    EXPECT_EQ(g.deck.backletter, 'B');
-    EXPECT_EQ(g.board.board(0, 0), kEmptyCell);
-    EXPECT_EQ(g.board.case_board(0, 0), kOwnerUnknown);
+    EXPECT_EQ(g.position.deck.frontletter, 'A');
+    EXPECT_EQ(g.position.deck.backletter, 'B');
+    EXPECT_EQ(g.position.board.board(0, 0), kEmptyCell);
+    EXPECT_EQ(g.position.board.owners(0, 0), kOwnerUnknown);
   }
 }
 
@@ -275,7 +275,7 @@ TEST_F(StoreOps, LargeFilesAreReadWholeAndHugeOnesLeftAlone) {
   load_records(g);
   EXPECT_EQ(g.records.high_scores[0], 0);
   mark_tips_seen(g);
-  g.match.score = 50;
+  g.position.score = 50;
   record_victory(g);
   EXPECT_EQ(file_text(), huge);
   EXPECT_FALSE(g.store_pending.empty());  // the changes wait, as for any file that cannot be read
@@ -284,8 +284,8 @@ TEST_F(StoreOps, LargeFilesAreReadWholeAndHugeOnesLeftAlone) {
 TEST_F(StoreOps, ALowerCaseTileLetterReadsInUpperCase) {
   put_file("[saved]\nfront_letter=\"q\"\nback_letter=z\n");
   load_saved_match(s);
-  EXPECT_EQ(s.deck.frontletter, 'Q');
-  EXPECT_EQ(s.deck.backletter, 'Z');
+  EXPECT_EQ(s.position.deck.frontletter, 'Q');
+  EXPECT_EQ(s.position.deck.backletter, 'Z');
 }
 
 }  // namespace

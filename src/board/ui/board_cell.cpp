@@ -6,6 +6,7 @@
 #include "board/ui/tile_in_hand.h"
 #include "screen/depths.h"
 #include "screen/game.h"
+#include "startup/board_geometry.h"
 
 BoardCell::BoardCell(Game& g, int c, int r) : g_(g), c_(c), r_(r) {
   kind = "cell";
@@ -15,7 +16,7 @@ BoardCell::BoardCell(Game& g, int c, int r) : g_(g), c_(c), r_(r) {
 void BoardCell::on_create() {
   picture = engine().picture("cell");
   depth = depth::kCell;
-  xscale = yscale = g_.state.board.squaresize / 120;
+  xscale = yscale = g_.state.position.board.squaresize / 120;
 }
 
 void BoardCell::on_pointer_enter() {
@@ -28,7 +29,7 @@ void BoardCell::on_pointer_enter() {
 
 bool tap_to_place_open(Game& g) {
   const Match& m = g.state.match;
-  return tile_in_hand(g) != nullptr && m.tl >= 1 && m.rulesup == 0 && m.flying == 0 &&
+  return tile_in_hand(g) != nullptr && g.state.position.tiles_left >= 1 && m.rulesup == 0 && m.flying == 0 &&
          m.computer_thinking == 0 && m.hint_up == 0;
 }
 
@@ -42,20 +43,20 @@ bool place_by_tap(Game& g, int c, int r) {
   s.match.dragging = 0;
   s.match.cellx = c;
   s.match.celly = r;
-  if (!on_board(s.board, c, r) || s.board.board.at(c, r) != kEmptyCell) return false;  // a taken cell: nothing happens
+  if (!on_board(s.position.board, c, r) || s.position.board.board.at(c, r) != kEmptyCell) return false;  // a taken cell: nothing happens
   start_flight(g, c, r);
   return true;
 }
 
 void BoardCell::on_press() {
   const GameState& s = g_.state;
-  if (place_by_tap(g_, cell_column_at(s.board, s.display, engine().mouse_x()),
-                   cell_row_at(s.board, s.display, engine().mouse_y())))
+  if (place_by_tap(g_, cell_column_at(s.position.board, s.display, engine().mouse_x()),
+                   cell_row_at(s.position.board, s.display, engine().mouse_y())))
     alpha = 1;
 }
 
 void create_cell_elements(Game& g) {
-  const Board& b = g.state.board;
+  const Board& b = g.state.position.board;
   const Display& d = g.state.display;
   for (int r = 0; r < b.ns; ++r)
     for (int c = 0; c < b.ns; ++c) g.engine.create<BoardCell>(cell_center_x(b, d, c), cell_center_y(b, d, r), g, c, r);

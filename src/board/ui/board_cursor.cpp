@@ -9,23 +9,24 @@
 #include "screen/depths.h"
 #include "screen/focus_frame.h"
 #include "screen/game.h"
+#include "startup/board_geometry.h"
 
 BoardCursor::BoardCursor(Game& g) : g_(g) { kind = "board cursor"; }
 
 void BoardCursor::on_create() {
   depth = depth::kBoardCursor;
-  c_ = r_ = g_.state.board.ns / 2;
+  c_ = r_ = g_.state.position.board.ns / 2;
   place();
 }
 
 void BoardCursor::place() {
-  const Board& b = g_.state.board;
+  const Board& b = g_.state.position.board;
   x = cell_center_x(b, g_.state.display, c_);
   y = cell_center_y(b, g_.state.display, r_);
 }
 
 void BoardCursor::take_key(eng::Key k) {
-  const int last = g_.state.board.ns - 1;
+  const int last = g_.state.position.board.ns - 1;
   switch (k) {
     case eng::Key::Left: c_ = std::max(0, c_ - 1); break;
     case eng::Key::Right: c_ = std::min(last, c_ + 1); break;
@@ -46,7 +47,7 @@ void BoardCursor::take_key(eng::Key k) {
 
 void BoardCursor::draw() {
   if (!shown) return;
-  const double half = g_.state.board.squaresize / 2;
+  const double half = g_.state.position.board.squaresize / 2;
   const double line = std::max(6.0, half / 7);
   draw_focus_frame(engine(), x - half, y - half, x + half, y + half, line, active ? 1 : 0.35);
 }

@@ -23,7 +23,7 @@ void FlipSupervisor::step() {
   }
   // From the fifth tile on, a player who has hardly flipped sees the tile turn
   // by itself until three turns are counted; the reminder follows.
-  if (m.flipcount < 3 && m.lateflipper == 0 && g_.state.deck.deckcount > 4) {
+  if (m.flipcount < 3 && m.lateflipper == 0 && g_.state.position.deck.turn_number > 4) {
     if (TileBody* body = tile_in_hand(g_)) body->turn_if_idle();
     set_timer(kReminderTimer, kReminderFrames);
   }

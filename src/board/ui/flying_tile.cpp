@@ -9,6 +9,7 @@
 #include "board/ui/tile_in_hand.h"
 #include "screen/depths.h"
 #include "screen/game.h"
+#include "startup/board_geometry.h"
 
 void start_flight(Game& g, int c, int r) {
   remove_tile_in_hand(g);
@@ -27,14 +28,14 @@ FlyingPiece::FlyingPiece(Game& g, int c, int r) : g_(g), c_(c), r_(r) {}
 
 void FlyingPiece::on_create() {
   const GameState& s = g_.state;
-  tx_ = cell_center_x(s.board, s.display, c_);
-  ty_ = cell_center_y(s.board, s.display, r_);
+  tx_ = cell_center_x(s.position.board, s.display, c_);
+  ty_ = cell_center_y(s.position.board, s.display, r_);
   const double start_scale = 0.6 * s.display.theratio;
   xscale = yscale = start_scale;
   // Laid out to reach the cell's size on arrival: the whole change spread over
   // the frames the distance takes at flight speed.
   const double frames = std::hypot(tx_ - x, ty_ - y) / kFlightSpeed;
-  const double end_scale = s.board.squaresize / 600;
+  const double end_scale = s.position.board.squaresize / 600;
   shrink_ = frames > 0 ? (start_scale - end_scale) / frames : 0;
 }
 
@@ -44,7 +45,7 @@ bool FlyingPiece::fly() {
   if (dist <= kFlightSpeed) {
     x = tx_;
     y = ty_;
-    xscale = yscale = g_.state.board.squaresize / 600;
+    xscale = yscale = g_.state.position.board.squaresize / 600;
     return true;
   }
   x += dx / dist * kFlightSpeed;
@@ -66,10 +67,10 @@ void FlyingLetter::on_create() {
   // The face showing now goes, even halfway through a turn.
   s.match.flipping = 0;
   ScreenRefs& r = g_.refs;
-  r.flyinglet = s.deck.currentletter;
-  r.flying_showframe = s.deck.showframe;
-  r.flying_front = s.deck.frontletter;
-  r.flying_back = s.deck.backletter;
+  r.flyinglet = s.position.deck.currentletter;
+  r.flying_showframe = s.position.deck.showframe;
+  r.flying_front = s.position.deck.frontletter;
+  r.flying_back = s.position.deck.backletter;
   frame = r.flying_showframe;
 }
 

@@ -22,7 +22,7 @@ class LandedTile : public eng::Element {
 
 class LandedLetter : public eng::Element {
  public:
-  explicit LandedLetter(Game& g);
+  LandedLetter(Game& g, int c, int r);
   void on_create() override;
   void on_timer(int n) override;
 
@@ -31,4 +31,5 @@ class LandedLetter : public eng::Element {
 
  private:
   Game& g_;
+  int c_, r_;  // the cell the tile landed on
 };

@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "screen/depths.h"
 #include "screen/game.h"
+#include "startup/board_geometry.h"
 
 namespace {
 // Light and green, unlike the keyboard's orange frame and the tiles of either side.
@@ -20,12 +21,12 @@ LandingMark::LandingMark(Game& g) : g_(g) {
 void LandingMark::place(int c, int r) {
   c_ = c;
   r_ = r;
-  x = cell_center_x(g_.state.board, g_.state.display, c);
-  y = cell_center_y(g_.state.board, g_.state.display, r);
+  x = cell_center_x(g_.state.position.board, g_.state.display, c);
+  y = cell_center_y(g_.state.position.board, g_.state.display, r);
 }
 
 void LandingMark::draw() {
-  const double half = g_.state.board.squaresize / 2;
+  const double half = g_.state.position.board.squaresize / 2;
   const double line = std::max(5.0, half / 8);
   eng::Engine& e = engine();
   e.draw_rectangle(x - half, y - half, x + half, y + half, kMarkFill, 0.55);

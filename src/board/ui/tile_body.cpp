@@ -11,6 +11,7 @@
 #include "screen/depths.h"
 #include "screen/game.h"
 #include "screen/screen_room.h"
+#include "startup/board_geometry.h"
 
 namespace {
 constexpr double kTileHeight = 540;  // the tile's face and lip in picture units (the picture is 600 with its clear margin)
@@ -54,12 +55,12 @@ void TileLetter::on_create() {
   picture = engine().picture("player_letters");
   depth = depth::kTileLetter;
   xscale = yscale = tile_rest_scale(g_);
-  frame = g_.state.deck.showframe;
+  frame = g_.state.position.deck.showframe;
 }
 
 void TileLetter::follow(const eng::Element& body, bool refresh_scale) {
   const GameState& s = g_.state;
-  frame = s.deck.showframe;
+  frame = s.position.deck.showframe;
   if (s.match.flipping) {
     // Turning: squeezed to the width of the tile's face and slid across with it.
     x = tile_home_x(g_) - 1000 * s.match.letterxoffset / s.display.w;
@@ -127,7 +128,7 @@ void TileBody::run_turn() {
   const FlipFrame f = flip_frame(image_index_);
   m.letterangle = f.letterangle;
   if (!f.keeps_offset) m.letterxoffset = f.letterxoffset;
-  if (image_index_ == kTurnEdgeOnFrame) scr_swapletters(g_.state.deck);
+  if (image_index_ == kTurnEdgeOnFrame) scr_swapletters(g_.state.position.deck);
 
   image_index_ += turn_dir_;
   if (image_index_ < 0 || image_index_ > kTurnLastFrame) {
@@ -145,19 +146,19 @@ double TileBody::aim_y(double py) const { return lifted_ ? py - kDragLift : py; 
 double TileBody::drag_scale() const {
   const double w = picture_width();
   const double rest = tile_rest_scale(g_);
-  return w > 0 ? std::min(rest, kMostCells * g_.state.board.squaresize / w) : rest;
+  return w > 0 ? std::min(rest, kMostCells * g_.state.position.board.squaresize / w) : rest;
 }
 
 void TileBody::place_dragged(double ax, double ay) {
   const GameState& s = g_.state;
-  const double cell = s.board.squaresize;
+  const double cell = s.position.board.squaresize;
   xscale = yscale = drag_scale();
   const double half_w = xscale * picture_width() / 2, half_h = yscale * picture_height() / 2;
   // Measured from the aimed-at cell, so that the tile stays clear of all of it.
-  const int c = cell_column_at(s.board, s.display, ax), r = cell_row_at(s.board, s.display, ay);
-  const bool over_cell = ay >= s.display.topedge && on_board(s.board, c, r);
-  const double cx = over_cell ? cell_center_x(s.board, s.display, c) : ax;
-  const double cy = over_cell ? cell_center_y(s.board, s.display, r) : ay;
+  const int c = cell_column_at(s.position.board, s.display, ax), r = cell_row_at(s.position.board, s.display, ay);
+  const bool over_cell = ay >= s.display.topedge && on_board(s.position.board, c, r);
+  const double cx = over_cell ? cell_center_x(s.position.board, s.display, c) : ax;
+  const double cy = over_cell ? cell_center_y(s.position.board, s.display, r) : ay;
   // Above the cell; beside it, toward the middle, where above would leave the screen.
   x = ax;
   y = cy - cell / 2 - kAboveCell - half_h;
@@ -169,8 +170,8 @@ void TileBody::place_dragged(double ax, double ay) {
 
 void TileBody::mark_landing(double ax, double ay) {
   const GameState& s = g_.state;
-  const int c = cell_column_at(s.board, s.display, ax), r = cell_row_at(s.board, s.display, ay);
-  if (ay < s.display.topedge || !on_board(s.board, c, r) || s.board.board.at(c, r) != kEmptyCell) {
+  const int c = cell_column_at(s.position.board, s.display, ax), r = cell_row_at(s.position.board, s.display, ay);
+  if (ay < s.display.topedge || !on_board(s.position.board, c, r) || s.position.board.board.at(c, r) != kEmptyCell) {
     remove_mark();
     return;
   }
@@ -275,10 +276,10 @@ void TileBody::turn_over_at_home(bool forward) {
 
 void TileBody::drop_on_board(double px, double py) {
   GameState& s = g_.state;
-  s.match.cellx = cell_column_at(s.board, s.display, px);
-  s.match.celly = cell_row_at(s.board, s.display, py);
-  if (!on_board(s.board, s.match.cellx, s.match.celly) ||
-      s.board.board.at(s.match.cellx, s.match.celly) != kEmptyCell) {
+  s.match.cellx = cell_column_at(s.position.board, s.display, px);
+  s.match.celly = cell_row_at(s.position.board, s.display, py);
+  if (!on_board(s.position.board, s.match.cellx, s.match.celly) ||
+      s.position.board.board.at(s.match.cellx, s.match.celly) != kEmptyCell) {
     go_home();  // a taken cell, or the edge of the board: back home, not turning
     return;
   }

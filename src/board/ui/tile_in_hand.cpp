@@ -11,7 +11,7 @@ void create_tile_in_hand(Game& g) {
   TileBody& body = g.engine.create<TileBody>(hx, hy, g);
   TileLetter& letter = g.engine.create<TileLetter>(hx, hy, g);
   body.set_letter(letter.id());
-  const int turn = g.state.deck.deckcount;
+  const int turn = g.state.position.deck.turn_number;
   if (turn >= 0 && turn < ScreenRefs::kTurns) {
     g.refs.gs_bigflip[static_cast<std::size_t>(turn)] = body.id();
     g.refs.gs_blackletter[static_cast<std::size_t>(turn)] = letter.id();

@@ -40,8 +40,7 @@ long whole(double v) { return std::lround(v); }
 }  // namespace
 
 std::string final_scores_line(const Game& g) {
-  const Match& m = g.state.match;
-  return "You " + std::to_string(whole(m.score)) + " - " + std::to_string(whole(m.comp_score)) + " Computer";
+  return "You " + std::to_string(whole(g.state.position.score)) + " - " + std::to_string(whole(g.state.position.comp_score)) + " Computer";
 }
 
 EndBannerLayout end_banner_layout(const Game& g, bool victory) {

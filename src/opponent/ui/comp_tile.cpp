@@ -4,11 +4,12 @@
 
 #include "board/board.h"
 #include "board/deck.h"
-#include "board/turn.h"
 #include "scoring/ui/celebration.h"
 #include "screen/depths.h"
 #include "screen/game.h"
+#include "screen/turn_driver.h"
 #include "screen/undo_timer.h"
+#include "startup/board_geometry.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr int kTileFirstDelay = 2;    // the tile starts shrinking two frames in
 constexpr int kLetterFirstDelay = 4;  // the letter two frames after it
 
 // Scale at which the computer's 300-unit pictures fill one cell.
-double cell_scale(const Game& g) { return g.state.board.squaresize / 300; }
+double cell_scale(const Game& g) { return g.state.position.board.squaresize / 300; }
 
 // The slot of this turn in the undo records, or null when past their end.
 long* record_slot(std::array<long, ScreenRefs::kTurns>& records, int turn) {
@@ -53,7 +54,7 @@ eng::ParticleType smoke_particle() {
 }  // namespace
 
 void create_comp_tile(Game& g, int c, int r) {
-  const Board& b = g.state.board;
+  const Board& b = g.state.position.board;
   const double cx = cell_center_x(b, g.state.display, c), cy = cell_center_y(b, g.state.display, r);
   g.engine.create<ArrivingLetter>(cx, cy, g);
   g.engine.create<ArrivingTile>(cx, cy, g);
@@ -65,7 +66,7 @@ void create_comp_tile(Game& g, int c, int r) {
 // reply is that turn's record, even when the deal (or the end of the match)
 // has moved the count on again by the time it lands.
 ArrivingPiece::ArrivingPiece(Game& g, int first_delay)
-    : g_(g), reply_turn_(g.state.deck.deckcount + 1), first_delay_(first_delay) {}
+    : g_(g), reply_turn_(g.state.position.deck.turn_number + 1), first_delay_(first_delay) {}
 
 void ArrivingPiece::on_create() {
   xscale = yscale = 1;
@@ -127,10 +128,10 @@ void CompLandedLetter::on_create() {
   picture = engine().picture("comp_letters");
   depth = depth::kLandedLetter;
   xscale = yscale = cell_scale(g_);
-  const double q = s.board.squaresize;
+  const double q = s.position.board.squaresize;
   const int c = static_cast<int>(std::lround((x - s.display.old_Hoffset - q / 2) / q));
   const int r = static_cast<int>(std::lround((y - s.display.Voffset - q / 2) / q));
-  if (on_board(s.board, c, r)) frame = letter_frame(s.board.board.at(c, r));
+  if (on_board(s.position.board, c, r)) frame = letter_frame(s.position.board.board.at(c, r));
 }
 
 CompLandedTile::CompLandedTile(Game& g) : g_(g) { kind = "landed computer tile"; }
@@ -143,7 +144,7 @@ void CompLandedTile::on_create() {
   engine().burst(smoke_system(g_), smoke_particle(), x, y, 15);
   if (s.match.go_first_play == 1) {
     // The opening move makes no word: the player's first tile follows at once.
-    scr_newdrop(s);
+    g_.turns->deal_or_end(g_);
     s.match.go_first_play = 0;
     return;
   }

@@ -29,7 +29,7 @@ class CountingTrigger : public eng::Element {
   void on_create() override {
     const Match& m = g_.state.match;
     // Silent sound still "plays" at volume 0, so the count-up's pause finds it.
-    if (m.score - m.printscore < 1) return;
+    if (g_.state.position.score - m.printscore < 1) return;
     engine().pause_sound(kCountingSound);  // a count still running goes on in one sound, not two
     engine().play_sound(kCountingSound, 0.8 * g_.state.settings.vol);
     if (ScorePanel* panel = engine().first<ScorePanel>()) panel->counting_sound_started();
@@ -56,11 +56,11 @@ void ScorePanel::on_create() {
 
 void ScorePanel::on_timer(int) {
   Match& m = g_.state.match;
-  if (m.printscore < m.score) {
+  if (m.printscore < g_.state.position.score) {
     m.printscore += 1;
     // A long count outlasts the sound: it starts again until the count catches up.
     const bool ran_out = counting_since_ >= 0 && engine().frame() - counting_since_ >= kCountingSoundFrames;
-    if (m.printscore < m.score && ran_out) {
+    if (m.printscore < g_.state.position.score && ran_out) {
       engine().play_sound(kCountingSound, 0.8 * g_.state.settings.vol);
       counting_sound_started();
     }
@@ -87,12 +87,12 @@ void ScorePanel::draw() {
   const double row = std::min(0.75 * d.Voffset, d.Voffset - e.measure_text("Ag", white).height * label - 2);
   e.draw_text(0.1 * d.w, row, "Your Score", white);
   e.draw_text(0.9 * d.w, row, "Computer's", white);
-  e.draw_text(kBesideLabel * d.w, row, tiles_left_text(m.tl), yellow);
+  e.draw_text(kBesideLabel * d.w, row, tiles_left_text(g_.state.position.tiles_left), yellow);
   e.draw_text((1 - kBesideLabel) * d.w, row, skill_line_, yellow);
   const eng::TextStyle number = panel_style(eng::Font::Cartoon100, eng::kWhite, d.theratio * d.score_number_m);
   const double top = std::max(0.01 * d.h, kScreenEdgeMargin);  // 24 units under the screen's top
   e.draw_text(d.left_center, top, whole_number(m.printscore), number);
-  e.draw_text(d.right_center, top, whole_number(m.comp_score), number);
+  e.draw_text(d.right_center, top, whole_number(g_.state.position.comp_score), number);
 }
 
 void create_score_panel(Game& g) {

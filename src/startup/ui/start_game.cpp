@@ -24,7 +24,8 @@ bool aaa_gameinit(Game& g) {
   //    the caller (from the clock, or from --seed).
 
   // 6-7. The start-up board and the visible area, 1080 x hypoheight units.
-  reset_board(s.board, 9);
+  reset_board(s.position.board, 9);
+  s.scratch.resize(9);
   e.set_view(s.display.w, s.display.hypoheight);
 
   // 8-9. Word lists, position lists and grids were emptied by the defaults.

@@ -3,12 +3,15 @@
 #include "board/board.h"
 #include "board/deck.h"
 #include "board/turn.h"
+#include "board/ui/tile_in_hand.h"
 #include "lexicon/lexicon.h"
 #include "screen/decorations.h"
 #include "screen/depths.h"
 #include "screen/game.h"
 #include "store/store.h"
+#include "store/ui/save_game.h"
 #include "screen/notice.h"
+#include "startup/board_geometry.h"
 
 void press_load_game(Game& g) {
   if (!saved_match_present(g.state)) {
@@ -29,7 +32,7 @@ void press_load_game(Game& g) {
 void resume_saved_match(Game& g) {
   GameState& s = g.state;
   Match& m = s.match;
-  Board& b = s.board;
+  Board& b = s.position.board;
   // 1. No greeting: this is not a fresh match.
   for (Greeting* greeting : g.engine.all<Greeting>()) greeting->destroy();
   // 2.-3. The scores, tiles left, level, strategy, every cell and the tile in hand.
@@ -39,7 +42,7 @@ void resume_saved_match(Game& g) {
   // 5. The owned cells show their tiles; other codes show nothing.
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
-      const int owner = b.case_board.at(c, r);
+      const int owner = b.owners.at(c, r);
       if (owner != kOwnerPlayer && owner != kOwnerComputer) continue;
       g.engine.create<ResumedTile>(cell_center_x(b, s.display, c), cell_center_y(b, s.display, r), g,
                                    owner == kOwnerComputer, b.board.at(c, r));
@@ -47,14 +50,15 @@ void resume_saved_match(Game& g) {
   }
   // 6.-8. The tile in hand as saved, remembered for an undo back to turn 1.
   m.reloaded = 1;
-  m.reload_frontletter = s.deck.frontletter;
-  m.reload_backletter = s.deck.backletter;
-  s.deck.currentletter = s.deck.frontletter;
-  s.deck.showframe = letter_frame(s.deck.currentletter);
+  m.reload_frontletter = s.position.deck.frontletter;
+  m.reload_backletter = s.position.deck.backletter;
+  s.position.deck.currentletter = s.position.deck.frontletter;
+  s.position.deck.showframe = letter_frame(s.position.deck.currentletter);
   // 9.-10. Turn 1: the tile in hand and the snapshot undo returns to.
-  s.deck.deckcount = 1;
-  g.tile_dealt();
-  take_turn_snapshot(s);
+  s.position.deck.turn_number = 1;
+  create_tile_in_hand(g);
+  save_if_waiting(g);
+  take_turn_snapshot(s.position, s.snapshots);
   // 11. The word maps of the saved level.
   select_tables(s.lexicon, m.difficulty, s.tables);
   // 12. Done; the player has the turn.
@@ -70,7 +74,7 @@ void ResumedTile::on_create() {
   picture = engine().picture(computer_ ? "comp_tile" : "tile_body");
   frame = letter_frame(letter_);  // the letter it shows; the tile itself is drawn at its first frame
   // The computer's pictures are drawn at half the size of the player's.
-  xscale = yscale = g_.state.board.squaresize / (computer_ ? 300 : 600);
+  xscale = yscale = g_.state.position.board.squaresize / (computer_ ? 300 : 600);
 }
 
 void ResumedTile::draw() {
