@@ -11,6 +11,13 @@ using nlohmann::json;
 
 std::string letter(char c) { return c ? std::string(1, c) : std::string(); }
 
+template <std::size_t N>
+json letters_of(const std::array<char, N>& chars) {
+  json letters = json::array();
+  for (char c : chars) letters.push_back(letter(c));
+  return letters;
+}
+
 template <class T, class F>
 json rows_of(const Grid<T>& g, F convert) {
   json rows = json::array();
@@ -20,6 +27,175 @@ json rows_of(const Grid<T>& g, F convert) {
     rows.push_back(row);
   }
   return rows;
+}
+
+// Every scalar and list of the dump: its key (the name scripts, the soak and
+// outside tools read) and where its value lives. Keys keep their old names
+// when the fields are renamed; this table is the one place that maps them.
+struct DumpKey {
+  const char* key;
+  json (*read)(const GameState& s, const ScreenRefs& r);
+};
+
+#define DUMP_KEY(key, value) \
+  DumpKey { key, [](const GameState& s, const ScreenRefs& r) -> json { (void)s; (void)r; return value; } }
+
+const DumpKey kValues[] = {
+    // Display and board geometry.
+    DUMP_KEY("w", s.display.w),
+    DUMP_KEY("h", s.display.h),
+    DUMP_KEY("hypoheight", s.display.hypoheight),
+    DUMP_KEY("adjustedh", s.display.adjustedh),
+    DUMP_KEY("is_tablet", s.display.is_tablet),
+    DUMP_KEY("theratio", s.display.theratio),
+    DUMP_KEY("theratio3", s.display.theratio3),
+    DUMP_KEY("Voffset", s.display.Voffset),
+    DUMP_KEY("topedge", s.display.topedge),
+    DUMP_KEY("bottomedge", s.display.bottomedge),
+    DUMP_KEY("old_Hoffset", s.display.old_Hoffset),
+    DUMP_KEY("Hoffset", s.display.Hoffset),
+    DUMP_KEY("left_center", s.display.left_center),
+    DUMP_KEY("right_center", s.display.right_center),
+    DUMP_KEY("pps", s.display.pps),
+    DUMP_KEY("draw_words_multiplier", s.display.draw_words_multiplier),
+    DUMP_KEY("play_points_size", s.display.play_points_size),
+    DUMP_KEY("score_text_m", s.display.score_text_m),
+    DUMP_KEY("score_number_m", s.display.score_number_m),
+    DUMP_KEY("temp_button_size", s.display.temp_button_size),
+    DUMP_KEY("temp_font_size", s.display.temp_font_size),
+    DUMP_KEY("temp_vert_size", s.display.temp_vert_size),
+    DUMP_KEY("star_size", s.display.star_size),
+    DUMP_KEY("ratio2", s.display.ratio2),
+    DUMP_KEY("col1", s.display.col1),
+    DUMP_KEY("rules_text_size", s.display.rules_text_size),
+    DUMP_KEY("rulesll", s.display.rulesll),
+    DUMP_KEY("medaltg", s.display.medaltg),
+    DUMP_KEY("fmtg", s.display.fmtg),
+    DUMP_KEY("ns", s.position.board.ns),
+    DUMP_KEY("squaresize", s.position.board.squaresize),
+    // Settings.
+    DUMP_KEY("difficulty_set", s.settings.difficulty_set),
+    DUMP_KEY("set_defense", s.settings.set_defense),
+    DUMP_KEY("tl_set", s.settings.tl_set),
+    DUMP_KEY("go_first", s.settings.go_first),
+    DUMP_KEY("score_2_letter_words", s.settings.score_2_letter_words),
+    DUMP_KEY("vol", s.settings.vol),
+    // The match.
+    DUMP_KEY("difficulty", s.match.difficulty),
+    DUMP_KEY("defense", s.match.defense),
+    DUMP_KEY("tl", s.position.tiles_left),
+    DUMP_KEY("score", s.position.score),
+    DUMP_KEY("printscore", s.match.printscore),
+    DUMP_KEY("comp_score", s.position.comp_score),
+    DUMP_KEY("rulesup", s.match.rulesup),
+    DUMP_KEY("hint_up", s.match.hint_up),
+    DUMP_KEY("computer_thinking", s.match.computer_thinking),
+    DUMP_KEY("flying", s.match.flying),
+    DUMP_KEY("flipping", s.match.flipping),
+    DUMP_KEY("dragging", s.match.dragging),
+    DUMP_KEY("flipcount", s.match.flipcount),
+    DUMP_KEY("lateflipper", s.match.lateflipper),
+    DUMP_KEY("letterangle", s.match.letterangle),
+    DUMP_KEY("letterxoffset", s.match.letterxoffset),
+    DUMP_KEY("tile_cross_left", s.match.tile_cross_left),
+    DUMP_KEY("cellx", s.match.cellx),
+    DUMP_KEY("celly", s.match.celly),
+    DUMP_KEY("inc", s.match.inc),
+    DUMP_KEY("l_inc", s.match.l_inc),
+    DUMP_KEY("undo_clicked", s.match.undo_clicked),
+    DUMP_KEY("destroyed_comp_tile", s.match.destroyed_comp_tile),
+    DUMP_KEY("load_game", s.match.load_game),
+    DUMP_KEY("reloaded", s.match.reloaded),
+    DUMP_KEY("reload_frontletter", letter(s.match.reload_frontletter)),
+    DUMP_KEY("reload_backletter", letter(s.match.reload_backletter)),
+    DUMP_KEY("go_first_play", s.match.go_first_play),
+    DUMP_KEY("need_tips", s.match.need_tips),
+    DUMP_KEY("playedgame", s.match.playedgame),
+    DUMP_KEY("already_ended", s.match.already_ended),
+    DUMP_KEY("hint_text", s.match.hint_text),
+    // The tile in hand.
+    DUMP_KEY("deckcount", s.position.deck.turn_number),
+    DUMP_KEY("current_evenjob", s.position.deck.current_tile),
+    DUMP_KEY("frontletter", letter(s.position.deck.frontletter)),
+    DUMP_KEY("backletter", letter(s.position.deck.backletter)),
+    DUMP_KEY("currentletter", letter(s.position.deck.currentletter)),
+    DUMP_KEY("showframe", s.position.deck.showframe),
+    // The player's check and the computer's working values.
+    DUMP_KEY("p_direction", s.check.p_direction),
+    DUMP_KEY("p_direction_check", s.check.p_direction_check),
+    DUMP_KEY("comp_check_score", s.ai.comp_check_score),
+    DUMP_KEY("comp_threat", s.ai.comp_threat),
+    DUMP_KEY("threat_direction_counter", s.ai.threat_direction_counter),
+    DUMP_KEY("player_threat", s.ai.player_threat),
+    DUMP_KEY("empty_value", s.ai.empty_value),
+    DUMP_KEY("empty_value_check", s.ai.empty_value_check),
+    DUMP_KEY("total_threat_score", s.ai.total_threat_score),
+    DUMP_KEY("total_AI", s.ai.total_AI),
+    DUMP_KEY("letter1max", s.ai.letter1max),
+    DUMP_KEY("letter2max", s.ai.letter2max),
+    DUMP_KEY("ai_choice", s.ai.ai_choice),
+    DUMP_KEY("final_comp_letter", letter(s.ai.final_comp_letter)),
+    DUMP_KEY("firstplay", s.ai.firstplay),
+    DUMP_KEY("varydif_counter", s.ai.varydif_counter),
+    DUMP_KEY("varydif", s.tables.varydif),
+    // Records kept between runs.
+    DUMP_KEY("a_direction2", s.records.a_direction2),
+    DUMP_KEY("a_direction3", s.records.a_direction3),
+    DUMP_KEY("a_direction4", s.records.a_direction4),
+    DUMP_KEY("good_d_20", s.records.good_d_20),
+    DUMP_KEY("good_d_15", s.records.good_d_15),
+    DUMP_KEY("good_d_10", s.records.good_d_10),
+    DUMP_KEY("highplay25", s.records.highplay25),
+    DUMP_KEY("highplay50", s.records.highplay50),
+    DUMP_KEY("highplay75", s.records.highplay75),
+    // The screen's chain positions and colours.
+    DUMP_KEY("control2", r.control2),
+    DUMP_KEY("control3", r.control3),
+    DUMP_KEY("control4", r.control4),
+    DUMP_KEY("control5", r.control5),
+    DUMP_KEY("control2c", r.control2c),
+    DUMP_KEY("control3c", r.control3c),
+    DUMP_KEY("control4c", r.control4c),
+    DUMP_KEY("control5c", r.control5c),
+    DUMP_KEY("pcolor", r.pcolor),
+    DUMP_KEY("pcolor2", r.pcolor2),
+    DUMP_KEY("ccolor", r.ccolor),
+    DUMP_KEY("ccolor2", r.ccolor2),
+    DUMP_KEY("tsizeinc", r.tsizeinc),
+    // The end of the match.
+    DUMP_KEY("end_text", s.endgame.end_text),
+    DUMP_KEY("medal_message_1", s.endgame.medal_message_1),
+    DUMP_KEY("medal_message_2", s.endgame.medal_message_2),
+    DUMP_KEY("medal_message_3", s.endgame.medal_message_3),
+    DUMP_KEY("medal_message_1_dir", s.endgame.medal_message_1_dir),
+    DUMP_KEY("medal_message_2_dir", s.endgame.medal_message_2_dir),
+    DUMP_KEY("medal_message_3_dir", s.endgame.medal_message_3_dir),
+    DUMP_KEY("medal_message_1_score", s.endgame.medal_message_1_score),
+    DUMP_KEY("medal_message_2_score", s.endgame.medal_message_2_score),
+    DUMP_KEY("medal_message_3_score", s.endgame.medal_message_3_score),
+};
+
+const DumpKey kLists[] = {
+    DUMP_KEY("high_scores", s.records.high_scores),
+    DUMP_KEY("high_scores25", s.records.high_scores25),
+    DUMP_KEY("high_scores30", s.records.high_scores30),
+    DUMP_KEY("high_scores35", s.records.high_scores35),
+    DUMP_KEY("evenjob", s.position.deck.player_deck),
+    DUMP_KEY("comp_evenjob", s.position.deck.computer_deck),
+    DUMP_KEY("Letter_Array", letters_of(s.position.deck.tile_faces)),
+    DUMP_KEY("completter", json::array({letter(s.ai.completter[1]), letter(s.ai.completter[2])})),
+    DUMP_KEY("threat_direction", s.ai.threat_direction),
+    DUMP_KEY("ranked_score", s.ai.ranked_score),
+    DUMP_KEY("ranked_xpos", s.ai.ranked_xpos),
+    DUMP_KEY("ranked_ypos", s.ai.ranked_ypos),
+};
+
+#undef DUMP_KEY
+
+json read_all(const DumpKey* first, const DumpKey* last, const GameState& s, const ScreenRefs& r) {
+  json out;
+  for (const DumpKey* k = first; k != last; ++k) out[k->key] = k->read(s, r);
+  return out;
 }
 
 void add_record(json& values, json& lists, const MoveRecord& m, bool computer) {
@@ -42,92 +218,11 @@ void add_record(json& values, json& lists, const MoveRecord& m, bool computer) {
 
 json dump_state(Game& g) {
   const GameState& s = g.state;
-  const Display& d = s.display;
-  const Match& m = s.match;
-  json values;
-  // Display and board geometry.
-  values["w"] = d.w; values["h"] = d.h; values["hypoheight"] = d.hypoheight; values["adjustedh"] = d.adjustedh;
-  values["is_tablet"] = d.is_tablet; values["theratio"] = d.theratio; values["theratio3"] = d.theratio3;
-  values["Voffset"] = d.Voffset; values["topedge"] = d.topedge; values["bottomedge"] = d.bottomedge;
-  values["old_Hoffset"] = d.old_Hoffset; values["Hoffset"] = d.Hoffset;
-  values["left_center"] = d.left_center; values["right_center"] = d.right_center;
-  values["pps"] = d.pps; values["draw_words_multiplier"] = d.draw_words_multiplier;
-  values["play_points_size"] = d.play_points_size; values["score_text_m"] = d.score_text_m;
-  values["score_number_m"] = d.score_number_m; values["temp_button_size"] = d.temp_button_size;
-  values["temp_font_size"] = d.temp_font_size; values["temp_vert_size"] = d.temp_vert_size;
-  values["star_size"] = d.star_size; values["ratio2"] = d.ratio2; values["col1"] = d.col1;
-  values["rules_text_size"] = d.rules_text_size; values["rulesll"] = d.rulesll;
-  values["medaltg"] = d.medaltg; values["fmtg"] = d.fmtg;
-  values["ns"] = s.position.board.ns; values["squaresize"] = s.position.board.squaresize;
-  // Settings.
-  values["difficulty_set"] = s.settings.difficulty_set; values["set_defense"] = s.settings.set_defense;
-  values["tl_set"] = s.settings.tl_set; values["go_first"] = s.settings.go_first;
-  values["score_2_letter_words"] = s.settings.score_2_letter_words; values["vol"] = s.settings.vol;
-  // The match.
-  values["difficulty"] = m.difficulty; values["defense"] = m.defense; values["tl"] = s.position.tiles_left;
-  values["score"] = s.position.score; values["printscore"] = m.printscore; values["comp_score"] = s.position.comp_score;
-  values["rulesup"] = m.rulesup; values["hint_up"] = m.hint_up; values["computer_thinking"] = m.computer_thinking;
-  values["flying"] = m.flying; values["flipping"] = m.flipping; values["dragging"] = m.dragging;
-  values["flipcount"] = m.flipcount; values["lateflipper"] = m.lateflipper;
-  values["letterangle"] = m.letterangle; values["letterxoffset"] = m.letterxoffset;
-  values["tile_cross_left"] = m.tile_cross_left; values["cellx"] = m.cellx; values["celly"] = m.celly;
-  values["inc"] = m.inc; values["l_inc"] = m.l_inc; values["undo_clicked"] = m.undo_clicked;
-  values["destroyed_comp_tile"] = m.destroyed_comp_tile; values["load_game"] = m.load_game;
-  values["reloaded"] = m.reloaded; values["reload_frontletter"] = letter(m.reload_frontletter);
-  values["reload_backletter"] = letter(m.reload_backletter); values["go_first_play"] = m.go_first_play;
-  values["need_tips"] = m.need_tips; values["playedgame"] = m.playedgame;
-  values["already_ended"] = m.already_ended; values["hint_text"] = m.hint_text;
-  // The tile in hand.
-  values["deckcount"] = s.position.deck.turn_number; values["current_evenjob"] = s.position.deck.current_tile;
-  values["frontletter"] = letter(s.position.deck.frontletter); values["backletter"] = letter(s.position.deck.backletter);
-  values["currentletter"] = letter(s.position.deck.currentletter); values["showframe"] = s.position.deck.showframe;
-  // The player's check and the computer's working values.
-  values["p_direction"] = s.check.p_direction; values["p_direction_check"] = s.check.p_direction_check;
   const AiState& ai = s.ai;
-  values["comp_check_score"] = ai.comp_check_score; values["comp_threat"] = ai.comp_threat;
-  values["threat_direction_counter"] = ai.threat_direction_counter; values["player_threat"] = ai.player_threat;
-  values["empty_value"] = ai.empty_value; values["empty_value_check"] = ai.empty_value_check;
-  values["total_threat_score"] = ai.total_threat_score; values["total_AI"] = ai.total_AI;
-  values["letter1max"] = ai.letter1max; values["letter2max"] = ai.letter2max;
-  values["ai_choice"] = ai.ai_choice; values["final_comp_letter"] = letter(ai.final_comp_letter);
-  values["firstplay"] = ai.firstplay; values["varydif_counter"] = ai.varydif_counter;
-  values["varydif"] = s.tables.varydif;
-  // Records kept between runs.
-  const Records& rec = s.records;
-  values["a_direction2"] = rec.a_direction2; values["a_direction3"] = rec.a_direction3;
-  values["a_direction4"] = rec.a_direction4; values["good_d_20"] = rec.good_d_20;
-  values["good_d_15"] = rec.good_d_15; values["good_d_10"] = rec.good_d_10;
-  values["highplay25"] = rec.highplay25; values["highplay50"] = rec.highplay50;
-  values["highplay75"] = rec.highplay75;
-  // The screen's chain positions and colours.
-  const ScreenRefs& r = g.refs;
-  values["control2"] = r.control2; values["control3"] = r.control3; values["control4"] = r.control4;
-  values["control5"] = r.control5; values["control2c"] = r.control2c; values["control3c"] = r.control3c;
-  values["control4c"] = r.control4c; values["control5c"] = r.control5c;
-  values["pcolor"] = r.pcolor; values["pcolor2"] = r.pcolor2; values["ccolor"] = r.ccolor;
-  values["ccolor2"] = r.ccolor2; values["tsizeinc"] = r.tsizeinc;
-  // The end of the match.
-  const EndState& e = s.endgame;
-  values["end_text"] = e.end_text;
-  values["medal_message_1"] = e.medal_message_1; values["medal_message_2"] = e.medal_message_2;
-  values["medal_message_3"] = e.medal_message_3; values["medal_message_1_dir"] = e.medal_message_1_dir;
-  values["medal_message_2_dir"] = e.medal_message_2_dir; values["medal_message_3_dir"] = e.medal_message_3_dir;
-  values["medal_message_1_score"] = e.medal_message_1_score;
-  values["medal_message_2_score"] = e.medal_message_2_score;
-  values["medal_message_3_score"] = e.medal_message_3_score;
-
-  json lists;
+  json values = read_all(std::begin(kValues), std::end(kValues), s, g.refs);
+  json lists = read_all(std::begin(kLists), std::end(kLists), s, g.refs);
   add_record(values, lists, s.player, false);
   add_record(values, lists, s.computer, true);
-  lists["high_scores"] = rec.high_scores; lists["high_scores25"] = rec.high_scores25;
-  lists["high_scores30"] = rec.high_scores30; lists["high_scores35"] = rec.high_scores35;
-  lists["evenjob"] = s.position.deck.player_deck; lists["comp_evenjob"] = s.position.deck.computer_deck;
-  json letters = json::array();
-  for (char c : s.position.deck.tile_faces) letters.push_back(letter(c));
-  lists["Letter_Array"] = letters;
-  lists["completter"] = json::array({letter(ai.completter[1]), letter(ai.completter[2])});
-  lists["threat_direction"] = ai.threat_direction;
-  lists["ranked_score"] = ai.ranked_score; lists["ranked_xpos"] = ai.ranked_xpos; lists["ranked_ypos"] = ai.ranked_ypos;
 
   json out;
   // ---- the tile in hand and the computer's tile (game screen) ----
