@@ -1,7 +1,6 @@
 #include "opponent/comp_rating.h"
 
 #include <array>
-#include <initializer_list>
 
 #include "opponent/cell_findings.h"
 #include "opponent/rating_events.h"
@@ -44,6 +43,8 @@ void examine(const RatingView& v, AiState& ai, const WindowCell* cells, int line
   if (window_event<L>(v, sum, letters, line, e)) apply_event(ai, e);
 }
 
+}  // namespace
+
 void examine_window(const RatingView& v, AiState& ai, const WindowCell* cells, int length, int line) {
   switch (length) {
     case 2: examine<2>(v, ai, cells, line); break;
@@ -54,10 +55,7 @@ void examine_window(const RatingView& v, AiState& ai, const WindowCell* cells, i
   }
 }
 
-void examine_cells(GameState& s, std::initializer_list<WindowCell> cells) {
-  examine_window(make_rating_view(s), s.ai, cells.begin(), static_cast<int>(cells.size()),
-                 s.ai.threat_direction_counter);
-}
+namespace {
 
 }  // namespace
 
@@ -83,18 +81,6 @@ void Score_Comp_Letters(GameState& s, int x, int y) {
     ai.threat_direction_counter = w.length == 2 ? 4 : w.line;
     examine_window(v, ai, w.cells.data(), w.length, ai.threat_direction_counter);
   });
-}
-
-void Comp_Checkword2(GameState& s, int x1, int y1, int x2, int y2) { examine_cells(s, {{x1, y1}, {x2, y2}}); }
-void Comp_Checkword3(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3) {
-  examine_cells(s, {{x1, y1}, {x2, y2}, {x3, y3}});
-}
-void Comp_Checkword4(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  examine_cells(s, {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}});
-}
-void Comp_Checkword5(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int x5,
-                     int y5) {
-  examine_cells(s, {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, {x5, y5}});
 }
 
 namespace {

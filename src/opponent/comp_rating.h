@@ -10,13 +10,6 @@ struct AiState;
 // adds to the accumulators of state.ai.
 void Score_Comp_Letters(GameState& s, int x, int y);
 
-// Examine one window whose cells are given in reading order.
-void Comp_Checkword2(GameState& s, int x1, int y1, int x2, int y2);
-void Comp_Checkword3(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3);
-void Comp_Checkword4(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-void Comp_Checkword5(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int x5,
-                     int y5);
-
 // The rating of one face from the accumulators after its pass: sets
 // total_threat_score and total_AI and returns total_AI.
 double rate_face(AiState& ai, double defense);

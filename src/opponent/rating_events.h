@@ -32,6 +32,11 @@ struct RatingView {
 };
 RatingView make_rating_view(const GameState& s);
 
+struct WindowCell;
+// Adds what one window of 2 to 5 cells (in reading order) adds to the
+// accumulators, `line` being its line's tally (4 for none).
+void examine_window(const RatingView& v, AiState& ai, const WindowCell* cells, int length, int line);
+
 // The letter a window cell off the board reads as: no table holds it.
 inline constexpr char kOffBoardLetter = '#';
 

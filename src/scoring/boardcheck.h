@@ -3,7 +3,6 @@
 #include "board/position.h"
 #include "scoring/word_scoring.h"
 
-struct GameState;
 struct MoveRecord;
 
 // The lines of the player's move that scored a word of three to five letters
@@ -17,9 +16,3 @@ struct PlayerCheck {
 // player's words into the record and the position's score, and counts the
 // lines that scored.
 PlayerCheck score_player_tile(Position& p, const WordScoring& rules, MoveRecord& record, int c, int r);
-
-// One window each, its cells in forward order (cell 1 first).
-void Checkword2(GameState& s, int x1, int y1, int x2, int y2);
-void Checkword3(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3);
-void Checkword4(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-void Checkword5(GameState& s, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int x5, int y5);

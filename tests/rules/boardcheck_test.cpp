@@ -2,11 +2,13 @@
 // scores, in which order words are listed, and how scoring lines are counted.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "rules_fixture.h"
 #include "scoring/boardcheck.h"
+#include "scoring/window_words.h"
 #include "startup/word_scoring_of.h"
 
 namespace {
@@ -156,15 +158,19 @@ TEST_F(Boardcheck_, WordsOfAnotherCaseOrListAreNeverFound) {
   EXPECT_EQ(s.player.scorewordcounter, 0);
 }
 
-TEST_F(Boardcheck_, SingleWindowCheckersIgnoreWindowsPastTheEdge) {
+TEST_F(Boardcheck_, OneWindowIgnoresCellsPastTheEdge) {
   add_words({"cat", "at"});
   set_board({"CAT**", "*****", "*****", "*****", "*****"});
-  Checkword2(s, 4, 0, 5, 0);
-  Checkword3(s, -1, 0, 0, 0, 1, 0);
-  Checkword5(s, 0, 0, 1, 0, 2, 0, 3, 0, 4, 0);
+  const auto window = [&](std::initializer_list<WindowCell> cells) {
+    score_window_words(s.position.board.board, Side::Player, cells.begin(), static_cast<int>(cells.size()), s.lexicon,
+                       word_scoring_of(s).centres, WordTarget{s.player, s.position.score});
+  };
+  window({{4, 0}, {5, 0}});
+  window({{-1, 0}, {0, 0}, {1, 0}});
+  window({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
   EXPECT_EQ(s.player.scorewordcounter, 0);
-  Checkword3(s, 0, 0, 1, 0, 2, 0);
-  Checkword2(s, 1, 0, 2, 0);
+  window({{0, 0}, {1, 0}, {2, 0}});
+  window({{1, 0}, {2, 0}});
   EXPECT_EQ(RulesState::words_of(s.player), (std::vector<std::string>{"CAT", "AT"}));
 }
 

@@ -1,11 +1,14 @@
 // The computer's rating of empty cells, worked out by hand on small boards.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "opponent/comp_rating.h"
+#include "opponent/rating_events.h"
+#include "scoring/windows.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -200,19 +203,23 @@ TEST(CompRating, WindowsRunningOffTheBoardNeverCount) {
   }
 }
 
-TEST(CompRating, SingleWindowChecksAddToTheAccumulators) {
+TEST(CompRating, OneWindowAddsToTheAccumulators) {
   RulesState t;
   t.set_board({"ca***", "*****", "*****", "*****", "*****"});
   add(t, {"cat"}, {{"ca*", "50"}, {"*ac", "50"}});
   t.select_level(10);
   AiState& ai = t.s.ai;
   ai.empty_value_check = 1;
-  Comp_Checkword3(t.s, 0, 0, 1, 0, 2, 0);  // "ca*" forwards
-  Comp_Checkword3(t.s, 2, 0, 1, 0, 0, 0);  // "*ac": the other reading is its own key
+  const auto window = [&](std::initializer_list<WindowCell> cells) {
+    examine_window(make_rating_view(t.s), ai, cells.begin(), static_cast<int>(cells.size()),
+                   ai.threat_direction_counter);
+  };
+  window({{0, 0}, {1, 0}, {2, 0}});  // "ca*" forwards
+  window({{2, 0}, {1, 0}, {0, 0}});  // "*ac": the other reading is its own key
   EXPECT_NEAR(ai.comp_threat, 3, 1e-12);
   EXPECT_NEAR(ai.empty_value, 3, 1e-12);
-  Comp_Checkword3(t.s, -1, 0, 0, 0, 1, 0);  // off the board
-  Comp_Checkword2(t.s, 0, 0, 1, 0);         // "ca" is no word
+  window({{-1, 0}, {0, 0}, {1, 0}});  // off the board
+  window({{0, 0}, {1, 0}});           // "ca" is no word
   EXPECT_EQ(ai.comp_check_score, 0);
   EXPECT_NEAR(ai.comp_threat, 3, 1e-12);
 }

@@ -2,11 +2,13 @@
 // by the full word lists, listed in the shared window order.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "rules_fixture.h"
 #include "scoring/comp_final_score.h"
+#include "scoring/window_words.h"
 #include "startup/word_scoring_of.h"
 
 namespace {
@@ -91,16 +93,21 @@ TEST_F(CompScoring, TwoFiveLetterWordsKeepTheirOwnSpans) {
   EXPECT_EQ(s.computer.positions[5].start_x(3), 0);
 }
 
-TEST_F(CompScoring, SingleWindowCheckersReadOnlyWhatLiesOnTheBoard) {
+TEST_F(CompScoring, OneWindowReadsOnlyWhatLiesOnTheBoard) {
   add_words({"cat", "at"});
   set_board({"cat**", "*****", "*****", "*****", "*****"});
-  Final_Comp_Checkword3(s, -1, 0, 0, 0, 1, 0);
-  Final_Comp_Checkword4(s, 0, 0, 1, 0, 2, 0, 3, 0);
-  Final_Comp_Checkword5(s, 0, 0, 1, 0, 2, 0, 3, 0, 4, 0);
-  Final_Comp_Checkword2(s, 4, 4, 4, 5);
+  const auto window = [&](std::initializer_list<WindowCell> cells) {
+    score_window_words(s.position.board.comp_check_board, Side::Computer, cells.begin(),
+                       static_cast<int>(cells.size()), s.lexicon, word_scoring_of(s).centres,
+                       WordTarget{s.computer, s.position.comp_score});
+  };
+  window({{-1, 0}, {0, 0}, {1, 0}});
+  window({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+  window({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+  window({{4, 4}, {4, 5}});
   EXPECT_EQ(s.computer.scorewordcounter, 0);
-  Final_Comp_Checkword3(s, 0, 0, 1, 0, 2, 0);
-  Final_Comp_Checkword2(s, 1, 0, 2, 0);
+  window({{0, 0}, {1, 0}, {2, 0}});
+  window({{1, 0}, {2, 0}});
   EXPECT_EQ(RulesState::words_of(s.computer), (std::vector<std::string>{"CAT", "AT"}));
 }
 
