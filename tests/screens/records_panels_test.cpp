@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "screens/achievements_panel.h"
 #include "screens/confirm_dialog.h"
 #include "screens/high_score_panel.h"

@@ -10,8 +10,8 @@
 #include "screens/leave_dialog.h"
 #include "screens/menu_controls.h"
 #include "store/store.h"
-#include "tile_play.h"
-#include "turn_play.h"
+#include "game/tile_play.h"
+#include "game/turn_play.h"
 
 using namespace tile_play;
 

@@ -13,7 +13,7 @@
 #include "game/top_bar.h"
 #include "store/store.h"
 #include "screen/notice.h"
-#include "tile_play.h"
+#include "game/tile_play.h"
 
 using namespace tile_play;
 

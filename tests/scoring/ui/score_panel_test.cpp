@@ -12,7 +12,7 @@
 #include "scoring/ui/score_panel.h"
 #include "scoring/ui/word_list.h"
 #include "sound/load_sounds.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "screen/decorations.h"
 
 namespace {

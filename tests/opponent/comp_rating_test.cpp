@@ -9,7 +9,7 @@
 #include "opponent/comp_rating.h"
 #include "opponent/rating_events.h"
 #include "scoring/windows.h"
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "board/ui/flip_supervisor.h"
 #include "board/ui/landed_tile.h"
 #include "board/ui/landing_mark.h"
-#include "tile_play.h"
+#include "game/tile_play.h"
 
 using namespace tile_play;
 

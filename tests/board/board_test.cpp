@@ -6,7 +6,7 @@
 
 #include "board/board.h"
 #include "opponent/computer_scratch.h"
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 #include "startup/board_geometry.h"
 
 namespace {

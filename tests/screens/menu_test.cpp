@@ -2,7 +2,7 @@
 // building it again, the toggles and the way out.
 #include <gtest/gtest.h>
 
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "screens/menu_controls.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/dump.h"
 #include "screen/clear_effects.h"
 #include "opponent/ui/comp_tile.h"
-#include "tile_play.h"
+#include "game/tile_play.h"
 #include "startup/board_geometry.h"
 
 using namespace tile_play;

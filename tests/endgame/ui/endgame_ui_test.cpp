@@ -13,7 +13,7 @@
 #include "endgame/ui/end_message.h"
 #include "endgame/ui/medals.h"
 #include "endgame/ui/victory.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "screen/depths.h"
 #include "scoring/ui/score_popup.h"
 

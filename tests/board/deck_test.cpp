@@ -10,7 +10,7 @@
 #include "board/turn.h"
 #include "opponent/pick.h"
 #include "scoring/boardcheck.h"
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 #include "startup/word_scoring_of.h"
 
 namespace {

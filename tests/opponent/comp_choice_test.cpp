@@ -9,7 +9,7 @@
 
 #include "opponent/comp_choice.h"
 #include "opponent/pick.h"
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 
 namespace {
 

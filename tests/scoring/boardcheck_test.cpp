@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 #include "scoring/boardcheck.h"
 #include "scoring/window_words.h"
 #include "startup/word_scoring_of.h"

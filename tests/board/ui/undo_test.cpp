@@ -8,7 +8,7 @@
 
 #include "game/undo_button.h"
 #include "screen/clear_effects.h"
-#include "turn_play.h"
+#include "game/turn_play.h"
 
 using namespace turn_play;
 

@@ -9,7 +9,7 @@
 
 #include "../../bench/baseline_rating.h"
 #include "opponent/comp_rating.h"
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 
 namespace {
 

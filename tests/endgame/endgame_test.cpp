@@ -15,7 +15,7 @@
 #include "endgame/end_messages.h"
 #include "endgame/match_end.h"
 #include "store/store.h"
-#include "temp_store.h"
+#include "store/temp_store.h"
 
 namespace {
 

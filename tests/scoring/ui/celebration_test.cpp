@@ -14,7 +14,7 @@
 #include "scoring/ui/score_popup.h"
 #include "scoring/ui/word_list.h"
 #include "scoring/ui/word_trail.h"
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "screen/legible.h"
 
 namespace {
