@@ -1,14 +1,18 @@
-// The program shell sits on top: no subsystem includes it. The player's tile
-// files include one another in one direction only (in hand -> body -> landed).
+// The folders of src/ form floors: each includes only itself and the floors
+// below it, so a change low in the house never needs anything above it. The
+// pure rules include nothing from the engine or SDL, and name no GameState.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -16,40 +20,142 @@ namespace {
 
 const fs::path kSrc = fs::path(FLIPWORD_SOURCE_DIR) / "src";
 
-// A module is a header and its source: "board/ui/tile_body" for both files.
-std::string module_of(const fs::path& file) {
-  return fs::relative(file, kSrc).replace_extension().generic_string();
+// Bottom first. Folders on one line may include each other.
+const std::vector<std::vector<std::string>> kFloors = {
+    {"base"},
+    {"engine"},
+    {"engine/sdl"},
+    {"engine/headless"},
+    {"lexicon"},
+    {"art"},
+    {"sound"},
+    {"board"},
+    {"scoring"},
+    {"opponent"},
+    {"store"},
+    {"endgame"},
+    {"startup"},
+    {"screen"},
+    {"endgame/ui"},
+    {"scoring/ui"},
+    {"opponent/ui"},
+    {"board/ui"},
+    {"store/ui"},
+    {"screens"},
+    {"game"},
+    {"startup/ui"},
+    {"app", "app/web"},
+};
+
+// Includes that still point up while the rules move onto the position; each
+// entry goes as its folder stops including the shared state.
+const std::set<std::string> kNotYet = {
+    "board -> startup", "scoring -> startup", "opponent -> startup", "endgame -> startup", "store -> startup",
+};
+
+const std::vector<std::string> kPure = {"base", "lexicon", "board", "scoring", "opponent", "store", "endgame"};
+
+// Pure folders whose rules still take the shared state whole; each entry goes
+// as its folder's rules take the position and what else they read instead.
+const std::set<std::string> kStillTakeTheWholeState = {"board", "scoring", "opponent", "store", "endgame"};
+
+int floor_of(const std::string& folder) {
+  for (std::size_t i = 0; i < kFloors.size(); ++i)
+    if (std::find(kFloors[i].begin(), kFloors[i].end(), folder) != kFloors[i].end()) return static_cast<int>(i);
+  return -1;
 }
 
-// Module -> the project modules its header and source include.
-std::map<std::string, std::set<std::string>> include_graph() {
+std::string folder_of(const std::string& module) {
+  const auto slash = module.rfind('/');
+  return slash == std::string::npos ? std::string() : module.substr(0, slash);
+}
+
+struct SourceFile {
+  std::string folder;                // "board/ui"
+  std::string path;                  // "board/ui/tile_body.cpp"
+  std::vector<std::string> project;  // included project headers, without ".h"
+  std::string text;
+};
+
+std::vector<SourceFile> sources() {
   static const std::regex include(R"(#\s*include\s*"([^"]+)\.h")");
-  std::map<std::string, std::set<std::string>> graph;
+  std::vector<SourceFile> files;
   for (const auto& entry : fs::recursive_directory_iterator(kSrc)) {
     const auto ext = entry.path().extension();
     if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-    const std::string self = module_of(entry.path());
-    auto& edges = graph[self];
+    SourceFile f;
+    f.path = fs::relative(entry.path(), kSrc).generic_string();
+    f.folder = folder_of(f.path);
     std::ifstream in(entry.path());
-    std::string line;
-    std::smatch m;
-    while (std::getline(in, line))
-      if (std::regex_search(line, m, include) && m[1] != self) edges.insert(m[1]);
+    std::ostringstream all;
+    all << in.rdbuf();
+    f.text = all.str();
+    for (std::sregex_iterator it(f.text.begin(), f.text.end(), include), end; it != end; ++it)
+      f.project.push_back((*it)[1]);
+    files.push_back(std::move(f));
   }
-  return graph;
+  return files;
 }
 
 }  // namespace
 
-TEST(Layering, NothingBelowTheShellIncludesIt) {
-  for (const auto& [module, edges] : include_graph()) {
-    if (module.rfind("app/", 0) == 0) continue;
-    for (const auto& target : edges) EXPECT_NE(target.rfind("app/", 0), 0u) << module << " includes " << target;
+TEST(Layering, EveryFolderHasAFloor) {
+  for (const SourceFile& f : sources()) EXPECT_GE(floor_of(f.folder), 0) << f.path << ": no floor for " << f.folder;
+}
+
+TEST(Layering, EveryFolderIncludesOnlyItsFloorAndBelow) {
+  std::set<std::string> still_up;
+  for (const SourceFile& f : sources()) {
+    const int mine = floor_of(f.folder);
+    for (const std::string& target : f.project) {
+      const std::string there = folder_of(target);
+      const int theirs = floor_of(there);
+      if (theirs <= mine) continue;
+      const std::string pair = f.folder + " -> " + there;
+      if (kNotYet.count(pair)) {
+        still_up.insert(pair);
+        continue;
+      }
+      ADD_FAILURE() << f.path << " includes " << target << ".h, a floor above " << f.folder;
+    }
+  }
+  // An entry that no longer happens is struck off, so that it cannot come back unnoticed.
+  for (const std::string& pair : kNotYet) EXPECT_TRUE(still_up.count(pair)) << "no longer needed: " << pair;
+}
+
+TEST(Layering, ThePureRulesIncludeNoEngineAndNoSdl) {
+  static const std::regex sdl(R"(#\s*include\s*<SDL)");
+  for (const SourceFile& f : sources()) {
+    if (std::find(kPure.begin(), kPure.end(), f.folder) == kPure.end()) continue;
+    for (const std::string& target : f.project) EXPECT_NE(target.rfind("engine/", 0), 0u) << f.path;
+    EXPECT_FALSE(std::regex_search(f.text, sdl)) << f.path;
   }
 }
 
+TEST(Layering, ThePureRulesNameNoSharedState) {
+  static const std::regex whole_state(R"(\bGameState\b)");
+  std::set<std::string> still;
+  for (const SourceFile& f : sources()) {
+    if (std::find(kPure.begin(), kPure.end(), f.folder) == kPure.end()) continue;
+    if (!std::regex_search(f.text, whole_state)) continue;
+    if (kStillTakeTheWholeState.count(f.folder)) {
+      still.insert(f.folder);
+      continue;
+    }
+    ADD_FAILURE() << f.path << " names GameState";
+  }
+  for (const std::string& folder : kStillTakeTheWholeState) EXPECT_TRUE(still.count(folder)) << "no longer needed: " << folder;
+}
+
+// Floors do not see the files inside one folder: the player's tile files
+// include one another in one direction only (in hand -> body -> landed).
 TEST(Layering, TheBoardsOnScreenPartsHaveNoIncludeCircle) {
-  auto graph = include_graph();
+  std::map<std::string, std::set<std::string>> graph;  // module -> the modules it includes
+  for (const SourceFile& f : sources()) {
+    const std::string self = f.path.substr(0, f.path.rfind('.'));
+    for (const std::string& target : f.project)
+      if (target != self) graph[self].insert(target);
+  }
   const std::string folder = "board/ui/";
   std::map<std::string, int> state;  // 1 on the current path, 2 done
   std::function<void(const std::string&, std::string)> visit = [&](const std::string& m, std::string path) {
