@@ -20,38 +20,33 @@ namespace {
 
 const fs::path kSrc = fs::path(FLIPWORD_SOURCE_DIR) / "src";
 
-// Bottom first. Folders on one line may include each other.
-const std::vector<std::vector<std::string>> kFloors = {
-    {"base"},
-    {"engine"},
-    {"engine/sdl"},
-    {"engine/headless"},
-    {"lexicon"},
-    {"art"},
-    {"sound"},
-    {"board"},
-    {"scoring"},
-    {"opponent"},
-    {"store"},
-    {"endgame"},
-    {"startup"},
-    {"screen"},
-    {"endgame/ui"},
-    {"scoring/ui"},
-    {"opponent/ui"},
-    {"board/ui"},
-    {"store/ui"},
-    {"screens"},
-    {"game"},
-    {"startup/ui"},
-    {"app", "app/web"},
+// The floors, bottom first (folders on one line may include each other), and
+// the includes that may still point up ("FROM -> TO"), from cmake/floors.txt,
+// which the build's own check reads too.
+struct Floors {
+  std::vector<std::vector<std::string>> floors;
+  std::set<std::string> not_yet;
 };
 
-// Includes that still point up while the rules move onto the position; each
-// entry goes as its folder stops including the shared state.
-const std::set<std::string> kNotYet = {
-    "board -> startup", "scoring -> startup", "opponent -> startup", "endgame -> startup", "store -> startup",
-};
+const Floors& floors() {
+  static const Floors f = [] {
+    Floors out;
+    std::ifstream in(fs::path(FLIPWORD_SOURCE_DIR) / "cmake" / "floors.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream words(line);
+      std::vector<std::string> folders;
+      for (std::string w; words >> w;) folders.push_back(w);
+      if (folders.size() == 3 && folders[0] == "not-yet")
+        out.not_yet.insert(folders[1] + " -> " + folders[2]);
+      else
+        out.floors.push_back(folders);
+    }
+    return out;
+  }();
+  return f;
+}
 
 const std::vector<std::string> kPure = {"base", "lexicon", "board", "scoring", "opponent", "store", "endgame"};
 
@@ -60,8 +55,9 @@ const std::vector<std::string> kPure = {"base", "lexicon", "board", "scoring", "
 const std::set<std::string> kStillTakeTheWholeState = {"board", "scoring", "opponent", "store", "endgame"};
 
 int floor_of(const std::string& folder) {
-  for (std::size_t i = 0; i < kFloors.size(); ++i)
-    if (std::find(kFloors[i].begin(), kFloors[i].end(), folder) != kFloors[i].end()) return static_cast<int>(i);
+  const auto& all = floors().floors;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (std::find(all[i].begin(), all[i].end(), folder) != all[i].end()) return static_cast<int>(i);
   return -1;
 }
 
@@ -100,6 +96,7 @@ std::vector<SourceFile> sources() {
 }  // namespace
 
 TEST(Layering, EveryFolderHasAFloor) {
+  ASSERT_GT(floors().floors.size(), 10u) << "cmake/floors.txt lists the floors";
   for (const SourceFile& f : sources()) EXPECT_GE(floor_of(f.folder), 0) << f.path << ": no floor for " << f.folder;
 }
 
@@ -112,7 +109,7 @@ TEST(Layering, EveryFolderIncludesOnlyItsFloorAndBelow) {
       const int theirs = floor_of(there);
       if (theirs <= mine) continue;
       const std::string pair = f.folder + " -> " + there;
-      if (kNotYet.count(pair)) {
+      if (floors().not_yet.count(pair)) {
         still_up.insert(pair);
         continue;
       }
@@ -120,7 +117,7 @@ TEST(Layering, EveryFolderIncludesOnlyItsFloorAndBelow) {
     }
   }
   // An entry that no longer happens is struck off, so that it cannot come back unnoticed.
-  for (const std::string& pair : kNotYet) EXPECT_TRUE(still_up.count(pair)) << "no longer needed: " << pair;
+  for (const std::string& pair : floors().not_yet) EXPECT_TRUE(still_up.count(pair)) << "no longer needed: " << pair;
 }
 
 TEST(Layering, ThePureRulesIncludeNoEngineAndNoSdl) {
