@@ -126,7 +126,7 @@ void check_reads(GameState& s) {
     check(list.size() >= 5 && std::is_sorted(list.begin(), list.end(), std::greater<>()));
   }
   for (const auto& f : kFlagKeys) check(s.records.*(f.flag) == 0 || s.records.*(f.flag) == 1);
-  check(s.match.need_tips == 0 || s.match.need_tips == 1);
+  check(s.match.hints_seen == 0 || s.match.hints_seen == 1);
 }
 
 void check_resume(GameState& s) {

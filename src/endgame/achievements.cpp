@@ -16,19 +16,19 @@ struct Medal {
 using Medals = std::array<Medal, 3>;
 
 constexpr Medals kPlay{{
-    {25, &Records::highplay25, MedalTier::bronze},
-    {50, &Records::highplay50, MedalTier::silver},
-    {75, &Records::highplay75, MedalTier::gold},
+    {25, &Records::big_play_medal_25, MedalTier::bronze},
+    {50, &Records::big_play_medal_50, MedalTier::silver},
+    {75, &Records::big_play_medal_75, MedalTier::gold},
 }};
 constexpr Medals kDirection{{
-    {2, &Records::a_direction2, MedalTier::bronze},
-    {3, &Records::a_direction3, MedalTier::silver},
-    {4, &Records::a_direction4, MedalTier::gold},
+    {2, &Records::lines_medal_2, MedalTier::bronze},
+    {3, &Records::lines_medal_3, MedalTier::silver},
+    {4, &Records::lines_medal_4, MedalTier::gold},
 }};
 constexpr Medals kHold{{
-    {20, &Records::good_d_20, MedalTier::bronze},
-    {15, &Records::good_d_15, MedalTier::silver},
-    {10, &Records::good_d_10, MedalTier::gold},
+    {20, &Records::hold_medal_20, MedalTier::bronze},
+    {15, &Records::hold_medal_15, MedalTier::silver},
+    {10, &Records::hold_medal_10, MedalTier::gold},
 }};
 
 // Awards, in the table's order, every medal that `earned` admits: its flag

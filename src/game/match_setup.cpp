@@ -32,7 +32,7 @@ void build_game_screen(Game& g) {
   GameState& s = g.state;
   eng::Engine& e = g.engine;
   // 1. The visible area, from the top of the design space.
-  e.set_view(1080, s.display.hypoheight);
+  e.set_view(1080, s.display.visible_height);
   e.set_background(kGameBackground);
   // 2. This screen's own back key (the menu's went with its screen).
   e.create<BackKey>(0, 0, g);
@@ -70,7 +70,7 @@ void build_game_screen(Game& g) {
   create_clouds_and_greeting(g);
   // 15. Whether the first-play hints have been seen; if not, the first one.
   read_tips_flag(s);
-  if (s.match.need_tips == 0) create_first_play_hint(g);
+  if (s.match.hints_seen == 0) create_first_play_hint(g);
   // 16. The turn snapshots for undo.
   reset_snapshots(s.snapshots);
   // 17. A resumed match goes on from its saved position instead of a fresh start.
@@ -81,7 +81,7 @@ void build_game_screen(Game& g) {
   // 18. The computer's word lists and threat tables for this level.
   select_tables(s.lexicon, s.match.difficulty, s.tables);
   // 19. A match has been played in this run.
-  s.match.playedgame = 1;
+  s.match.match_played = 1;
   // 20. The first tile: the player's, or the computer's opening move, whose
   // landing deals the player's first tile.
   if (s.settings.go_first == 1) {

@@ -36,7 +36,7 @@ class Logo : public eng::Element {
     picture = engine().picture("logo");
     depth = depth::kTopBar;
     // Fits between the two score labels and inside the band.
-    xscale = yscale = 0.5 * g_.state.display.theratio / 0.7;
+    xscale = yscale = 0.5 * g_.state.display.text_scale / 0.7;
   }
 
  private:
@@ -53,7 +53,7 @@ TopBarButton::TopBarButton(Game& g, std::string label) : g_(g), label_(std::move
 void TopBarButton::on_create() {
   picture = engine().picture("button");
   depth = depth::kTopBar;
-  xscale = yscale = 0.3 * g_.state.display.temp_button_size;
+  xscale = yscale = 0.3 * g_.state.display.top_button_scale;
   alpha = 0;  // only the label shows
   // The press area: the whole step between neighbouring buttons, and a thumb's height.
   const double half_w = kStep * g_.state.display.w / 2, half_h = kThumb / 2;
@@ -71,8 +71,8 @@ void TopBarButton::draw() {
   style.colour = eng::kWhite;
   style.halign = eng::HAlign::Center;
   style.valign = eng::VAlign::Middle;
-  style.xscale = d.temp_vert_size * d.theratio;
-  style.yscale = d.temp_font_size * d.theratio;
+  style.xscale = d.top_label_xscale * d.text_scale;
+  style.yscale = d.top_label_yscale * d.text_scale;
   engine().draw_text(x, y, label_, style);
 }
 

@@ -51,7 +51,7 @@ void deal_or_end(Game& g) {
     return;
   }
   Match& m = g.state.match;
-  m.rulesup = 0;
+  m.panel_up = 0;
   m.flying = 0;
   m.computer_thinking = 0;
   show_tile_in_hand(g);

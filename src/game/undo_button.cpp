@@ -33,13 +33,13 @@ void remove_turns_from(Game& g, int from) {
   ScreenRefs& r = g.refs;
   for (int t = from < 0 ? 0 : from; t < ScreenRefs::kTurns; ++t) {
     const auto i = static_cast<std::size_t>(t);
-    destroy_recorded(g, r.gs_bigflip[i]);
-    destroy_recorded(g, r.gs_blackletter[i]);
-    destroy_recorded(g, r.gs_p_tile_inst[i]);
-    destroy_recorded(g, r.gs_p_letter_inst[i]);
+    destroy_recorded(g, r.undo_hand_tile[i]);
+    destroy_recorded(g, r.undo_hand_letter[i]);
+    destroy_recorded(g, r.undo_player_tile[i]);
+    destroy_recorded(g, r.undo_player_letter[i]);
     if (t > from) {
-      destroy_recorded(g, r.gs_c_tile_inst[i]);
-      destroy_recorded(g, r.gs_c_letter_inst[i]);
+      destroy_recorded(g, r.undo_comp_tile[i]);
+      destroy_recorded(g, r.undo_comp_letter[i]);
     }
   }
 }
@@ -81,12 +81,12 @@ bool restore_position(GameState& s) {
       m.reloaded == 1 ? SavedFirstTile{m.reload_frontletter, m.reload_backletter} : SavedFirstTile{};
   if (!restore_previous_turn(s.position, s.snapshots, first)) return false;
   if (back_to_first_tile) s.ai.firstplay = 0;
-  m.printscore = s.position.score;
+  m.shown_score = s.position.score;
   // The words of the moves taken back are no longer on the board: neither
   // side's word list shows them.
   s.player.reset();
   s.computer.reset();
-  m.destroyed_comp_tile = 0;
+  m.computer_tile_removed = 0;
   m.computer_thinking = 0;
   m.flying = 0;
   m.dragging = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The clear-effects flag (match.undo_clicked): Undo, Play Again and leaving a
+// The clear-effects flag (match.undo_pressed): Undo, Play Again and leaving a
 // match raise it for one second, and the passing effects on screen (trails,
 // pop-ups, the end message, Play Again, ...) remove themselves on seeing it.
 class Game;

@@ -13,14 +13,14 @@ Cloud::Cloud(Game& g, bool first) : g_(g), first_(first) { kind = "cloud"; }
 void Cloud::on_create() {
   picture = engine().picture("cloud");
   depth = depth::kCloud;
-  xscale = yscale = g_.state.display.theratio;
+  xscale = yscale = g_.state.display.text_scale;
 }
 
 void Cloud::step() {
   // The drift speeds are kept from match to match, so the clouds go on the way they went.
   Match& m = g_.state.match;
   const double h = g_.state.display.h;
-  double& speed = first_ ? m.inc : m.l_inc;
+  double& speed = first_ ? m.first_cloud_speed : m.second_cloud_speed;
   y += speed;
   if (y < 0.2 * h) speed = 0.1;
   if (y > 0.7 * h) speed = -0.1;
@@ -47,7 +47,7 @@ void Greeting::draw() {
   style.font = eng::Font::Cartoon65;
   style.halign = eng::HAlign::Center;
   style.valign = eng::VAlign::Top;
-  style.xscale = style.yscale = message_scale(d, style.font, 0.6 * d.theratio);
+  style.xscale = style.yscale = message_scale(d, style.font, 0.6 * d.text_scale);
   style.wrap_width = 2 * d.Hoffset;  // 0: every word on a line of its own
   style.line_sep = d.h / 14;
   style.colour = eng::kYellow;
@@ -56,7 +56,7 @@ void Greeting::draw() {
   // ends sooner than h / 14 apart allows.
   const double top = y;
   const double line = e.measure_text("Ag", style).height;
-  const double room = (d.hypoheight - kScreenMargin - top) / style.yscale - line;
+  const double room = (d.visible_height - kScreenMargin - top) / style.yscale - line;
   // Where a word a line does not fit even touching (the tablet's short room),
   // the words share lines as wide as the word list's column.
   if (static_cast<double>(e.wrap_lines(kGreetingText, style).size() - 1) * line > room)

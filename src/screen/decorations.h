@@ -7,7 +7,7 @@ class Game;
 
 class Cloud : public eng::Element {
  public:
-  // first: the cloud that drifts by `inc`, else the one that drifts by `l_inc`.
+  // first: the cloud that drifts by `first_cloud_speed`, else the one that drifts by `second_cloud_speed`.
   Cloud(Game& g, bool first);
   void on_create() override;
   void step() override;

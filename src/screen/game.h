@@ -12,9 +12,9 @@
 struct ScreenRefs {
   static constexpr int kTurns = 40;
   // Undo records by turn (element ids, 0 = none).
-  std::array<long, kTurns> gs_bigflip{}, gs_blackletter{};      // tile in hand
-  std::array<long, kTurns> gs_p_tile_inst{}, gs_p_letter_inst{};  // player's placed tile
-  std::array<long, kTurns> gs_c_tile_inst{}, gs_c_letter_inst{};  // computer's reply
+  std::array<long, kTurns> undo_hand_tile{}, undo_hand_letter{};      // tile in hand
+  std::array<long, kTurns> undo_player_tile{}, undo_player_letter{};  // player's placed tile
+  std::array<long, kTurns> undo_comp_tile{}, undo_comp_letter{};  // computer's reply
 
   // The eight word-celebration systems (index = word length 2..5) and the victory effect.
   std::array<eng::SystemId, 6> player_systems{-1, -1, -1, -1, -1, -1};
@@ -23,8 +23,8 @@ struct ScreenRefs {
   // The puffs of smoke of the computer's landing tiles (made on the first landing of a screen).
   eng::SystemId smoke = eng::kNoSystem;
   // The effect of the trail most recently started per word length (Sname2..Sname5 and the computer's).
-  std::array<eng::SystemId, 6> Sname{-1, -1, -1, -1, -1, -1};
-  std::array<eng::SystemId, 6> Sname_comp{-1, -1, -1, -1, -1, -1};
+  std::array<eng::SystemId, 6> latest_trail{-1, -1, -1, -1, -1, -1};
+  std::array<eng::SystemId, 6> latest_comp_trail{-1, -1, -1, -1, -1, -1};
 
   // Celebration chain positions and spark colours.
   int control2 = 1, control3 = 1, control4 = 1, control5 = 1;

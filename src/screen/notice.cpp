@@ -22,7 +22,7 @@ void Notice::on_create() {
   picture = engine().picture("panel");
   xscale = look_.width / kPanelWidth;
   yscale = look_.height / kPanelHeight;
-  if (look_.holds_rulesup) g_.state.match.rulesup = 1;
+  if (look_.holds_rulesup) g_.state.match.panel_up = 1;
 }
 
 void Notice::on_destroy() {
@@ -30,7 +30,7 @@ void Notice::on_destroy() {
   // A notice that replaced this one may hold the board still.
   for (const Notice* n : engine().all<Notice>())
     if (n->look_.holds_rulesup) return;
-  g_.state.match.rulesup = 0;
+  g_.state.match.panel_up = 0;
 }
 
 eng::TextStyle Notice::text_style(const NoticeLook& look) {
@@ -50,17 +50,17 @@ void Notice::on_press() {
   touch_.pressed();
   if (!look_.closes_on_press || closing_) return;
   // The touch that closes the notice must not reach the controls under it as
-  // it ends: they ignore releases while rulesup is 1, for that one touch only.
+  // it ends: they ignore releases while panel_up is 1, for that one touch only.
   closing_ = true;
   takes_input = false;
-  rulesup_before_ = g_.state.match.rulesup;
-  g_.state.match.rulesup = 1;
+  rulesup_before_ = g_.state.match.panel_up;
+  g_.state.match.panel_up = 1;
 }
 
 void Notice::on_release_anywhere() {
   touch_.released_anywhere();
   if (!closing_) return;
-  g_.state.match.rulesup = rulesup_before_;
+  g_.state.match.panel_up = rulesup_before_;
   destroy();
 }
 
@@ -70,5 +70,5 @@ void Notice::on_release() {
 
 Notice& show_notice(Game& g, NoticeLook look) {
   const Display& d = g.state.display;
-  return g.engine.create<Notice>(d.w / 2, d.hypoheight / 2, g, std::move(look));
+  return g.engine.create<Notice>(d.w / 2, d.visible_height / 2, g, std::move(look));
 }

@@ -12,7 +12,7 @@ class Game;
 struct NoticeLook {
   std::string kind;
   std::string text;
-  bool holds_rulesup = false; // sets rulesup while shown (the board ignores taps)
+  bool holds_rulesup = false; // sets panel_up while shown (the board ignores taps)
   bool closes_on_press = false;  // else on the release of a touch over it
   double width = 820, height = 260;  // the panel, in design units
 };

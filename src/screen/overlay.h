@@ -1,6 +1,6 @@
 #pragma once
 // What the panels, dialogs and hints of the menu and game screens share: the
-// panel lock `rulesup` they hold while up, the paper sheet they are drawn on,
+// panel lock `panel_up` they hold while up, the paper sheet they are drawn on,
 // their buttons, and text sizes that stay legible on every display profile.
 #include <functional>
 #include <string>
@@ -27,7 +27,7 @@ inline constexpr int kRules = depth::kOverlay - 40;
 class Overlay : public eng::Element {
  public:
   explicit Overlay(Game& g);
-  void on_create() override;  // raises `rulesup`
+  void on_create() override;  // raises `panel_up`
   void on_press() override { touch_.pressed(); }
   void on_release() override {
     if (touch_.released()) on_tap();

@@ -9,7 +9,7 @@
 #include "startup/display.h"
 
 // The visible height beyond the 1920 units the layout is made for (0 on most phones and the tablet).
-inline double room_beyond_layout(const Display& d) { return std::max(0.0, d.hypoheight - d.h); }
+inline double room_beyond_layout(const Display& d) { return std::max(0.0, d.visible_height - d.h); }
 
 // How far below the board's lower edge the word lists' headings hang.
 inline double word_lists_below_board(const Display& d) { return 10 + 0.3 * room_beyond_layout(d); }

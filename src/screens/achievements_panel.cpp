@@ -53,7 +53,7 @@ class MedalText : public eng::Element {
     engine().draw_text(x, y, text_, style);
   }
   // Proportional to the profile's medal factor, so that the lines stay on the disc.
-  static double line_sep(const Game& g) { return 0.65 * g.state.display.medaltg * g.state.display.theratio; }
+  static double line_sep(const Game& g) { return 0.65 * g.state.display.medal_line_gap * g.state.display.text_scale; }
   // How far below the middle of the disc the text's middle goes, so that its
   // three written lines (the fourth is a blank) stand in the middle of the disc.
   static double offset(const Game& g) {
@@ -69,15 +69,15 @@ class MedalText : public eng::Element {
 }  // namespace
 
 const std::array<MedalSlot, 9> kMedalSlots = {{
-    {&Records::good_d_20, 2, 0, " Hold \r\nto \r\n20 pts\r\n "},
-    {&Records::good_d_15, 2, 1, " Hold \r\nto \r\n15 pts\r\n "},
-    {&Records::good_d_10, 2, 2, " Hold \r\nto \r\n10 pts\r\n "},
-    {&Records::a_direction2, 1, 0, "2\r\nWay\r\nScore!\r\n "},
-    {&Records::a_direction3, 1, 1, "3\r\nWay\r\nScore!\r\n "},
-    {&Records::a_direction4, 1, 2, "4\r\nWay\r\nScore!\r\n "},
-    {&Records::highplay25, 0, 0, "25\r\nPoint\r\nPlay!\r\n "},
-    {&Records::highplay50, 0, 1, "50\r\nPoint\r\nPlay!\r\n "},
-    {&Records::highplay75, 0, 2, "75\r\nPoint\r\nPlay!\r\n "},
+    {&Records::hold_medal_20, 2, 0, " Hold \r\nto \r\n20 pts\r\n "},
+    {&Records::hold_medal_15, 2, 1, " Hold \r\nto \r\n15 pts\r\n "},
+    {&Records::hold_medal_10, 2, 2, " Hold \r\nto \r\n10 pts\r\n "},
+    {&Records::lines_medal_2, 1, 0, "2\r\nWay\r\nScore!\r\n "},
+    {&Records::lines_medal_3, 1, 1, "3\r\nWay\r\nScore!\r\n "},
+    {&Records::lines_medal_4, 1, 2, "4\r\nWay\r\nScore!\r\n "},
+    {&Records::big_play_medal_25, 0, 0, "25\r\nPoint\r\nPlay!\r\n "},
+    {&Records::big_play_medal_50, 0, 1, "50\r\nPoint\r\nPlay!\r\n "},
+    {&Records::big_play_medal_75, 0, 2, "75\r\nPoint\r\nPlay!\r\n "},
 }};
 
 AchievementsPanel::AchievementsPanel(Game& g) : Overlay(g) { kind = "achievements panel"; }
@@ -105,7 +105,7 @@ void AchievementsPanel::build() {
                                         });
   clear.kind = "clear achievements button";
   adopt_part(clear);
-  g_.state.match.rulesup = 1;
+  g_.state.match.panel_up = 1;
   // 2. Each medal from the bottom row up: its padlock when not earned, its
   //    text, the medal and the text over it.
   for (std::size_t i = 0; i < kMedalSlots.size(); ++i) {
@@ -135,5 +135,5 @@ void AchievementsPanel::draw() {
 void show_achievements_panel(Game& g) {
   if (g.engine.first<AchievementsPanel>()) return;
   const Display& d = g.state.display;
-  g.engine.create<AchievementsPanel>(d.w / 2, 0.47 * d.adjustedh, g);
+  g.engine.create<AchievementsPanel>(d.w / 2, 0.47 * d.layout_height, g);
 }

@@ -52,5 +52,5 @@ void ConfirmDialog::draw() {
 
 ConfirmDialog& ask_to_confirm(Game& g, std::string question, std::function<void()> on_yes) {
   const Display& d = g.state.display;
-  return g.engine.create<ConfirmDialog>(d.w / 2, 0.47 * d.adjustedh, g, std::move(question), std::move(on_yes));
+  return g.engine.create<ConfirmDialog>(d.w / 2, 0.47 * d.layout_height, g, std::move(question), std::move(on_yes));
 }

@@ -98,7 +98,7 @@ PlayHint::PlayHint(Game& g) : HintCallout(g, "play_hint", kCaption, 190) { kind 
 void PlayHint::step() {
   if (g_.state.position.deck.turn_number <= 1) return;
   const Display& d = g_.state.display;
-  auto& hint = engine().create<ScoreHint>(0.5 * d.w, d.adjustedh / 3, g_);
+  auto& hint = engine().create<ScoreHint>(0.5 * d.w, d.layout_height / 3, g_);
   const double below = hint.y + 370 * overlay_scale(g_);
   engine().create<GotItButton>(0.5 * d.w, below, g_);
   destroy();

@@ -10,7 +10,7 @@
 
 class Game;
 
-// Match set-up, when need_tips is 0: the flip hint at the board's lower edge.
+// Match set-up, when hints_seen is 0: the flip hint at the board's lower edge.
 void create_first_play_hint(Game& g);
 
 // The score hint and "Got it!" go, and placing is open again.

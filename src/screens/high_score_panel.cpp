@@ -65,5 +65,5 @@ void HighScorePanel::draw() {
 void show_high_score_panel(Game& g) {
   if (g.engine.first<HighScorePanel>()) return;
   const Display& d = g.state.display;
-  g.engine.create<HighScorePanel>(d.w / 2, 0.47 * d.adjustedh, g);
+  g.engine.create<HighScorePanel>(d.w / 2, 0.47 * d.layout_height, g);
 }

@@ -46,7 +46,7 @@ void LeaveDialog::draw() {
 void show_leave_dialog(Game& g) {
   if (g.engine.first<LeaveDialog>()) return;
   const Display& d = g.state.display;
-  g.engine.create<LeaveDialog>(d.w / 2, d.adjustedh / 2, g);
+  g.engine.create<LeaveDialog>(d.w / 2, d.layout_height / 2, g);
 }
 
 void leave_match(Game& g) {
@@ -62,7 +62,7 @@ void leave_match(Game& g) {
   remove_score_popups(g);
   for (RulesPanel* r : e.all<RulesPanel>()) r->destroy();
   // 4. No lock; the chosen settings in force again.
-  m.rulesup = 0;
+  m.panel_up = 0;
   g.state.position.tiles_left = g.state.settings.tl_set;
   m.defense = g.state.settings.set_defense;
   m.difficulty = g.state.settings.difficulty_set;

@@ -45,8 +45,8 @@ void number_row(Game& g, double cx, double y, double step, double scale, const s
 // (their content spans about 0.08 to 0.83 of it) instead of leaving the room
 // at the bottom.
 double menu_top(const Display& d) {
-  if (d.hypoheight <= d.h) return 0;
-  return (1 - 0.83 - 0.08) / 2 * d.hypoheight;
+  if (d.visible_height <= d.h) return 0;
+  return (1 - 0.83 - 0.08) / 2 * d.visible_height;
 }
 
 // 1.-2. The left column against the visible height: the logo, the five
@@ -54,9 +54,9 @@ double menu_top(const Display& d) {
 void build_left_column(Game& g) {
   eng::Engine& e = g.engine;
   const Display& d = g.state.display;
-  const double x = 0.22 * d.w + d.col1;
-  const double h = d.hypoheight;
-  const double r = d.ratio2;
+  const double x = 0.22 * d.w + d.menu_column_shift;
+  const double h = d.visible_height;
+  const double r = d.menu_scale;
   const double top = menu_top(d);
 
   auto& logo = e.create<MenuPicture>(x, top + 0.09 * h, e, "logo", 0.72 * r);
@@ -92,15 +92,15 @@ void build_left_column(Game& g) {
   e.create<BackKey>(0, 0, g);
 }
 
-// 2. The right column against adjustedh: the setting rows, the check boxes,
+// 2. The right column against layout_height: the setting rows, the check boxes,
 // the toggles and Exit.
 void build_right_column(Game& g) {
   eng::Engine& e = g.engine;
   GameState& s = g.state;
   const Display& d = s.display;
-  const double cx = 0.705 * d.w + d.col1 / 2;
-  const double h = d.adjustedh;
-  const double r = d.ratio2;
+  const double cx = 0.705 * d.w + d.menu_column_shift / 2;
+  const double h = d.layout_height;
+  const double r = d.menu_scale;
   const double top = menu_top(d);
   const auto heading = eng::centred_style(eng::Font::Cartoon40, eng::kBlack, legible_scale(d, eng::Font::Cartoon40, 0.9 * r));
 
@@ -174,15 +174,15 @@ void build_right_column(Game& g) {
 void build_menu_screen(Game& g) {
   GameState& s = g.state;
   g.engine.set_background(eng::bgr(250, 244, 228));
-  // The visible area, 1080 x hypoheight, aligned to the top of the design space.
-  g.engine.set_view(s.display.w, s.display.hypoheight);
+  // The visible area, 1080 x visible_height, aligned to the top of the design space.
+  g.engine.set_view(s.display.w, s.display.visible_height);
   // 1. The chosen tile count back in force, and no panel up.
   s.position.tiles_left = s.settings.tl_set;
-  s.match.rulesup = 0;
+  s.match.panel_up = 0;
   // 2. The left column by the visible height; the layout height for the right
   //    column and every later panel.
   build_left_column(g);
-  s.display.adjustedh = 0.97 * s.display.hypoheight;
+  s.display.layout_height = 0.97 * s.display.visible_height;
   build_right_column(g);
   g.engine.create<KeyFocus>(0, 0, g);
 }

@@ -9,7 +9,7 @@
 #include "screen/legible.h"
 
 namespace {
-bool panel_up(const Game& g) { return g.state.match.rulesup != 0; }
+bool panel_up(const Game& g) { return g.state.match.panel_up != 0; }
 }  // namespace
 
 MenuLabel::MenuLabel(Game& g, std::string text, eng::TextStyle style)

@@ -33,8 +33,8 @@ eng::TextStyle RulesPanel::text_style(const Game& g) {
   // wrap width grows as the scale shrinks, so the text is about as wide on every
   // profile (some 830 to 900 units).
   eng::TextStyle style =
-      eng::centred_style(eng::Font::Cartoon65, eng::kBlack, d.rules_text_size * 0.85 * d.theratio / 0.7);
-  style.wrap_width = d.rulesll * d.w;
+      eng::centred_style(eng::Font::Cartoon65, eng::kBlack, d.rules_text_size * 0.85 * d.text_scale / 0.7);
+  style.wrap_width = d.rules_wrap * d.w;
   return style;
 }
 
@@ -56,5 +56,5 @@ void RulesPanel::draw() {
 void show_rules_panel(Game& g) {
   if (g.engine.first<RulesPanel>()) return;
   const Display& d = g.state.display;
-  g.engine.create<RulesPanel>(d.w / 2, d.adjustedh / 2, g);
+  g.engine.create<RulesPanel>(d.w / 2, d.layout_height / 2, g);
 }

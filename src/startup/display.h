@@ -5,8 +5,8 @@
 struct Display {
   // Design space and visible area.
   double w = 1080, h = 1920;
-  double hypoheight = 1920;  // visible height in design units
-  double adjustedh = 1920;   // layout height of the menu, panels and dialogs
+  double visible_height = 1920;  // visible height in design units
+  double layout_height = 1920;   // layout height of the menu, panels and dialogs
   int is_tablet = 0;
 
   // Board geometry that does not depend on the board size.
@@ -17,12 +17,12 @@ struct Display {
   double left_center = 108, right_center = 972;
 
   // Size factors by profile (wide values here).
-  double theratio = 0.7, theratio3 = 0.7;
-  double pps = 1700, draw_words_multiplier = 1, play_points_size = 0.73;
+  double text_scale = 0.7, medal_text_scale = 0.7;
+  double points_line_y = 1700, word_list_scale = 1, play_points_size = 0.73;
   double score_text_m = 0.5, score_number_m = 0.8;
-  double temp_button_size = 1.3, temp_font_size = 1, temp_vert_size = 0.8;
-  double star_size = 0.15, ratio2 = 1, col1 = 0;
-  double rules_text_size = 0.75, rulesll = 1.3, medaltg = 160, fmtg = 0.03;
+  double top_button_scale = 1.3, top_label_yscale = 1, top_label_xscale = 0.8;
+  double spark_scale = 0.15, menu_scale = 1, menu_column_shift = 0;
+  double rules_text_size = 0.75, rules_wrap = 1.3, medal_line_gap = 160, medal_message_step = 0.03;
 };
 
 // Builds the profile for a display of the given size in pixels: the wide

@@ -23,21 +23,21 @@ class StoreFs;
 struct Match {
   int difficulty = 5;   // level in force
   double defense = 1;   // blocking weight in force
-  double printscore = 0;
+  double shown_score = 0;
 
-  int rulesup = 0, hint_up = 0, computer_thinking = 0;
+  int panel_up = 0, hint_up = 0, computer_thinking = 0;
   int flying = 0, flipping = 0, dragging = 0;
-  int flipcount = 0, lateflipper = 0;
+  int flip_count = 0, flip_reminder_shown = 0;
   double letterangle = 1, letterxoffset = 0;
   int tile_cross_left = 0;
   int cellx = 0, celly = 0;  // the cell the tile in hand is going to (tapped or dropped on)
-  double inc = 0.1, l_inc = -0.1;  // the clouds' drift, kept from match to match
-  int undo_clicked = 0, destroyed_comp_tile = 0;
+  double first_cloud_speed = 0.1, second_cloud_speed = -0.1;  // the clouds' drift, kept from match to match
+  int undo_pressed = 0, computer_tile_removed = 0;
   int load_game = 0, reloaded = 0;
   char reload_frontletter = 0, reload_backletter = 0;  // 0: none
   int go_first_play = 0;
-  int need_tips = 0;
-  int playedgame = 0;
+  int hints_seen = 0;
+  int match_played = 0;
   int already_ended = 0;
   std::string hint_text;
 };

@@ -83,15 +83,15 @@ char read_tile_letter(const IniDocument& doc, const char* key, char fallback) {
 }  // namespace
 
 const std::array<FlagKey, 9> kFlagKeys{{
-    {&Records::a_direction2, "a_direction", "2"},
-    {&Records::a_direction3, "a_direction", "3"},
-    {&Records::a_direction4, "a_direction", "4"},
-    {&Records::good_d_20, "good_d", "20"},
-    {&Records::good_d_15, "good_d", "15"},
-    {&Records::good_d_10, "good_d", "10"},
-    {&Records::highplay25, "highplay", "25"},
-    {&Records::highplay50, "highplay", "50"},
-    {&Records::highplay75, "highplay", "75"},
+    {&Records::lines_medal_2, "a_direction", "2"},
+    {&Records::lines_medal_3, "a_direction", "3"},
+    {&Records::lines_medal_4, "a_direction", "4"},
+    {&Records::hold_medal_20, "good_d", "20"},
+    {&Records::hold_medal_15, "good_d", "15"},
+    {&Records::hold_medal_10, "good_d", "10"},
+    {&Records::big_play_medal_25, "highplay", "25"},
+    {&Records::big_play_medal_50, "highplay", "50"},
+    {&Records::big_play_medal_75, "highplay", "75"},
 }};
 
 const char* high_score_section(int tiles) {
@@ -245,7 +245,7 @@ void clear_achievements(GameState& s) {
 }
 
 void read_tips_flag(GameState& s) {
-  s.match.need_tips = read_flag(read_store(s).doc, kTipsSection, kTipsKey);
+  s.match.hints_seen = read_flag(read_store(s).doc, kTipsSection, kTipsKey);
 }
 
 void mark_tips_seen(GameState& s) { write_changes(s, {number_change(kTipsSection, kTipsKey, 1)}); }
@@ -300,7 +300,7 @@ void load_saved_match(GameState& s) {
   const IniDocument doc = read_store(s).doc;
   Match& m = s.match;
   s.position.score = doc.number(kSaved, "score", 0);
-  m.printscore = s.position.score;
+  m.shown_score = s.position.score;
   s.position.tiles_left = doc.whole(kSaved, "tiles_left", 20);
   s.position.comp_score = doc.number(kSaved, "comp_score", 0);
   m.defense = doc.number(kSaved, "defense", 1);

@@ -70,13 +70,13 @@ void load_records(GameState& s);
 // 2. A victory: the player's score joins the list of settings.tl_set, which is
 //    sorted highest first; its first five entries are written.
 void record_victory(GameState& s);
-// 3. A medal flag (&Records::good_d_20 ...) becomes 1, in memory and in the file.
+// 3. A medal flag (&Records::hold_medal_20 ...) becomes 1, in memory and in the file.
 void earn_flag(GameState& s, int Records::*flag);
 // 4. The four lists become five 0s each, in memory and in the file.
 void clear_scores(GameState& s);
 // 5. The nine flags become 0, in memory and in the file.
 void clear_achievements(GameState& s);
-// 6. Match set-up: `tips` of section `section` into match.need_tips.
+// 6. Match set-up: `tips` of section `section` into match.hints_seen.
 void read_tips_flag(GameState& s);
 // 7. The first hint has been passed: `tips` = 1.
 void mark_tips_seen(GameState& s);
@@ -93,7 +93,7 @@ bool save_match(GameState& s);
 // Resuming, first access: the saved board size (default 10; one outside 5 to 15 reads as 10).
 int load_saved_board_size(GameState& s);
 // Resuming, second access, once the grids are built at that size: both scores
-// (printscore too), tl, defense, difficulty, every cell's letter and owner, and
+// (shown_score too), tl, defense, difficulty, every cell's letter and owner, and
 // the tile in hand into frontletter / backletter. A letter that is not "*" or a
 // single letter reads as "*", an owner code other than -1, 1 or 20 as 100, a
 // skill level outside 1 to 10 as 8, a tile letter that is not a letter as its default.

@@ -128,8 +128,8 @@ TEST_F(MatchEnd, ADefeatHoldingTheComputerTo20GivesTheBronzeHoldMedalAndNoScore)
   EXPECT_TRUE(r.hold.bronze);
   EXPECT_FALSE(r.hold.silver);
   EXPECT_FALSE(r.hold.gold);
-  EXPECT_EQ(s.records.good_d_20, 1);
-  EXPECT_EQ(s.records.good_d_15, 0);
+  EXPECT_EQ(s.records.hold_medal_20, 1);
+  EXPECT_EQ(s.records.hold_medal_15, 0);
   EXPECT_EQ(s.endgame.medal_message_2, "to 20");
   const IniDocument doc = file();
   EXPECT_EQ(doc.number("good_d", "20", 0), 1);
@@ -152,7 +152,7 @@ TEST_F(MatchEnd, ATieAt10GivesAllThreeHoldMedalsCaptionedTo10) {
 TEST_F(MatchEnd, HoldMedalsAreAwardedAgainAtEveryEndButNotAbove20) {
   EXPECT_TRUE(end_match(30, 14).hold.silver);
   clear_achievements(s);
-  s.records.good_d_20 = 1;  // earned before: still awarded, flown and written
+  s.records.hold_medal_20 = 1;  // earned before: still awarded, flown and written
   const EndResult again = end_match(30, 14);
   EXPECT_TRUE(again.hold.bronze && again.hold.silver && !again.hold.gold);
   EXPECT_EQ(file().number("good_d", "20", 0), 1);
@@ -205,7 +205,7 @@ TEST_F(MatchEnd, AFirstMoveOf80GivesAllThreePlayMedalsCaptioned75) {
   EXPECT_EQ(s.endgame.medal_message_3_score, "Play!");
   const IniDocument doc = file();
   for (const char* key : {"25", "50", "75"}) EXPECT_EQ(doc.number("highplay", key, 0), 1) << key;
-  EXPECT_EQ(s.records.highplay25 + s.records.highplay50 + s.records.highplay75, 3);
+  EXPECT_EQ(s.records.big_play_medal_25 + s.records.big_play_medal_50 + s.records.big_play_medal_75, 3);
 
   const std::string stored = file_text();
   EXPECT_FALSE(achieve_playscore(s).any());  // earned once only, and nothing written again
@@ -228,8 +228,8 @@ TEST_F(MatchEnd, FourLinesAtOnceGiveOnlyTheFourWayMedal) {
   EXPECT_EQ(a.kind, MedalKind::direction);
   EXPECT_TRUE(a.gold);
   EXPECT_FALSE(a.bronze || a.silver);
-  EXPECT_EQ(s.records.a_direction4, 1);
-  EXPECT_EQ(s.records.a_direction2 + s.records.a_direction3, 0);
+  EXPECT_EQ(s.records.lines_medal_4, 1);
+  EXPECT_EQ(s.records.lines_medal_2 + s.records.lines_medal_3, 0);
   EXPECT_EQ(s.endgame.medal_message_1_dir, "4");
   EXPECT_EQ(s.endgame.medal_message_2_dir, "Way");
   EXPECT_EQ(s.endgame.medal_message_3_dir, "Score!");

@@ -92,11 +92,11 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   set.go_first = 1;
   // Left over from an earlier match: locks, flags and counters.
   Match& m = f.state.match;
-  m.hint_up = m.rulesup = m.computer_thinking = m.flying = m.undo_clicked = 1;
-  m.flipcount = 7;
-  m.lateflipper = 1;
+  m.hint_up = m.panel_up = m.computer_thinking = m.flying = m.undo_pressed = 1;
+  m.flip_count = 7;
+  m.flip_reminder_shown = 1;
   m.already_ended = 1;
-  f.state.position.score = m.printscore = f.state.position.comp_score = 40;
+  f.state.position.score = m.shown_score = f.state.position.comp_score = 40;
   f.state.player.playscore = 9;
   f.state.position.board.ns = 7;
   f.new_match();
@@ -105,11 +105,11 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   EXPECT_EQ(m.difficulty, 3);
   EXPECT_DOUBLE_EQ(m.defense, 2);
   EXPECT_EQ(f.state.position.tiles_left, 25);
-  for (int v : {m.hint_up, m.rulesup, m.computer_thinking, m.flying, m.undo_clicked, m.flipcount, m.lateflipper,
+  for (int v : {m.hint_up, m.panel_up, m.computer_thinking, m.flying, m.undo_pressed, m.flip_count, m.flip_reminder_shown,
                 m.already_ended})
     EXPECT_EQ(v, 0);
-  EXPECT_EQ(f.state.position.score + m.printscore + f.state.position.comp_score + f.state.player.playscore, 0);
-  EXPECT_EQ(m.playedgame, 1);
+  EXPECT_EQ(f.state.position.score + m.shown_score + f.state.position.comp_score + f.state.player.playscore, 0);
+  EXPECT_EQ(m.match_played, 1);
   EXPECT_DOUBLE_EQ(f.state.position.board.squaresize, 1080.0 / 7);
   EXPECT_EQ(f.state.position.board.board.columns(), 7);
   EXPECT_EQ(f.engine.count_kind("cell"), 49u);
@@ -160,22 +160,22 @@ TEST(MatchTest, CloudsDriftBetweenTheirHeightsAndKeepTheirWayAcrossMatches) {
   const double h = f.state.display.h;
   Match& m = f.state.match;
   f.frames(10);
-  EXPECT_NEAR(clouds[0]->y, 0.2 * h + 1.0, 1e-9);   // down by inc
-  EXPECT_NEAR(clouds[1]->y, 0.69 * h - 1.0, 1e-9);  // up by l_inc
+  EXPECT_NEAR(clouds[0]->y, 0.2 * h + 1.0, 1e-9);   // down by first_cloud_speed
+  EXPECT_NEAR(clouds[1]->y, 0.69 * h - 1.0, 1e-9);  // up by second_cloud_speed
   // Past 0.7 h a cloud turns upward, above 0.2 h downward.
-  m.l_inc = 0.1;
+  m.second_cloud_speed = 0.1;
   clouds[1]->y = 0.7 * h;
   clouds[0]->y = 0.2 * h - 0.05;
-  m.inc = -0.1;
+  m.first_cloud_speed = -0.1;
   f.frames(1);
-  EXPECT_DOUBLE_EQ(m.l_inc, -0.1);
-  EXPECT_DOUBLE_EQ(m.inc, 0.1);
+  EXPECT_DOUBLE_EQ(m.second_cloud_speed, -0.1);
+  EXPECT_DOUBLE_EQ(m.first_cloud_speed, 0.1);
   // A new match keeps the drift where it was.
-  m.inc = -0.1;
+  m.first_cloud_speed = -0.1;
   clouds[0]->y = 0.5 * h;
   f.new_match();
-  EXPECT_DOUBLE_EQ(m.inc, -0.1);
-  EXPECT_DOUBLE_EQ(m.l_inc, -0.1);
+  EXPECT_DOUBLE_EQ(m.first_cloud_speed, -0.1);
+  EXPECT_DOUBLE_EQ(m.second_cloud_speed, -0.1);
 }
 
 // A picture of a match a few turns in, the computer's reply still landing,

@@ -42,7 +42,7 @@ TEST(ScreenLayout, TextsAndTheTileStayInsideEveryScreenWithNoWideEmptyBandUnderT
       EXPECT_GE(t.left, 24 - 1e-6) << name << " '" << t.text << "'";
       EXPECT_LE(t.right, d.w - 24 + 1e-6) << name << " '" << t.text << "'";
       EXPECT_GE(t.top, 24 - 1e-6) << name << " '" << t.text << "'";
-      EXPECT_LE(t.bottom, d.hypoheight - 24 + 1e-6) << name << " '" << t.text << "'";
+      EXPECT_LE(t.bottom, d.visible_height - 24 + 1e-6) << name << " '" << t.text << "'";
     }
     // The points lines right under their words.
     for (const auto& [words, points] : {std::pair{"CATS CAT", "for 12 points!"}, {"STOPS", "for 27 points!"}}) {
@@ -58,8 +58,8 @@ TEST(ScreenLayout, TextsAndTheTileStayInsideEveryScreenWithNoWideEmptyBandUnderT
     // The tile in hand (face and lip 540 picture units tall): between the board and the bottom edge.
     const double half = 270 * tile_rest_scale(f.game);
     EXPECT_GE(home_y(f) - half, d.bottomedge) << name;
-    EXPECT_LE(home_y(f) + half, d.hypoheight - 24) << name;
-    EXPECT_LE(d.hypoheight - (home_y(f) + half), 360) << name;
+    EXPECT_LE(home_y(f) + half, d.visible_height - 24) << name;
+    EXPECT_LE(d.visible_height - (home_y(f) + half), 360) << name;
   }
 }
 

@@ -34,7 +34,7 @@ class FirstPlayHintsTest : public ::testing::Test {
     GameState other;
     other.store_path = f.state.store_path;
     read_tips_flag(other);
-    return other.match.need_tips;
+    return other.match.hints_seen;
   }
   void flip() {
     f.tap(home_x(f) - 60, home_y(f));
@@ -69,7 +69,7 @@ class FirstPlayHintsTest : public ::testing::Test {
 
 TEST_F(FirstPlayHintsTest, TheFlipHintBlocksPlacingUntilTheFirstFlipWhichIsStored) {
   EXPECT_EQ(count("flip hint"), 1u);
-  EXPECT_EQ(f.state.match.need_tips, 0);
+  EXPECT_EQ(f.state.match.hints_seen, 0);
   EXPECT_EQ(f.state.match.hint_up, 1);
   EXPECT_TRUE(f.drawn(FlipHint::kCaption));
   EXPECT_TRUE(placing_refused());

@@ -79,7 +79,7 @@ TEST_F(BoardKeysTest, TheFrameStartsOnTheCentreCellAndTheArrowsMoveItStoppingAtT
 TEST_F(BoardKeysTest, TheFramesShowFromAKeyPressUntilTheNextTouchOrClick) {
   KeyFocus* focus = f.engine.first<KeyFocus>();
   ASSERT_NE(focus, nullptr);
-  const double empty_x = 540, empty_y = f.state.display.hypoheight - 20;  // below everything
+  const double empty_x = 540, empty_y = f.state.display.visible_height - 20;  // below everything
   key(f, eng::Key::Right);
   EXPECT_TRUE(framed_cell_drawn());
   f.tap(empty_x, empty_y);
@@ -140,7 +140,7 @@ TEST_F(BoardKeysTest, EnterKeepsTheLocksOfATapOnACell) {
     const char* name;
     int Match::*flag;
   } locks[] = {{"computer_thinking", &Match::computer_thinking},
-               {"rulesup", &Match::rulesup},
+               {"rulesup", &Match::panel_up},
                {"hint_up", &Match::hint_up},
                {"flying", &Match::flying}};
   for (const auto& lock : locks) {
@@ -178,11 +178,11 @@ TEST_F(BoardKeysTest, TabLeavesTheBoardForTheButtonsAndAnArrowBringsItBack) {
   key(f, eng::Key::Space);  // works the focused button ("Save"), does not turn the tile
   EXPECT_EQ(f.state.match.flipping, 0);
   ASSERT_EQ(f.engine.count_kind("save successful notice"), 1u);
-  EXPECT_EQ(f.state.match.rulesup, 1);
+  EXPECT_EQ(f.state.match.panel_up, 1);
   key(f, eng::Key::Tab);  // the notice is the next stop, and Enter closes it as a tap does
   key(f, eng::Key::Enter);
   EXPECT_EQ(f.engine.count_kind("save successful notice"), 0u);
-  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(f.state.match.panel_up, 0);
   key(f, eng::Key::Right);  // back on the board, the cursor one cell right
   EXPECT_TRUE(focus->board_focused());
   EXPECT_TRUE(cursor->active);
@@ -233,7 +233,7 @@ TEST_F(BoardKeysTest, SaveSuccessfulTakesTheFocusAndEnterClosesIt) {
   EXPECT_EQ(focus->focused(), f.engine.first<Notice>());  // nothing else is in reach meanwhile
   key(f, eng::Key::Enter, 2);
   EXPECT_EQ(f.engine.count_kind("save successful notice"), 0u);
-  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(f.state.match.panel_up, 0);
   EXPECT_EQ(focus->focused(), save);
 
   key(f, eng::Key::Up);  // the board has the keys; Save tapped by touch
@@ -330,13 +330,13 @@ TEST_F(MenuKeysTest, EnterWorksTheFocusedControlAsATapDoesUnderTheSameLocks) {
   EXPECT_EQ(f.state.match.difficulty, 6);
 
   // A panel up: the rows do nothing, the check boxes still flip.
-  f.state.match.rulesup = 1;
+  f.state.match.panel_up = 1;
   key(f, eng::Key::Enter);
   EXPECT_EQ(f.state.match.difficulty, 6);
   for (int i = 0; i < 3; ++i) key(f, eng::Key::Tab);  // "Go First?"
   key(f, eng::Key::Enter);
   EXPECT_EQ(f.state.settings.go_first, 0);
-  f.state.match.rulesup = 0;
+  f.state.match.panel_up = 0;
 
   key(f, eng::Key::Tab);
   key(f, eng::Key::Space);  // Space works the focused control too
@@ -367,7 +367,7 @@ TEST_F(MenuKeysTest, TheNoSavedGameNoticeIsReachedAndClosedWithTheKeys) {
   ASSERT_EQ(on(), "no saved game notice");
   key(f, eng::Key::Enter, 2);
   EXPECT_EQ(f.engine.count_kind("no saved game notice"), 0u);
-  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(f.state.match.panel_up, 0);
   EXPECT_EQ(f.engine.screen(), "menu");
 }
 
@@ -376,14 +376,14 @@ TEST_F(MenuKeysTest, APanelTakesTheKeysWhileItIsUpAndEnterClosesIt) {
   ASSERT_EQ(on(), "Rules");
   key(f, eng::Key::Enter, 2);
   ASSERT_EQ(f.engine.count_kind("rules panel"), 1u);
-  EXPECT_EQ(f.state.match.rulesup, 1);
+  EXPECT_EQ(f.state.match.panel_up, 1);
   key(f, eng::Key::Tab);
   EXPECT_EQ(on(), "rules panel");  // the menu's controls are out of reach meanwhile
   key(f, eng::Key::Tab);
   EXPECT_EQ(on(), "rules panel");
   key(f, eng::Key::Enter, 2);
   EXPECT_EQ(f.engine.count_kind("rules panel"), 0u);
-  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(f.state.match.panel_up, 0);
   EXPECT_EQ(on(), "Rules");  // back on the button that opened it
   key(f, eng::Key::Tab);
   EXPECT_EQ(on(), "High Scores");

@@ -75,7 +75,7 @@ TEST_F(MenuTest, EachRowSetsItsGlobals) {
 }
 
 TEST_F(MenuTest, APanelBlocksEverythingButTheCheckBoxes) {
-  f.state.match.rulesup = 1;
+  f.state.match.panel_up = 1;
   tap(number("12", 0));
   EXPECT_EQ(f.state.position.board.ns, 9);
   tap(*f.engine.first<SoundToggle>());
@@ -97,23 +97,23 @@ TEST_F(MenuTest, ShowingTheMenuAgainResetsTilesAndSilencesTheMusic) {
     return at;
   };
   const auto first_layout = layout();
-  EXPECT_DOUBLE_EQ(f.state.display.adjustedh, 0.97 * f.state.display.hypoheight);
+  EXPECT_DOUBLE_EQ(f.state.display.layout_height, 0.97 * f.state.display.visible_height);
   tap(number("25", 0));
   tap(*f.engine.first<MusicToggle>());
   EXPECT_TRUE(f.engine.music_playing());
   f.state.position.tiles_left = 3;  // as a match leaves it
-  f.state.match.rulesup = 1;
+  f.state.match.panel_up = 1;
   f.engine.goto_screen("menu");
   f.frames(1);
   EXPECT_EQ(f.state.position.tiles_left, 25);
-  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(f.state.match.panel_up, 0);
   EXPECT_FALSE(f.engine.music_playing());
   EXPECT_TRUE(f.engine.first<MusicToggle>()->silenced());
   // Every build lays the menu out the same.
   f.engine.goto_screen("menu");
   f.frames(1);
   EXPECT_EQ(layout(), first_layout);
-  EXPECT_DOUBLE_EQ(f.state.display.adjustedh, 0.97 * f.state.display.hypoheight);
+  EXPECT_DOUBLE_EQ(f.state.display.layout_height, 0.97 * f.state.display.visible_height);
 }
 
 TEST_F(MenuTest, TheSoundToggleSetsVolAndTheMasterVolume) {

@@ -48,11 +48,11 @@ class RecordsPanelsTest : public ::testing::Test {
     EXPECT_TRUE(f.drawn(question));
     EXPECT_TRUE(f.drawn("Yes"));
     EXPECT_TRUE(f.drawn("No"));
-    EXPECT_EQ(f.state.match.rulesup, 1);
+    EXPECT_EQ(f.state.match.panel_up, 1);
     tap_button(answer);
     f.frames(1);
     EXPECT_EQ(count("confirm dialog"), 0u);
-    EXPECT_EQ(f.state.match.rulesup, 1);  // the panel is still up
+    EXPECT_EQ(f.state.match.panel_up, 1);  // the panel is still up
   }
   // Whether two elements' touch areas overlap.
   static bool overlap(const eng::Element& a, const eng::Element& b) {
@@ -70,11 +70,11 @@ TEST_F(RecordsPanelsTest, HighScoresShowTheListsAndClearingLeavesThePanelOpenOnZ
   win(25, 40);
   win(25, 55);
   win(25, 40);
-  earn_flag(f.state, &Records::highplay25);
+  earn_flag(f.state, &Records::big_play_medal_25);
   tap_button("High Scores");
   auto* panel = f.engine.first<HighScorePanel>();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(f.state.match.rulesup, 1);
+  EXPECT_EQ(f.state.match.panel_up, 1);
   const std::string zeros = "1. 0\r\n2. 0\r\n3. 0\r\n4. 0\r\n5. 0";
   EXPECT_EQ(panel->column_text(25), "1. 55\r\n2. 40\r\n3. 40\r\n4. 0\r\n5. 0");
   for (int tiles : {20, 30, 35}) EXPECT_EQ(panel->column_text(tiles), zeros) << tiles;
@@ -89,32 +89,32 @@ TEST_F(RecordsPanelsTest, HighScoresShowTheListsAndClearingLeavesThePanelOpenOnZ
   clear_and_answer("Click here to clear scores", kClearScoresQuestion, "Yes");
   f.frames(1);
   ASSERT_NE(f.engine.first<HighScorePanel>(), nullptr);
-  EXPECT_EQ(f.state.match.rulesup, 1);
+  EXPECT_EQ(f.state.match.panel_up, 1);
   int zero_columns = 0;
   for (const eng::DrawnText& t : f.engine.texts()) zero_columns += t.text == zeros;
   EXPECT_EQ(zero_columns, 4);
   Records next = stored();
   for (int tiles : {20, 25, 30, 35})
     EXPECT_EQ(next.list_for(tiles), (std::vector<double>{0, 0, 0, 0, 0}));
-  EXPECT_EQ(next.highplay25, 1);  // the medals are not scores
+  EXPECT_EQ(next.big_play_medal_25, 1);  // the medals are not scores
 
   f.tap(panel->x, panel->y);
   EXPECT_EQ(count("high-score panel"), 0u);
   EXPECT_EQ(count("clear scores button"), 0u);
-  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(f.state.match.panel_up, 0);
 }
 
 TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNothingElse) {
   win(20, 33);
-  earn_flag(f.state, &Records::highplay50);
-  earn_flag(f.state, &Records::good_d_10);
+  earn_flag(f.state, &Records::big_play_medal_50);
+  earn_flag(f.state, &Records::hold_medal_10);
   f.state.position.board.board = Grid<char>(f.state.position.board.ns, f.state.position.board.ns, kEmptyCell);
   f.state.position.board.owners = Grid<int>(f.state.position.board.ns, f.state.position.board.ns, kOwnerEmpty);
   f.state.position.tiles_left = 20;
   ASSERT_TRUE(save_match(f.state));
   tap_button("Achievements");
   ASSERT_NE(f.engine.first<AchievementsPanel>(), nullptr);
-  EXPECT_EQ(f.state.match.rulesup, 1);
+  EXPECT_EQ(f.state.match.panel_up, 1);
   EXPECT_EQ(count("panel medal"), 9u);
   EXPECT_EQ(count("medal text"), 9u);
   EXPECT_EQ(count("padlock"), 7u);
@@ -143,19 +143,19 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
 
   clear_and_answer("Clear Achievements", kClearAchievementsQuestion, "No");
   EXPECT_EQ(count("padlock"), 7u);
-  EXPECT_EQ(stored().highplay50, 1);
+  EXPECT_EQ(stored().big_play_medal_50, 1);
   clear_and_answer("Clear Achievements", kClearAchievementsQuestion, "Yes");
   f.frames(1);
   EXPECT_EQ(count("padlock"), 9u);
   EXPECT_EQ(count("panel medal"), 9u);
   EXPECT_EQ(count("clear achievements button"), 1u);
-  EXPECT_EQ(f.state.match.rulesup, 1);
-  EXPECT_EQ(f.state.records.highplay50 + f.state.records.good_d_10, 0);
+  EXPECT_EQ(f.state.match.panel_up, 1);
+  EXPECT_EQ(f.state.records.big_play_medal_50 + f.state.records.hold_medal_10, 0);
   const Records next = stored();
   for (const FlagKey& k : kFlagKeys) EXPECT_EQ(next.*k.flag, 0) << k.section << k.key;
   EXPECT_EQ(next.high_scores[0], 33);
   read_tips_flag(f.state);
-  EXPECT_EQ(f.state.match.need_tips, 1);
+  EXPECT_EQ(f.state.match.hints_seen, 1);
   EXPECT_TRUE(saved_match_present(f.state));
 }
 
@@ -169,7 +169,7 @@ TEST(RecordsClearButtons, StayOnTheirSheetAndTheQuestionDefaultsToNo) {
     o.display_h = h;
     GameFixture f(o);
     f.frames(2);
-    earn_flag(f.state, &Records::highplay25);
+    earn_flag(f.state, &Records::big_play_medal_25);
     for (auto [open, kind] : {std::pair{"High Scores", "clear scores button"}, {"Achievements", "clear achievements button"}}) {
       for (MenuButton* b : f.engine.all<MenuButton>())
         if (b->label() == open) f.tap(b->x, b->y);
@@ -200,7 +200,7 @@ TEST(RecordsClearButtons, StayOnTheirSheetAndTheQuestionDefaultsToNo) {
       f.engine.push_input({eng::InputKind::KeyPress, 0, 0, eng::Key::Enter});
       f.frames(2);
       EXPECT_EQ(f.engine.count_kind("confirm dialog"), 0u) << kind;
-      EXPECT_EQ(f.state.records.highplay25, 1) << kind;
+      EXPECT_EQ(f.state.records.big_play_medal_25, 1) << kind;
       panel->close();
       f.frames(1);
     }
@@ -211,13 +211,13 @@ TEST_F(RecordsPanelsTest, RulesPanelShowsTheRulesAndAReleaseOnItCloses) {
   tap_button("Rules");
   auto* panel = f.engine.first<RulesPanel>();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(f.state.match.rulesup, 1);
+  EXPECT_EQ(f.state.match.panel_up, 1);
   EXPECT_TRUE(f.drawn(RulesPanel::text()));
   EXPECT_EQ(RulesPanel::text().rfind("Rules \r\n\r\n1) Form words with tiles of your color.\r\n", 0), 0u);
   EXPECT_NE(RulesPanel::text().find("5 Letter Word: 27 Points\r\n\r\n* You may tap"), std::string::npos);
   f.tap(panel->x, panel->y);
   EXPECT_EQ(count("rules panel"), 0u);
-  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(f.state.match.panel_up, 0);
 }
 
 TEST_F(RecordsPanelsTest, AReleaseOnAPanelOverACheckBoxClosesThePanelAlone) {
@@ -247,7 +247,7 @@ TEST_F(RecordsPanelsTest, ADragFromOutsideAPanelLetGoOnItLeavesItUp) {
     f.release(panel->x, panel->y);
     f.frames(1);
     EXPECT_EQ(f.engine.all<Overlay>().size(), 1u);
-    EXPECT_EQ(f.state.match.rulesup, 1);
+    EXPECT_EQ(f.state.match.panel_up, 1);
     f.tap(panel->x, panel->y);  // a tap on it closes it
     EXPECT_TRUE(f.engine.all<Overlay>().empty());
   }

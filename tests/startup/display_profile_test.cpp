@@ -8,8 +8,8 @@ struct ProfileCase {
   const char* name;
   int width, height;
   const char* profile;  // "wide", "mid" or "tablet"
-  double theratio;
-  double hypoheight;    // negative: not checked
+  double text_scale;
+  double visible_height;    // negative: not checked
 };
 
 class DisplayProfile : public ::testing::TestWithParam<ProfileCase> {};
@@ -17,12 +17,12 @@ class DisplayProfile : public ::testing::TestWithParam<ProfileCase> {};
 TEST_P(DisplayProfile, PicksProfileAndVisibleHeight) {
   const ProfileCase& c = GetParam();
   Display d = make_display_profile(c.width, c.height);
-  EXPECT_DOUBLE_EQ(d.theratio, c.theratio) << c.name;
+  EXPECT_DOUBLE_EQ(d.text_scale, c.text_scale) << c.name;
   EXPECT_EQ(d.is_tablet, std::string(c.profile) == "tablet" ? 1 : 0) << c.name;
-  if (c.hypoheight >= 0) {
-    EXPECT_NEAR(d.hypoheight, c.hypoheight, 1e-9) << c.name;
+  if (c.visible_height >= 0) {
+    EXPECT_NEAR(d.visible_height, c.visible_height, 1e-9) << c.name;
   }
-  EXPECT_DOUBLE_EQ(d.adjustedh, d.hypoheight);
+  EXPECT_DOUBLE_EQ(d.layout_height, d.visible_height);
   EXPECT_DOUBLE_EQ(d.bottomedge, d.Voffset + 1080);
   EXPECT_DOUBLE_EQ(d.topedge, d.Voffset);
 }
@@ -50,24 +50,24 @@ TEST(DisplayProfile, ProfileFactors) {
     double wide, mid, tablet;
   };
   const Factor factors[] = {
-      {"theratio", &Display::theratio, 0.7, 0.6, 0.5},
-      {"theratio3", &Display::theratio3, 0.7, 0.65, 0.6},
+      {"text_scale", &Display::text_scale, 0.7, 0.6, 0.5},
+      {"medal_text_scale", &Display::medal_text_scale, 0.7, 0.65, 0.6},
       {"Voffset", &Display::Voffset, 163.2, 144, 124.8},
-      {"pps", &Display::pps, 1700, 1580, 1400},
-      {"draw_words_multiplier", &Display::draw_words_multiplier, 1, 0.73, 0.75},
+      {"points_line_y", &Display::points_line_y, 1700, 1580, 1400},
+      {"word_list_scale", &Display::word_list_scale, 1, 0.73, 0.75},
       {"play_points_size", &Display::play_points_size, 0.73, 0.85, 0.73},
       {"score_text_m", &Display::score_text_m, 0.5, 0.5, 0.5},
       {"score_number_m", &Display::score_number_m, 0.8, 0.8, 0.7},
-      {"temp_button_size", &Display::temp_button_size, 1.3, 1, 0.8},
-      {"temp_font_size", &Display::temp_font_size, 1, 1, 1},
-      {"temp_vert_size", &Display::temp_vert_size, 0.8, 0.8, 0.8},
-      {"star_size", &Display::star_size, 0.15, 0.15, 0.1},
-      {"ratio2", &Display::ratio2, 1, 0.8, 0.7},
-      {"col1", &Display::col1, 0, 54, 86.4},
+      {"top_button_scale", &Display::top_button_scale, 1.3, 1, 0.8},
+      {"top_label_yscale", &Display::top_label_yscale, 1, 1, 1},
+      {"top_label_xscale", &Display::top_label_xscale, 0.8, 0.8, 0.8},
+      {"spark_scale", &Display::spark_scale, 0.15, 0.15, 0.1},
+      {"menu_scale", &Display::menu_scale, 1, 0.8, 0.7},
+      {"menu_column_shift", &Display::menu_column_shift, 0, 54, 86.4},
       {"rules_text_size", &Display::rules_text_size, 0.75, 0.75, 0.75},
-      {"rulesll", &Display::rulesll, 1.3, 1.4, 1.7},
-      {"medaltg", &Display::medaltg, 160, 200, 240},
-      {"fmtg", &Display::fmtg, 0.03, 0.04, 0.04},
+      {"rules_wrap", &Display::rules_wrap, 1.3, 1.4, 1.7},
+      {"medal_line_gap", &Display::medal_line_gap, 160, 200, 240},
+      {"medal_message_step", &Display::medal_message_step, 0.03, 0.04, 0.04},
       {"left_center", &Display::left_center, 108, 108, 108},
       {"right_center", &Display::right_center, 972, 972, 972},
   };

@@ -112,7 +112,7 @@ TEST_F(StoreLocking, ALockHeldElsewhereMakesTheChangeWaitNotTheGame) {
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX), 0);  // its own open file: it conflicts with the game's like another process's
 
-  earn_flag(s, &Records::highplay25);  // each returns after its wait: a frozen game would hang the test
+  earn_flag(s, &Records::big_play_medal_25);  // each returns after its wait: a frozen game would hang the test
   s.position.score = 40;
   record_victory(s);
   EXPECT_FALSE(flush_store(s));
@@ -120,7 +120,7 @@ TEST_F(StoreLocking, ALockHeldElsewhereMakesTheChangeWaitNotTheGame) {
   ASSERT_GE(disk.reports.size(), 3u);
   EXPECT_NE(disk.reports[0].find("locked by another game"), std::string::npos) << disk.reports[0];
   EXPECT_NE(disk.reports.back().find("lost"), std::string::npos) << disk.reports.back();
-  EXPECT_EQ(s.records.highplay25, 1);
+  EXPECT_EQ(s.records.big_play_medal_25, 1);
   EXPECT_EQ(s.records.high_scores.front(), 40);  // in play the victory shows
 
   ::close(other);  // the other game goes on
@@ -129,7 +129,7 @@ TEST_F(StoreLocking, ALockHeldElsewhereMakesTheChangeWaitNotTheGame) {
   next.store_path = s.store_path;
   load_records(next);
   EXPECT_EQ(next.records.high_scores, (Scores{40, 12, 0, 0, 0}));
-  EXPECT_EQ(next.records.highplay25, 1);
+  EXPECT_EQ(next.records.big_play_medal_25, 1);
 }
 
 // A write that would take the file past the bound is not made: the file stays
@@ -164,7 +164,7 @@ TEST_F(StoreLocking, AStoreJustUnderTheRealBoundStaysReadable) {
   put_file(big);
   s.position.score = 70;
   record_victory(s);
-  earn_flag(s, &Records::good_d_20);
+  earn_flag(s, &Records::hold_medal_20);
   EXPECT_FALSE(flush_store(s));
   EXPECT_EQ(fs::file_size(s.store_path), big.size());
 
@@ -185,7 +185,7 @@ TEST_F(StoreLocking, ValuesBeforeStrayCarriageReturnsReadAndSurviveWrites) {
   load_records(s);
   read_tips_flag(s);
   EXPECT_EQ(s.records.high_scores, (Scores{77, 0, 0, 0, 0}));
-  EXPECT_EQ(s.match.need_tips, 1);
+  EXPECT_EQ(s.match.hints_seen, 1);
   s.position.score = 30;
   record_victory(s);
   GameState next;

@@ -26,7 +26,7 @@ TEST_F(StoreSafety, FailedWritesWaitAndGoWithTheNextWriteThatSucceeds) {
   s.settings.tl_set = 25;
   s.position.score = 31;
   record_victory(s);
-  earn_flag(s, &Records::good_d_15);
+  earn_flag(s, &Records::hold_medal_15);
   EXPECT_FALSE(file_exists());
   ASSERT_EQ(disk.reports.size(), 2u);
   EXPECT_NE(disk.reports[0].find("cannot be written"), std::string::npos) << disk.reports[0];
@@ -36,24 +36,24 @@ TEST_F(StoreSafety, FailedWritesWaitAndGoWithTheNextWriteThatSucceeds) {
   // Reads see the changes that wait: the game does not contradict itself meanwhile.
   GameState same_file;
   same_file.store_path = s.store_path;
-  s.match.need_tips = 1;
+  s.match.hints_seen = 1;
   read_tips_flag(s);
-  EXPECT_EQ(s.match.need_tips, 0);
+  EXPECT_EQ(s.match.hints_seen, 0);
 
   disk.step = Step::none;  // space again
   mark_tips_seen(s);
   load_records(same_file);
   read_tips_flag(same_file);
   EXPECT_EQ(same_file.records.high_scores25, (Scores{31, 0, 0, 0, 0}));
-  EXPECT_EQ(same_file.records.good_d_15, 1);
-  EXPECT_EQ(same_file.match.need_tips, 1);
+  EXPECT_EQ(same_file.records.hold_medal_15, 1);
+  EXPECT_EQ(same_file.match.hints_seen, 1);
   EXPECT_TRUE(s.store_pending.empty());
 }
 
 TEST_F(StoreSafety, WaitingChangesAreWrittenAtExitOrReportedLost) {
   FailingFs disk(Step::rename);
   s.store_fs = &disk;
-  earn_flag(s, &Records::highplay50);
+  earn_flag(s, &Records::big_play_medal_50);
   EXPECT_FALSE(flush_store(s));  // still failing: reported as lost
   EXPECT_NE(disk.reports.back().find("lost"), std::string::npos) << disk.reports.back();
   disk.step = Step::none;
@@ -77,7 +77,7 @@ TEST_F(StoreSafety, AVictoryJoinsTheFilesListNeverTheEmptyOneOfMemory) {
   s.settings.tl_set = 20;
   s.position.score = 26;
   record_victory(s);  // still unreadable: the file is not written, the victory waits
-  earn_flag(s, &Records::good_d_20);
+  earn_flag(s, &Records::hold_medal_20);
   EXPECT_EQ(file_text(), "[high_scores]\n0=50\n1=40\n2=30\n3=20\n4=10\n[good_d]\n10=1\n");
   EXPECT_NE(locked.reports.back().find("cannot be read"), std::string::npos);
 
@@ -89,8 +89,8 @@ TEST_F(StoreSafety, AVictoryJoinsTheFilesListNeverTheEmptyOneOfMemory) {
   back.store_path = s.store_path;
   load_records(back);
   EXPECT_EQ(back.records.high_scores, (Scores{50, 45, 40, 30, 26}));
-  EXPECT_EQ(back.records.good_d_10, 1);
-  EXPECT_EQ(back.records.good_d_20, 1);
+  EXPECT_EQ(back.records.hold_medal_10, 1);
+  EXPECT_EQ(back.records.hold_medal_20, 1);
 }
 
 TEST(StoreChanges, KeptChangesGiveTheFileThatEveryChangeWouldHaveGiven) {

@@ -33,12 +33,12 @@ using StoreOps = TempStore;
 
 TEST_F(StoreOps, FreshInstallReadsEveryDefaultAndWritesNothing) {
   s.records.high_scores = {9, 9, 9, 9, 9};
-  s.records.good_d_10 = 1;
-  s.match.need_tips = 1;
+  s.records.hold_medal_10 = 1;
+  s.match.hints_seen = 1;
   load_records(s);
   read_tips_flag(s);
   expect_default_records(s.records);
-  EXPECT_EQ(s.match.need_tips, 0);
+  EXPECT_EQ(s.match.hints_seen, 0);
   EXPECT_FALSE(saved_match_present(s));
   EXPECT_EQ(load_saved_board_size(s), 10);
   EXPECT_FALSE(file_exists());  // reading never creates the file
@@ -74,7 +74,7 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   EXPECT_EQ(back.records.high_scores30, (Scores{40, 33, 12, 0, 0}));
   EXPECT_EQ(back.records.high_scores, kFiveZeros);
   for (const auto& f : kFlagKeys) EXPECT_EQ(back.records.*(f.flag), 1) << f.section << " " << f.key;
-  EXPECT_EQ(back.match.need_tips, 1);
+  EXPECT_EQ(back.match.hints_seen, 1);
   EXPECT_TRUE(saved_match_present(back));
 
   const int ns = load_saved_board_size(back);
@@ -86,7 +86,7 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   EXPECT_EQ(back.position.board.board, s.position.board.board);
   EXPECT_EQ(back.position.board.owners, s.position.board.owners);
   EXPECT_EQ(back.position.score, 41);
-  EXPECT_EQ(back.match.printscore, 41);
+  EXPECT_EQ(back.match.shown_score, 41);
   EXPECT_EQ(back.position.comp_score, 38);
   EXPECT_EQ(back.position.tiles_left, 28);
   EXPECT_EQ(back.match.defense, 0.2);
@@ -117,7 +117,7 @@ TEST_F(StoreOps, UnknownKeysAndLinesSurviveEveryWrite) {
   s.settings.tl_set = 25;
   s.position.score = 30;
   record_victory(s);
-  earn_flag(s, &Records::highplay50);
+  earn_flag(s, &Records::big_play_medal_50);
   mark_tips_seen(s);
   empty_board(s.position.board, 5);
   save_match(s);
@@ -135,7 +135,7 @@ TEST_F(StoreOps, UnknownKeysAndLinesSurviveEveryWrite) {
 
 TEST_F(StoreOps, ClearingTwiceLeavesFiveZerosPerList) {
   s.records.high_scores35 = {90, 80, 70, 60, 50, 40};
-  s.records.good_d_15 = 1;
+  s.records.hold_medal_15 = 1;
   clear_scores(s);
   clear_scores(s);
   clear_achievements(s);
@@ -158,7 +158,7 @@ TEST_F(StoreOps, CreatesTheStorageFolder) {
   s.store_path = (folder / "not" / "yet" / "save.ini").string();
   mark_tips_seen(s);
   read_tips_flag(s);
-  EXPECT_EQ(s.match.need_tips, 1);
+  EXPECT_EQ(s.match.hints_seen, 1);
 }
 
 // The platform's copy-out after a write (the browser's storage) sees only files that are whole.
@@ -183,7 +183,7 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
     s.position.score = 99;
     EXPECT_FALSE(save_match(s)) << static_cast<int>(step);  // the notice must say it failed
     record_victory(s);
-    earn_flag(s, &Records::a_direction3);
+    earn_flag(s, &Records::lines_medal_3);
     clear_scores(s);
     mark_tips_seen(s);
     EXPECT_EQ(file_text(), previous) << static_cast<int>(step);
@@ -199,7 +199,7 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   back.store_path = s.store_path;
   load_records(back);
   EXPECT_EQ(back.records.high_scores, (Scores{17, 0, 0, 0, 0}));
-  EXPECT_EQ(back.records.a_direction3, 0);
+  EXPECT_EQ(back.records.lines_medal_3, 0);
 }
 
 struct DamagedFile {
@@ -236,7 +236,7 @@ TEST_F(StoreOps, DamagedFilesLoadWithDefaultsWithoutACrash) {
     read_tips_flag(g);
     EXPECT_EQ(g.records.high_scores[0], f.first_score);
     for (const auto& flag : kFlagKeys) EXPECT_EQ(g.records.*(flag.flag), 0);
-    EXPECT_EQ(g.match.need_tips, 0);
+    EXPECT_EQ(g.match.hints_seen, 0);
     EXPECT_FALSE(saved_match_present(g));
     const int ns = load_saved_board_size(g);
     EXPECT_EQ(ns, 10);
@@ -261,7 +261,7 @@ TEST_F(StoreOps, LargeFilesAreReadWholeAndHugeOnesLeftAlone) {
   big += "[good_d]\n20=1\n[high_scores35]\n0=18\n";
   put_file(big);
   load_records(s);
-  EXPECT_EQ(s.records.good_d_20, 1);
+  EXPECT_EQ(s.records.hold_medal_20, 1);
   EXPECT_EQ(s.records.high_scores35[0], 18);
   mark_tips_seen(s);
   const std::string after = file_text();

@@ -29,7 +29,7 @@ void BoardCell::on_pointer_enter() {
 
 bool tap_to_place_open(Game& g) {
   const Match& m = g.state.match;
-  return tile_in_hand(g) != nullptr && g.state.position.tiles_left >= 1 && m.rulesup == 0 && m.flying == 0 &&
+  return tile_in_hand(g) != nullptr && g.state.position.tiles_left >= 1 && m.panel_up == 0 && m.flying == 0 &&
          m.computer_thinking == 0 && m.hint_up == 0;
 }
 

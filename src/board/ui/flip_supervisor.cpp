@@ -17,13 +17,13 @@ void FlipSupervisor::step() {
   // A turn lasts 17 frames, so the 20-frame lock sounds and counts each once.
   if (m.flipping == 1 && !locked_) {
     engine().play_sound("flip", 0.3 * g_.state.settings.vol);
-    m.flipcount += 1;
+    m.flip_count += 1;
     locked_ = true;
     set_timer(kLockTimer, kLockFrames);
   }
   // From the fifth tile on, a player who has hardly flipped sees the tile turn
   // by itself until three turns are counted; the reminder follows.
-  if (m.flipcount < 3 && m.lateflipper == 0 && g_.state.position.deck.turn_number > 4) {
+  if (m.flip_count < 3 && m.flip_reminder_shown == 0 && g_.state.position.deck.turn_number > 4) {
     if (TileBody* body = tile_in_hand(g_)) body->turn_if_idle();
     set_timer(kReminderTimer, kReminderFrames);
   }
@@ -36,7 +36,7 @@ void FlipSupervisor::on_timer(int n) {
   }
   if (n == kReminderTimer) {
     Match& m = g_.state.match;
-    m.lateflipper = 1;
+    m.flip_reminder_shown = 1;
     m.hint_text = kLateFlipText;
     engine().create<LateFlipReminder>(g_.state.display.left_center, 0.29 * g_.state.display.h, g_);
   }
@@ -57,7 +57,7 @@ void LateFlipReminder::draw() {
   const Display& d = g_.state.display;
   eng::TextStyle style;
   style.font = eng::Font::Cartoon65;
-  style.xscale = style.yscale = message_scale(d, style.font, d.theratio);
+  style.xscale = style.yscale = message_scale(d, style.font, d.text_scale);
   style.halign = eng::HAlign::Left;
   style.valign = eng::VAlign::Top;
   // Across the screen from the left, with the same margin on the right.

@@ -15,7 +15,7 @@ void start_flight(Game& g, int c, int r) {
   remove_tile_in_hand(g);
   const Display& d = g.state.display;
   // From the tile's resting place, a little above its middle.
-  const double sx = tile_home_x(g), sy = tile_home_y(g) - 60 * d.theratio / 0.7;
+  const double sx = tile_home_x(g), sy = tile_home_y(g) - 60 * d.text_scale / 0.7;
   FlyingTile& tile = g.engine.create<FlyingTile>(sx, sy, g, c, r);
   const FlyingLetter& letter = g.engine.create<FlyingLetter>(sx, sy, g, c, r);
   tile.set_letter(letter.id());
@@ -30,7 +30,7 @@ void FlyingPiece::on_create() {
   const GameState& s = g_.state;
   tx_ = cell_center_x(s.position.board, s.display, c_);
   ty_ = cell_center_y(s.position.board, s.display, r_);
-  const double start_scale = 0.6 * s.display.theratio;
+  const double start_scale = 0.6 * s.display.text_scale;
   xscale = yscale = start_scale;
   // Laid out to reach the cell's size on arrival: the whole change spread over
   // the frames the distance takes at flight speed.

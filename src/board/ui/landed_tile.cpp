@@ -18,8 +18,8 @@ void land_player_tile(Game& g, int c, int r) {
   LandedLetter& letter = g.engine.create<LandedLetter>(cx, cy, g, c, r);
   const int turn = g.state.position.deck.turn_number;
   if (turn >= 0 && turn < ScreenRefs::kTurns) {
-    g.refs.gs_p_tile_inst[static_cast<std::size_t>(turn)] = tile.id();
-    g.refs.gs_p_letter_inst[static_cast<std::size_t>(turn)] = letter.id();
+    g.refs.undo_player_tile[static_cast<std::size_t>(turn)] = tile.id();
+    g.refs.undo_player_letter[static_cast<std::size_t>(turn)] = letter.id();
   }
 }
 

@@ -20,13 +20,13 @@ constexpr double kBoardGap = 8;       // between the board's lower edge and the 
 constexpr double kMostRoomBelow = 340;  // the most left empty between the resting tile and the bottom edge
 
 // The room below the board that the resting tile may fill.
-double tile_room(const Display& d) { return d.hypoheight - kBottomMargin - (d.bottomedge + kBoardGap); }
+double tile_room(const Display& d) { return d.visible_height - kBottomMargin - (d.bottomedge + kBoardGap); }
 }  // namespace
 
 double tile_rest_scale(const Game& g) {
   const Display& d = g.state.display;
   // Larger where a tall phone leaves room below the board; never taller than the room.
-  const double scale = 0.75 * d.theratio * (1 + 0.6 * room_beyond_layout(d) / 1000);
+  const double scale = 0.75 * d.text_scale * (1 + 0.6 * room_beyond_layout(d) / 1000);
   return std::min(scale, tile_room(d) / kTileHeight);
 }
 double tile_home_x(const Game& g) { return 0.5 * g.state.display.w; }
@@ -34,9 +34,9 @@ double tile_home_y(const Game& g) {
   const Display& d = g.state.display;
   // Lower by the room a tall phone has beyond the layout, and wholly on the screen.
   const double half = kTileHeight * tile_rest_scale(g) / 2;
-  double y = d.bottomedge + 160 * d.theratio / 0.7 + room_beyond_layout(d);
-  y = std::max(y, d.hypoheight - kMostRoomBelow - half);  // no wide empty band left under it
-  return std::max(d.bottomedge + kBoardGap + half, std::min(y, d.hypoheight - kBottomMargin - half));
+  double y = d.bottomedge + 160 * d.text_scale / 0.7 + room_beyond_layout(d);
+  y = std::max(y, d.visible_height - kMostRoomBelow - half);  // no wide empty band left under it
+  return std::max(d.bottomedge + kBoardGap + half, std::min(y, d.visible_height - kBottomMargin - half));
 }
 
 namespace {

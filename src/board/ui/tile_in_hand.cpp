@@ -13,8 +13,8 @@ void create_tile_in_hand(Game& g) {
   body.set_letter(letter.id());
   const int turn = g.state.position.deck.turn_number;
   if (turn >= 0 && turn < ScreenRefs::kTurns) {
-    g.refs.gs_bigflip[static_cast<std::size_t>(turn)] = body.id();
-    g.refs.gs_blackletter[static_cast<std::size_t>(turn)] = letter.id();
+    g.refs.undo_hand_tile[static_cast<std::size_t>(turn)] = body.id();
+    g.refs.undo_hand_letter[static_cast<std::size_t>(turn)] = letter.id();
   }
 }
 

@@ -95,7 +95,7 @@ eng::TextStyle EndMessage::text_style(const Game& g) {
   style.colour = eng::kYellow;
   style.halign = eng::HAlign::Center;
   style.valign = eng::VAlign::Middle;
-  style.xscale = style.yscale = std::max((tablet(g) ? 0.4 : 0.6) * d.theratio, message_em(g) / eng::font_size(style.font));
+  style.xscale = style.yscale = std::max((tablet(g) ? 0.4 : 0.6) * d.text_scale, message_em(g) / eng::font_size(style.font));
   // Wrapped within the banner, lines a little more than a line height apart
   // (both measured before scaling, as the engine takes them).
   style.wrap_width = (kWidth * d.w - 2 * kPad) / style.xscale;
@@ -105,7 +105,7 @@ eng::TextStyle EndMessage::text_style(const Game& g) {
 
 eng::TextStyle EndMessage::scores_style(const Game& g) {
   const Display& d = g.state.display;
-  return eng::centred_style(eng::Font::Cartoon40, kScoresInk, message_scale(d, eng::Font::Cartoon40, 0.5 * d.theratio));
+  return eng::centred_style(eng::Font::Cartoon40, kScoresInk, message_scale(d, eng::Font::Cartoon40, 0.5 * d.text_scale));
 }
 
 void EndMessage::step() {
@@ -143,7 +143,7 @@ eng::TextStyle PlayAgainButton::label_style(const Game& g) {
   style.halign = eng::HAlign::Center;
   style.valign = eng::VAlign::Middle;
   style.xscale = style.yscale =
-      message_scale(g.state.display, style.font, (tablet(g) ? 0.55 : 0.65) * g.state.display.theratio);
+      message_scale(g.state.display, style.font, (tablet(g) ? 0.55 : 0.65) * g.state.display.text_scale);
   return style;
 }
 

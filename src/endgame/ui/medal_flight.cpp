@@ -42,7 +42,7 @@ const char* caption_kind(MedalKind medal) {
 // falls away on the right (where the band is shallow, as on a tablet, it runs
 // nearly flat along the lower edge). The caption flies beside its medal, so
 // that both fit the band. Medals of one kind awarded together fly one behind
-// the other. While a panel or dialog is up (rulesup 1) when they appear, they
+// the other. While a panel or dialog is up (panel_up 1) when they appear, they
 // stay where they start, by the left edge.
 constexpr double kFramesToTop = 150;
 constexpr double kFanSpacing = 340;       // between the medals of one kind in flight together
@@ -64,7 +64,7 @@ Throw medal_throw(const Display& d, double start_x, double start_y) {
   return t;
 }
 
-double medal_start_y(const Display& d) { return d.hypoheight - kStartAboveBottom; }
+double medal_start_y(const Display& d) { return d.visible_height - kStartAboveBottom; }
 double medal_start_x(MedalTier tier) { return -100 - kFanSpacing * static_cast<int>(tier); }
 
 class MedalFlight : public eng::Element {
@@ -72,7 +72,7 @@ class MedalFlight : public eng::Element {
   MedalFlight(Game& g, MedalTier tier) : g_(g), tier_(tier) {}
 
   void on_create() override {
-    if (g_.state.match.rulesup != 0) return;
+    if (g_.state.match.panel_up != 0) return;
     const Display& d = g_.state.display;
     // One throw for every tier, so that the medals of one kind keep their distance.
     const Throw t = medal_throw(d, medal_start_x(MedalTier::bronze), medal_start_y(d));
@@ -82,7 +82,7 @@ class MedalFlight : public eng::Element {
   }
   void step() override {
     const Display& d = g_.state.display;
-    if (y > 1.5 * d.h || x > d.w + kFanSpacing || (vspeed() > 0 && y > d.hypoheight + 2 * kHalfHeight)) destroy();
+    if (y > 1.5 * d.h || x > d.w + kFanSpacing || (vspeed() > 0 && y > d.visible_height + 2 * kHalfHeight)) destroy();
   }
 
  protected:
@@ -99,7 +99,7 @@ class MedalPicture : public MedalFlight {
   void on_create() override {
     picture = g_.engine.picture("medal");
     frame = medal_frame(tier_);
-    xscale = yscale = g_.state.match.rulesup != 0 ? 0.4 : 0.8;
+    xscale = yscale = g_.state.match.panel_up != 0 ? 0.4 : 0.8;
     MedalFlight::on_create();
   }
 };
@@ -124,9 +124,9 @@ class MedalCaption : public MedalFlight {
     style.colour = eng::kBlack;
     style.halign = eng::HAlign::Center;
     style.valign = eng::VAlign::Bottom;
-    style.xscale = style.yscale = legible_scale(d, style.font, 0.5 * d.theratio3);
+    style.xscale = style.yscale = legible_scale(d, style.font, 0.5 * d.medal_text_scale);
     style.alpha = alpha;
-    const double step = d.fmtg * d.adjustedh;  // line 3's bottom, each line above one step higher
+    const double step = d.medal_message_step * d.layout_height;  // line 3's bottom, each line above one step higher
     const double em = eng::font_size(style.font) * style.yscale;
     // The three lines centred on the caption's height, beside the medal.
     const double bottom = y + step + em / 2;

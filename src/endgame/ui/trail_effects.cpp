@@ -22,8 +22,8 @@ void remove_kinds(Game& g, std::initializer_list<const char*> kinds) {
 
 void stop_trail_effects(Game& g) {
   for (int L = 2; L <= 5; ++L) {
-    destroy_system(g.engine, g.refs.Sname[static_cast<std::size_t>(L)]);
-    destroy_system(g.engine, g.refs.Sname_comp[static_cast<std::size_t>(L)]);
+    destroy_system(g.engine, g.refs.latest_trail[static_cast<std::size_t>(L)]);
+    destroy_system(g.engine, g.refs.latest_comp_trail[static_cast<std::size_t>(L)]);
   }
 }
 

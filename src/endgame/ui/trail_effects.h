@@ -4,7 +4,7 @@
 class Game;
 
 // Destroys the effect of the trail most recently started for each word length,
-// the player's and the computer's (Sname / Sname_comp): their sparks vanish at
+// the player's and the computer's (latest_trail / latest_comp_trail): their sparks vanish at
 // once. The trail elements go on along their words without sparks.
 void stop_trail_effects(Game& g);
 

@@ -102,7 +102,7 @@ void ArrivingLetter::on_create() {
 
 void ArrivingLetter::land() {
   const CompLandedLetter& l = engine().create<CompLandedLetter>(x, y, g_);
-  if (long* slot = record_slot(g_.refs.gs_c_letter_inst, reply_turn_)) *slot = l.id();
+  if (long* slot = record_slot(g_.refs.undo_comp_letter, reply_turn_)) *slot = l.id();
 }
 
 ArrivingTile::ArrivingTile(Game& g) : ArrivingPiece(g, kTileFirstDelay) { kind = "arriving tile"; }
@@ -116,7 +116,7 @@ void ArrivingTile::on_create() {
 
 void ArrivingTile::land() {
   const CompLandedTile& t = engine().create<CompLandedTile>(x, y, g_);
-  if (long* slot = record_slot(g_.refs.gs_c_tile_inst, reply_turn_)) *slot = t.id();
+  if (long* slot = record_slot(g_.refs.undo_comp_tile, reply_turn_)) *slot = t.id();
 }
 
 // ---- landed ----

@@ -41,7 +41,7 @@ class PlayerTrail : public WordTrail {
  protected:
   const MoveRecord& record() const override { return g_.state.player; }
   int& counter() override { return player_counter(g_.refs, length()); }
-  eng::SystemId& effect_slot() override { return g_.refs.Sname[static_cast<std::size_t>(length())]; }
+  eng::SystemId& effect_slot() override { return g_.refs.latest_trail[static_cast<std::size_t>(length())]; }
   long chain_in_force() const override { return g_.refs.player_chain; }
   int words_celebrated() const override {
     const ScreenRefs& r = g_.refs;
@@ -59,7 +59,7 @@ class PlayerTrail : public WordTrail {
     }
   }
   eng::ParticleType make_spark() const override {
-    const double s = g_.state.display.star_size;
+    const double s = g_.state.display.spark_scale;
     eng::ParticleType t = length() == 2
         ? trail_spark(eng::ParticleShape::Flare, s, 2 * s, 0.1, 0.2, 20, 150, g_.refs.pcolor, g_.refs.pcolor2)
         : trail_spark(eng::ParticleShape::Star, s, 4 * s, 0.1, 0.5, 100, 300, g_.refs.pcolor, g_.refs.pcolor2);

@@ -47,7 +47,7 @@ class CompTrail : public WordTrail {
  protected:
   const MoveRecord& record() const override { return g_.state.computer; }
   int& counter() override { return comp_counter(g_.refs, length()); }
-  eng::SystemId& effect_slot() override { return g_.refs.Sname_comp[static_cast<std::size_t>(length())]; }
+  eng::SystemId& effect_slot() override { return g_.refs.latest_comp_trail[static_cast<std::size_t>(length())]; }
   long chain_in_force() const override { return g_.refs.comp_chain; }
   int words_celebrated() const override {
     const ScreenRefs& r = g_.refs;
@@ -67,7 +67,7 @@ class CompTrail : public WordTrail {
     }
   }
   eng::ParticleType make_spark() const override {
-    const double s = g_.state.display.star_size;
+    const double s = g_.state.display.spark_scale;
     const eng::Colour a = g_.refs.ccolor, b = g_.refs.ccolor2;
     eng::ParticleType t;
     switch (length()) {

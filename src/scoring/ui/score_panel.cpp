@@ -29,7 +29,7 @@ class CountingTrigger : public eng::Element {
   void on_create() override {
     const Match& m = g_.state.match;
     // Silent sound still "plays" at volume 0, so the count-up's pause finds it.
-    if (g_.state.position.score - m.printscore < 1) return;
+    if (g_.state.position.score - m.shown_score < 1) return;
     engine().pause_sound(kCountingSound);  // a count still running goes on in one sound, not two
     engine().play_sound(kCountingSound, 0.8 * g_.state.settings.vol);
     if (ScorePanel* panel = engine().first<ScorePanel>()) panel->counting_sound_started();
@@ -56,11 +56,11 @@ void ScorePanel::on_create() {
 
 void ScorePanel::on_timer(int) {
   Match& m = g_.state.match;
-  if (m.printscore < g_.state.position.score) {
-    m.printscore += 1;
+  if (m.shown_score < g_.state.position.score) {
+    m.shown_score += 1;
     // A long count outlasts the sound: it starts again until the count catches up.
     const bool ran_out = counting_since_ >= 0 && engine().frame() - counting_since_ >= kCountingSoundFrames;
-    if (m.printscore < g_.state.position.score && ran_out) {
+    if (m.shown_score < g_.state.position.score && ran_out) {
       engine().play_sound(kCountingSound, 0.8 * g_.state.settings.vol);
       counting_sound_started();
     }
@@ -77,7 +77,7 @@ void ScorePanel::draw() {
   const Display& d = g_.state.display;
   const Match& m = g_.state.match;
   eng::Engine& e = engine();
-  const double label = legible_scale(d, eng::Font::Cartoon40, d.theratio * d.score_text_m);
+  const double label = legible_scale(d, eng::Font::Cartoon40, d.text_scale * d.score_text_m);
   const eng::TextStyle white = panel_style(eng::Font::Cartoon40, eng::kWhite, label);
   const eng::TextStyle yellow = panel_style(eng::Font::Cartoon40, eng::kYellow, label);
   // At a readable size the labels and the lines under them no longer fit in
@@ -89,9 +89,9 @@ void ScorePanel::draw() {
   e.draw_text(0.9 * d.w, row, "Computer's", white);
   e.draw_text(kBesideLabel * d.w, row, tiles_left_text(g_.state.position.tiles_left), yellow);
   e.draw_text((1 - kBesideLabel) * d.w, row, skill_line_, yellow);
-  const eng::TextStyle number = panel_style(eng::Font::Cartoon100, eng::kWhite, d.theratio * d.score_number_m);
+  const eng::TextStyle number = panel_style(eng::Font::Cartoon100, eng::kWhite, d.text_scale * d.score_number_m);
   const double top = std::max(0.01 * d.h, kScreenEdgeMargin);  // 24 units under the screen's top
-  e.draw_text(d.left_center, top, whole_number(m.printscore), number);
+  e.draw_text(d.left_center, top, whole_number(m.shown_score), number);
   e.draw_text(d.right_center, top, whole_number(g_.state.position.comp_score), number);
 }
 

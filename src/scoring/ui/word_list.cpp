@@ -58,7 +58,7 @@ double inside_screen(const eng::Engine& e, double cx, const std::string& text, c
 
 // The height the points line takes under the words, with its gap.
 double points_room(const eng::Engine& e, const Display& d, const eng::TextStyle& st) {
-  const double scale = legible_scale(d, st.font, d.theratio * d.play_points_size);
+  const double scale = legible_scale(d, st.font, d.text_scale * d.play_points_size);
   return kMargin + e.measure_text("for 27 points!", st).height * scale;
 }
 
@@ -85,7 +85,7 @@ void WordList::draw() {
   const double column = 2 * std::min(cx, d.w - cx) - 2 * kScreenEdgeMargin;
 
   eng::TextStyle h = st;
-  h.xscale = h.yscale = legible_scale(d, st.font, 0.5 * d.theratio);
+  h.xscale = h.yscale = legible_scale(d, st.font, 0.5 * d.text_scale);
   const double heading_top = d.bottomedge + word_lists_below_board(d);
   const double heading_bottom = heading_top + e.measure_text(layout_.heading, h).height * h.yscale;
   e.draw_text(inside_screen(e, cx, layout_.heading, h, d.w), heading_top, layout_.heading, h);
@@ -97,7 +97,7 @@ void WordList::draw() {
   if (!words.empty()) {
     eng::TextStyle w = st;
     w.xscale = w.yscale =
-        legible_scale(d, st.font, d.theratio * d.draw_words_multiplier / words_divisor(layout_, record_.scorewordcounter));
+        legible_scale(d, st.font, d.text_scale * d.word_list_scale / words_divisor(layout_, record_.scorewordcounter));
     // Wrapped inside the column (never wider than half the screen, as laid out for small texts).
     w.wrap_width = std::min(0.5 * d.w, column / w.xscale);
     w.line_sep = 0.04 * d.h;
@@ -105,7 +105,7 @@ void WordList::draw() {
     const double line_height = e.measure_text("Ag", w).height * w.yscale;
     // Many lines close up (down to touching) so that they end above the points line.
     double top = words_top;
-    const double limit = d.hypoheight - kScreenEdgeMargin - points_room(e, d, st);
+    const double limit = d.visible_height - kScreenEdgeMargin - points_room(e, d, st);
     const auto bottom_at = [&](double sep) { return top + sep * w.yscale * (lines - 1) + line_height; };
     if (lines > 1 && bottom_at(w.line_sep) > limit)
       w.line_sep = std::max(line_height / w.yscale, (limit - top - line_height) / (w.yscale * (lines - 1)));
@@ -116,7 +116,7 @@ void WordList::draw() {
   const std::string points = points_line(record_.playscore);
   if (!points.empty()) {
     eng::TextStyle p = st;
-    p.xscale = p.yscale = legible_scale(d, st.font, d.theratio * d.play_points_size);
+    p.xscale = p.yscale = legible_scale(d, st.font, d.text_scale * d.play_points_size);
     // Right under the words (or the heading), where it reads as what they were worth.
     e.draw_text(cx, words_bottom + kMargin, points, p);
   }

@@ -23,10 +23,10 @@ bool aaa_gameinit(Game& g) {
   // 5. Reals compare with kTolerance throughout; the generator was seeded by
   //    the caller (from the clock, or from --seed).
 
-  // 6-7. The start-up board and the visible area, 1080 x hypoheight units.
+  // 6-7. The start-up board and the visible area, 1080 x visible_height units.
   reset_board(s.position.board, 9);
   s.scratch.resize(9);
-  e.set_view(s.display.w, s.display.hypoheight);
+  e.set_view(s.display.w, s.display.visible_height);
 
   // 8-9. Word lists, position lists and grids were emptied by the defaults.
 

@@ -54,7 +54,7 @@ TEST_F(TileTest, TurnPlaysTheFramesWithTheLetterSqueezedAndChangesFaceEdgeOn) {
   TileBody* body = hand(f);
   TileLetter* letter = body->letter();
   ASSERT_NE(letter, nullptr);
-  const double theratio = f.state.display.theratio;
+  const double text_scale = f.state.display.text_scale;
   // Frames 1 to 7 still show the front, narrowing; frame 8 is edge-on and turns the face.
   for (int shown = 1; shown <= 8; ++shown) {
     f.frames(1);
@@ -66,8 +66,8 @@ TEST_F(TileTest, TurnPlaysTheFramesWithTheLetterSqueezedAndChangesFaceEdgeOn) {
   EXPECT_DOUBLE_EQ(f.state.match.letterangle, 0.05);
   EXPECT_DOUBLE_EQ(f.state.match.letterxoffset, -10);
   EXPECT_DOUBLE_EQ(letter->x, home_x(f) + 1000 * 10 / f.state.display.w);
-  EXPECT_DOUBLE_EQ(letter->xscale, 0.75 * 0.05 * theratio);
-  EXPECT_DOUBLE_EQ(letter->yscale, 0.75 * theratio);
+  EXPECT_DOUBLE_EQ(letter->xscale, 0.75 * 0.05 * text_scale);
+  EXPECT_DOUBLE_EQ(letter->yscale, 0.75 * text_scale);
 }
 
 TEST_F(TileTest, ReleaseAnywhereBelowTheBoardTurnsTheTile) {
@@ -87,7 +87,7 @@ TEST_F(TileTest, HeldRightButtonTurnsTheTileAgainAndAgain) {
   }
   f.push(eng::InputKind::RightUp);
   EXPECT_EQ(changes, 4);
-  EXPECT_GE(f.state.match.flipcount, 3);
+  EXPECT_GE(f.state.match.flip_count, 3);
 }
 
 TEST_F(TileTest, WheelDownTurnsForwardAndReversesABackwardTurn) {
@@ -260,7 +260,7 @@ TEST_F(TileTest, DropOnAnEmptyCellLandsTheLetterShowing) {
   ASSERT_NE(landed, nullptr);
   EXPECT_DOUBLE_EQ(landed->x, f.cell_x(5));
   EXPECT_DOUBLE_EQ(landed->xscale, f.state.position.board.squaresize / 600);
-  EXPECT_EQ(f.game.refs.gs_p_tile_inst[1], landed->id());
+  EXPECT_EQ(f.game.refs.undo_player_tile[1], landed->id());
 }
 
 // ---- tapping a cell ----
@@ -276,12 +276,12 @@ TEST_F(TileTest, TapSendsTheTileFlyingAndItLandsOnTheCellShrunkToFit) {
   for (eng::Element* e : f.engine.elements())
     if (e->kind == "flying tile") flyer = e;
   // From the tile's resting place, a little above its middle.
-  const double sx = home_x(f), sy = home_y(f) - 60 * f.state.display.theratio / 0.7;
+  const double sx = home_x(f), sy = home_y(f) - 60 * f.state.display.text_scale / 0.7;
   const double dist = std::hypot(f.cell_x(8) - sx, f.cell_y(0) - sy);
   // Its first frame's move: 75 units toward the cell, shrinking one step.
   EXPECT_NEAR(std::hypot(flyer->x - sx, flyer->y - sy), 75, 1e-9);
-  const double step = (0.6 * f.state.display.theratio - f.state.position.board.squaresize / 600) / (dist / 75);
-  EXPECT_NEAR(flyer->xscale, 0.6 * f.state.display.theratio - step, 1e-9);
+  const double step = (0.6 * f.state.display.text_scale - f.state.position.board.squaresize / 600) / (dist / 75);
+  EXPECT_NEAR(flyer->xscale, 0.6 * f.state.display.text_scale - step, 1e-9);
   f.release(f.cell_x(8), f.cell_y(0));
   ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.board.at(8, 0) != kEmptyCell; }, 40));
   EXPECT_EQ(f.state.position.board.board.at(8, 0), front);
@@ -314,7 +314,7 @@ TEST_F(TileTest, LocksBlockTappingAndOnlyTheHintBlocksDragging) {
     int Match::*flag;
     bool drag_allowed;
   } locks[] = {{"computer_thinking", &Match::computer_thinking, true},
-               {"rulesup", &Match::rulesup, true},
+               {"rulesup", &Match::panel_up, true},
                {"hint_up", &Match::hint_up, false}};
   for (const auto& lock : locks) {
     GameFixture g;
@@ -426,7 +426,7 @@ TEST(FlipSupervisorTest, AFlipIsSoundedAndCountedOnce) {
   f.engine.take_sounds();
   f.tap(home_x(f) - 60, home_y(f));
   f.frames(kTurnFrames + 5);
-  EXPECT_EQ(f.state.match.flipcount, 1);
+  EXPECT_EQ(f.state.match.flip_count, 1);
   int flips = 0;
   for (const auto& s : f.engine.take_sounds())
     if (s.name == "flip") {

@@ -72,7 +72,7 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
 
   // The second caller of the same frame: only the trails' sparks are stopped.
   const eng::SystemId trail = f.engine.create_particle_system(0);
-  f.game.refs.Sname[3] = trail;
+  f.game.refs.latest_trail[3] = trail;
   end_match(f.game);
   EXPECT_FALSE(f.engine.particle_system_exists(trail));
 
@@ -223,7 +223,7 @@ class VictoryOnATallDisplay : public EndGameScreen {
 
 TEST_F(VictoryOnATallDisplay, SpiralPictureAndSparksKeepTheirTimes) {
   const Display& d = s().display;
-  ASSERT_NE(d.adjustedh, d.h);
+  ASSERT_NE(d.layout_height, d.h);
   end_with(40, 30);
   const eng::Element* spiral = element("victory spiral");
   ASSERT_NE(spiral, nullptr);
@@ -322,18 +322,18 @@ TEST_F(EndGameScreen, TheDirectionMedalFlies50FramesAfterTheMoveAndThePlayMedal1
   EXPECT_EQ(medal->frame, 0);
   EXPECT_DOUBLE_EQ(medal->xscale, 0.8);
   EXPECT_DOUBLE_EQ(medal->xstart, -100);
-  EXPECT_DOUBLE_EQ(medal->ystart, s().display.hypoheight - 100);
+  EXPECT_DOUBLE_EQ(medal->ystart, s().display.visible_height - 100);
   // Thrown up and to the right.
   const eng::DrawnText* bottom = text("Score!");
   const eng::DrawnText* middle = text("Way");
   const eng::DrawnText* top = text("2");
   ASSERT_TRUE(bottom && middle && top);
-  const double line = s().display.fmtg * s().display.adjustedh;
+  const double line = s().display.medal_message_step * s().display.layout_height;
   EXPECT_NEAR(bottom->y - middle->y, line, 1e-9);
   EXPECT_NEAR(middle->y - top->y, line, 1e-9);
   EXPECT_EQ(bottom->colour, eng::kBlack);
   EXPECT_GT(medal->x, -100);
-  EXPECT_LT(medal->y, s().display.hypoheight - 100);
+  EXPECT_LT(medal->y, s().display.visible_height - 100);
 
   f.frames(99);
   EXPECT_EQ(count("bronze medal"), 1u);
@@ -350,13 +350,13 @@ TEST_F(EndGameScreen, TheDirectionMedalFlies50FramesAfterTheMoveAndThePlayMedal1
 }
 
 TEST_F(EndGameScreen, WhileAPanelIsUpTheMedalStaysAtItsStart) {
-  s().match.rulesup = 1;
+  s().match.panel_up = 1;
   end_with(30, 10);  // all three hold medals, 250 frames later
   f.frames(250 + 300);
   const auto medals = elements("gold medal");
   ASSERT_EQ(medals.size(), 1u);
   EXPECT_DOUBLE_EQ(medals[0]->x, -780);  // the third of its kind, two places behind the first
-  EXPECT_DOUBLE_EQ(medals[0]->y, s().display.hypoheight - 100);
+  EXPECT_DOUBLE_EQ(medals[0]->y, s().display.visible_height - 100);
   EXPECT_DOUBLE_EQ(medals[0]->xscale, 0.4);
   EXPECT_EQ(medals[0]->frame, 2);
   EXPECT_EQ(count("silver medal"), 1u);

@@ -55,7 +55,7 @@ TEST_F(CompTileTest, ArrivesLargeShrinksStepByStepAndLandsWithSmoke) {
     if (e->kind == "landed computer tile") landed = e;
   EXPECT_DOUBLE_EQ(landed->xscale, cell);
   EXPECT_EQ(f.engine.particle_count(f.game.refs.smoke), 15u);
-  EXPECT_EQ(f.game.refs.gs_c_tile_inst[2], landed->id());  // recorded at the deal already made
+  EXPECT_EQ(f.game.refs.undo_comp_tile[2], landed->id());  // recorded at the deal already made
   ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("landed computer letter") == 1; }, 5));
   const eng::Element* landed_letter = f.engine.first<CompLandedLetter>();
   const int c = cell_column_at(f.state.position.board, f.state.display, landed_letter->x);
@@ -82,8 +82,8 @@ TEST_F(CompTileTest, AReplyMadeWhileTheFlagIsUpStillLands) {
   raise_clear_effects(f.game);
   ASSERT_TRUE(tap_cell_when_open(f, 4, 4));
   ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("landed computer letter") == 1; }, 40));
-  EXPECT_EQ(f.state.match.undo_clicked, 1);  // still within its second
-  EXPECT_EQ(f.state.match.destroyed_comp_tile, 0);
+  EXPECT_EQ(f.state.match.undo_pressed, 1);  // still within its second
+  EXPECT_EQ(f.state.match.computer_tile_removed, 0);
 }
 
 }  // namespace

@@ -287,7 +287,7 @@ TEST_F(CelebrationTest, ClearEffectsFlagEndsRunningChainsButSparesOnesStartedAft
   // A move made while the flag is still up celebrates in full.
   Celebration_Routine(f.game);
   const Seen later = watch(200);
-  ASSERT_EQ(f.state.match.undo_clicked, 0);  // the flag has come down meanwhile
+  ASSERT_EQ(f.state.match.undo_pressed, 0);  // the flag has come down meanwhile
   EXPECT_EQ(later.popups.size(), 2u);
   EXPECT_EQ(later.bursts, 1);
 }

@@ -45,7 +45,7 @@ TEST_F(PanelTest, PanelShowsScoresTilesAndSkillLevelWhereAndHowTheyBelong) {
   // The labels at a readable em of 32 (the layout's 0.35 is far below it), in
   // one row ending inside the band: each under its number, the tiles-left and
   // skill lines beside them.
-  const double label = 32.0 / 40, number = d.theratio * d.score_number_m;
+  const double label = 32.0 / 40, number = d.text_scale * d.score_number_m;
   const auto row_text = text("Your Score");
   ASSERT_TRUE(row_text);
   const double row = row_text->y;
@@ -97,7 +97,7 @@ TEST_F(PanelTest, ScoreCountsUpOnePointEveryFourFramesFromTheSixtiethFrame) {
   f.state.position.score = 3;  // a move worth 3 points, right after the screen opened
   auto printscore_at = [&](long frame) {
     f.frames(static_cast<int>(frame - f.engine.frame()));
-    return f.state.match.printscore;
+    return f.state.match.shown_score;
   };
   EXPECT_EQ(printscore_at(made + 59), 0);
   EXPECT_EQ(printscore_at(made + 60), 1);
@@ -110,7 +110,7 @@ TEST_F(PanelTest, ScoreCountsUpOnePointEveryFourFramesFromTheSixtiethFrame) {
 
 TEST_F(PanelTest, CountingTriggerPlaysTomOnlyWhenTheScoreIsAhead) {
   struct Case {
-    double score, printscore, vol;
+    double score, shown_score, vol;
     bool plays;
     double volume;
   };
@@ -118,7 +118,7 @@ TEST_F(PanelTest, CountingTriggerPlaysTomOnlyWhenTheScoreIsAhead) {
       {4, 3, 1, true, 0.8}, {4, 4, 1, false, 0}, {4, 3.5, 1, false, 0}, {9, 0, 0, true, 0}};
   for (const Case& c : cases) {
     f.state.position.score = c.score;
-    f.state.match.printscore = c.printscore;
+    f.state.match.shown_score = c.shown_score;
     f.state.settings.vol = c.vol;
     f.engine.take_sounds();
     create_counting_trigger(f.game);
@@ -128,7 +128,7 @@ TEST_F(PanelTest, CountingTriggerPlaysTomOnlyWhenTheScoreIsAhead) {
     std::vector<double> toms;
     for (const auto& s : f.engine.take_sounds())
       if (s.name == "tom") toms.push_back(s.volume);
-    ASSERT_EQ(toms.size(), c.plays ? 2u : 0u) << c.score << " over " << c.printscore;
+    ASSERT_EQ(toms.size(), c.plays ? 2u : 0u) << c.score << " over " << c.shown_score;
     for (double v : toms) EXPECT_DOUBLE_EQ(v, c.volume);
   }
 }
@@ -154,7 +154,7 @@ TEST_F(PanelTest, TheCountingSoundLastsAsLongAsTheCountRuns) {
     f.frames(1);
     for (const auto& snd : f.engine.take_sounds())
       if (snd.name == "tom") starts.push_back(snd.frame);
-    if (caught_up < 0 && f.state.match.printscore == 30) caught_up = f.engine.frame();
+    if (caught_up < 0 && f.state.match.shown_score == 30) caught_up = f.engine.frame();
   }
   ASSERT_EQ(starts.size(), 2u);
   EXPECT_GE(starts[1] - starts[0], ScorePanel::kCountingSoundFrames);
@@ -189,7 +189,7 @@ TEST_F(PanelTest, WordListsShowPointsWordsAndHeadingsAtTheirScales) {
   const std::vector<Case> cases{{0, 0, ""},  {1, 1, "for 1 point!"},  {1, 3, "for 3 points!"},
                                 {6, 36, "for 36 points!"}, {7, 27, "for 27 points!"}, {8, 2, "for 2 points!"},
                                 {9, 81, "for 81 points!"}, {15, 90, "for 90 points!"}, {16, 99, "for 99 points!"}};
-  const double base = d.theratio * d.draw_words_multiplier;
+  const double base = d.text_scale * d.word_list_scale;
   for (const Side& side : sides) {
     for (const Case& c : cases) {
       f.state.player.reset();
@@ -207,7 +207,7 @@ TEST_F(PanelTest, WordListsShowPointsWordsAndHeadingsAtTheirScales) {
       EXPECT_GE(heading->left, 24 - 1e-6);
       EXPECT_LE(heading->right, d.w - 24 + 1e-6);
       EXPECT_DOUBLE_EQ(heading->y, d.bottomedge + 10);
-      EXPECT_DOUBLE_EQ(heading->xscale, kReadable);  // the layout's 0.5 x theratio is below a readable size
+      EXPECT_DOUBLE_EQ(heading->xscale, kReadable);  // the layout's 0.5 x text_scale is below a readable size
       EXPECT_EQ(heading->colour, eng::kBlack);
 
       const std::string pts = points_line(c.points);
@@ -220,7 +220,7 @@ TEST_F(PanelTest, WordListsShowPointsWordsAndHeadingsAtTheirScales) {
         const auto above = c.words >= 1 && c.words <= 15 ? text(words_line(*side.record)) : heading;
         ASSERT_TRUE(above) << label;
         EXPECT_NEAR(p->y, above->bottom + 8, 1e-6) << label;
-        EXPECT_DOUBLE_EQ(p->xscale, std::max(d.theratio * d.play_points_size, kReadable));
+        EXPECT_DOUBLE_EQ(p->xscale, std::max(d.text_scale * d.play_points_size, kReadable));
       }
 
       const std::string words = words_line(*side.record);
