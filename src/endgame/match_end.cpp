@@ -8,23 +8,23 @@
 
 EndResult End_Game_rules(GameState& s) {
   EndResult result;
-  // 2. A match ends once; the second caller of the same turn stops here.
+  // A match ends once; the second caller of the same turn stops here.
   if (s.match.already_ended == 1) return result;
   result.ran = true;
 
-  // 3.-5. Victory, defeat or tie, and the message for the margin.
+  // Victory, defeat or tie, and the message for the margin.
   result.victory = s.position.score > s.position.comp_score;
   s.endgame.end_text = choose_end_text(s);
   if (result.victory) record_victory(s);  // defeats and ties are never entered
 
-  // 7. The next turn's tile and snapshot, as a deal makes them, but no tile is shown.
+  // The next turn's tile and snapshot, as a deal makes them, but no tile is shown.
   deal_next_letters(s.position.deck);
   take_turn_snapshot(s.position, s.snapshots);
 
-  // 8.
+  // 
   s.match.already_ended = 1;
 
-  // 9.
+  // 
   result.hold = award_hold_medals(s);
   return result;
 }

@@ -151,11 +151,11 @@ void ParticleWorld::update() {
 }
 
 void ParticleWorld::update(System& sys) {
-  // 1. Emitters stream their particles at their points.
+  // Emitters stream their particles at their points.
   for (const auto& [eid, em] : sys.emitters)
     if (em.per_frame > 0) spawn(sys, em.type, em.x, em.y, em.per_frame);
 
-  // 2. Every particle ages, then moves: its speed (with the wiggle) along its
+  // Every particle ages, then moves: its speed (with the wiggle) along its
   //    direction plus what gravity has gathered; then it grows.
   Particles& p = sys.p;
   const std::size_t n = p.size_();
@@ -183,7 +183,7 @@ void ParticleWorld::update(System& sys) {
   }
   if (any_dead) p.keep_if(keep_);
 
-  // 3. With nothing alive, forget the particle types no emitter still uses.
+  // With nothing alive, forget the particle types no emitter still uses.
   if (p.size_() == 0 && sys.types.size() > sys.emitters.size()) {
     std::vector<ParticleType> used;
     for (auto& [eid, em] : sys.emitters) {

@@ -31,58 +31,58 @@ constexpr eng::Colour kGameBackground = eng::bgr(253, 244, 226);
 void build_game_screen(Game& g) {
   GameState& s = g.state;
   eng::Engine& e = g.engine;
-  // 1. The visible area, from the top of the design space.
+  // The visible area, from the top of the design space.
   e.set_view(1080, s.display.visible_height);
   e.set_background(kGameBackground);
-  // 2. This screen's own back key (the menu's went with its screen).
+  // This screen's own back key (the menu's went with its screen).
   e.create<BackKey>(0, 0, g);
-  // 3. The supervisor that sounds and counts the tile's turns.
+  // The supervisor that sounds and counts the tile's turns.
   e.create<FlipSupervisor>(0, 0, g);
-  // 4. The match values, both sides' records and the undo records.
+  // The match values, both sides' records and the undo records.
   reset_match_values(s);
   g.refs.clear_undo_records();
   g.refs.smoke = eng::kNoSystem;  // the last screen's effects went with it
-  // 5. Fresh, empty word lists for both sides.
+  // Fresh, empty word lists for both sides.
   replace_word_lists(g);
-  // 6. No tile of an earlier match stays in hand.
+  // No tile of an earlier match stays in hand.
   remove_tile_in_hand(g);
-  // 7. A resumed match is played at its saved board size.
+  // A resumed match is played at its saved board size.
   if (s.match.load_game == 1) s.position.board.ns = load_saved_board_size(s);
-  // 8. The cell elements, at the match's cell size.
+  // The cell elements, at the match's cell size.
   s.position.board.squaresize = 1080.0 / s.position.board.ns;
   create_cell_elements(g);
   create_board_cursor(g);
-  // 9. Fresh grids at that size.
+  // Fresh grids at that size.
   reset_board(s.position.board, s.position.board.ns);
   s.scratch.resize(s.position.board.ns);
-  // 10. Both decks shuffled anew, each on its own.
+  // Both decks shuffled anew, each on its own.
   build_decks(s.position.deck, s.rng);
-  // 11. The tile table, with tile 40's faces drawn for this match.
+  // The tile table, with tile 40's faces drawn for this match.
   fill_letter_array(s.position.deck, s.rng);
-  // 12. The score panel and the counting sound (silent: nothing to count yet).
+  // The score panel and the counting sound (silent: nothing to count yet).
   create_score_panel(g);
   create_counting_trigger(g);
-  // 13. The logo and the buttons of the top bar; "Menu" asks before leaving.
+  // The logo and the buttons of the top bar; "Menu" asks before leaving.
   create_top_bar(g);
   top_bar_button(g, "Menu")->action = show_leave_dialog;
   top_bar_button(g, "Rules")->action = show_rules_panel;
-  // 14. The clouds and the greeting.
+  // The clouds and the greeting.
   create_clouds_and_greeting(g);
-  // 15. Whether the first-play hints have been seen; if not, the first one.
+  // Whether the first-play hints have been seen; if not, the first one.
   read_tips_flag(s);
   if (s.match.hints_seen == 0) create_first_play_hint(g);
-  // 16. The turn snapshots for undo.
+  // The turn snapshots for undo.
   reset_snapshots(s.snapshots);
-  // 17. A resumed match goes on from its saved position instead of a fresh start.
+  // A resumed match goes on from its saved position instead of a fresh start.
   if (s.match.load_game == 1) {
     resume_saved_match(g);
     return;
   }
-  // 18. The computer's word lists and threat tables for this level.
+  // The computer's word lists and threat tables for this level.
   select_tables(s.lexicon, s.match.difficulty, s.tables);
-  // 19. A match has been played in this run.
+  // A match has been played in this run.
   s.match.match_played = 1;
-  // 20. The first tile: the player's, or the computer's opening move, whose
+  // The first tile: the player's, or the computer's opening move, whose
   // landing deals the player's first tile.
   if (s.settings.go_first == 1) {
     deal_or_end(g);

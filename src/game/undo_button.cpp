@@ -50,21 +50,21 @@ void press_undo(Game& g) {
   GameState& s = g.state;
   // Before the first deal (the computer's opening move) there is nothing to take back.
   if (s.position.deck.turn_number < 1) return;
-  // 1. The button sound.
+  // The button sound.
   g.engine.play_sound("button", s.settings.vol);
-  // 2.-3. The victory goes, its picture too (it would crown a match no longer
+  // The victory goes, its picture too (it would crown a match no longer
   // won), and the match can end (and be recorded) again.
   remove_victory(g);
   destroy_all<VictoryPicture>(g);
   s.match.already_ended = 0;
-  // 4. The restore in 4 frames, counted again from this press.
+  // The restore in 4 frames, counted again from this press.
   if (UndoRestoreTimer* timer = g.engine.first<UndoRestoreTimer>())
     timer->restart();
   else
     g.engine.create<UndoRestoreTimer>(0, 0, [&g] { restore_turn(g); });
-  // 5. Everything passing on screen removes itself at its next step.
+  // Everything passing on screen removes itself at its next step.
   raise_clear_effects(g);
-  // 6. The sparks of the word celebrations vanish at once.
+  // The sparks of the word celebrations vanish at once.
   stop_trail_effects(g);
 }
 
@@ -118,8 +118,8 @@ void restore_turn(Game& g) {
   remove_victory(g);
   s.match.already_ended = 0;
   remove_turns_from(g, back_to);
-  // 9. Fresh word lists for both sides.
+  // Fresh word lists for both sides.
   replace_word_lists(g);
-  // 10.-11. The same tile in hand again, recorded for this turn.
+  // The same tile in hand again, recorded for this turn.
   show_tile_in_hand(g);
 }

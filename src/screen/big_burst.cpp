@@ -31,13 +31,13 @@ eng::ParticleType firework_star() {
 
 void BigBurst::on_create() {
   eng::Engine& e = engine();
-  // 1. Its sound.
+  // Its sound.
   const double vol = g_.state.settings.vol;
   if (vol != 0) e.play_sound("big_firework", vol);
-  // 2. 300 stars from blue to white, flying out and wandering a little.
+  // 300 stars from blue to white, flying out and wandering a little.
   system_ = e.create_particle_system(depth::kBigBurst);
   e.burst(system_, brief(firework_star()), x, y, kStars);
-  // 3. Gone after five seconds.
+  // Gone after five seconds.
   set_timer(0, kLifeFrames);
 }
 

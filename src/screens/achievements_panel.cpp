@@ -94,7 +94,7 @@ void AchievementsPanel::build() {
   remove_parts();
   eng::Engine& e = engine();
   const double s = overlay_scale(g_);
-  // 1. The clear button below the panel; the lock is up.
+  // The clear button below the panel; the lock is up.
   //    It stands on the sheet, clear of the logo and the menu behind, and asks first.
   auto& clear = e.create<OverlayButton>(x, y + kMedalsEnd * s + kButtonBelow, g_, "Clear Achievements", overlay_text(g_, 36, eng::kWhite),
                                         true, OverlayButton::When::press, [this] {
@@ -106,7 +106,7 @@ void AchievementsPanel::build() {
   clear.kind = "clear achievements button";
   adopt_part(clear);
   g_.state.match.panel_up = 1;
-  // 2. Each medal from the bottom row up: its padlock when not earned, its
+  // Each medal from the bottom row up: its padlock when not earned, its
   //    text, the medal and the text over it.
   for (std::size_t i = 0; i < kMedalSlots.size(); ++i) {
     const MedalSlot& slot = kMedalSlots[i];

@@ -52,28 +52,28 @@ void show_leave_dialog(Game& g) {
 void leave_match(Game& g) {
   eng::Engine& e = g.engine;
   Match& m = g.state.match;
-  // 1. The victory spiral and its effect.
+  // The victory spiral and its effect.
   remove_victory(g);
-  // 2.-3. The dialog with "No", both sides' word celebrations and the rules panel.
+  // The dialog with "No", both sides' word celebrations and the rules panel.
   for (LeaveDialog* d : e.all<LeaveDialog>()) d->destroy();
   for (eng::Element* el : e.elements())
     if (el->kind == "no") el->destroy();
   remove_trails(g);
   remove_score_popups(g);
   for (RulesPanel* r : e.all<RulesPanel>()) r->destroy();
-  // 4. No lock; the chosen settings in force again.
+  // No lock; the chosen settings in force again.
   m.panel_up = 0;
   g.state.position.tiles_left = g.state.settings.tl_set;
   m.defense = g.state.settings.set_defense;
   m.difficulty = g.state.settings.difficulty_set;
-  // 5. The sparks of the eight word-celebration effects.
+  // The sparks of the eight word-celebration effects.
   for (std::size_t L = 2; L <= 5; ++L) {
     for (eng::SystemId sys : {g.refs.player_systems[L], g.refs.comp_systems[L]})
       if (sys != eng::kNoSystem && e.particle_system_exists(sys)) e.clear_particles(sys);
   }
-  // 6. The clear-effects flag, so that what watches it goes.
+  // The clear-effects flag, so that what watches it goes.
   raise_clear_effects(g);
-  // 7. The menu, whose back key takes over; "Yes" goes with this screen.
+  // The menu, whose back key takes over; "Yes" goes with this screen.
   e.goto_screen(kMenuScreen);
   for (eng::Element* el : e.elements())
     if (el->kind == "yes") el->destroy();

@@ -49,7 +49,7 @@ double menu_top(const Display& d) {
   return (1 - 0.83 - 0.08) / 2 * d.visible_height;
 }
 
-// 1.-2. The left column against the visible height: the logo, the five
+// The left column against the visible height: the logo, the five
 // buttons and the decorative tiles.
 void build_left_column(Game& g) {
   eng::Engine& e = g.engine;
@@ -92,7 +92,7 @@ void build_left_column(Game& g) {
   e.create<BackKey>(0, 0, g);
 }
 
-// 2. The right column against layout_height: the setting rows, the check boxes,
+// The right column against layout_height: the setting rows, the check boxes,
 // the toggles and Exit.
 void build_right_column(Game& g) {
   eng::Engine& e = g.engine;
@@ -152,7 +152,7 @@ void build_right_column(Game& g) {
   two.depth = depth::kTopBar;
   widen_touch_area(two, kThumb, kThumb, cx - 250 * r);
 
-  // 3. The music toggle, operated once: the music stops and it shows silenced.
+  // The music toggle, operated once: the music stops and it shows silenced.
   auto& music = e.create<MusicToggle>(cx - 200 * r, top + 0.74 * h, g);
   music.xscale = music.yscale = 0.9 * r;
   music.depth = depth::kTopBar;
@@ -176,10 +176,10 @@ void build_menu_screen(Game& g) {
   g.engine.set_background(eng::bgr(250, 244, 228));
   // The visible area, 1080 x visible_height, aligned to the top of the design space.
   g.engine.set_view(s.display.w, s.display.visible_height);
-  // 1. The chosen tile count back in force, and no panel up.
+  // The chosen tile count back in force, and no panel up.
   s.position.tiles_left = s.settings.tl_set;
   s.match.panel_up = 0;
-  // 2. The left column by the visible height; the layout height for the right
+  // The left column by the visible height; the layout height for the right
   //    column and every later panel.
   build_left_column(g);
   s.display.layout_height = 0.97 * s.display.visible_height;

@@ -2,7 +2,7 @@
 
 Display make_display_profile(int display_width, int display_height) {
   Display d;
-  // 2. the wide profile is the default.
+  // The wide profile is the default.
   d.w = 1080;
   d.h = 1920;
   d.Voffset = 0.085 * d.h;
@@ -10,7 +10,7 @@ Display make_display_profile(int display_width, int display_height) {
   d.rules_text_size = 0.75;
   const double aspect = display_width > 0 ? static_cast<double>(display_height) / display_width : 1.0;
 
-  // 3. mid, then tablet (the tablet test overwrites what the mid test set).
+  // Mid, then tablet (the tablet test overwrites what the mid test set).
   if (aspect <= 1.55) {
     d.is_tablet = 0;
     d.text_scale = 0.6; d.medal_text_scale = 0.65; d.Voffset = 0.075 * d.h; d.points_line_y = 1580;
@@ -28,7 +28,7 @@ Display make_display_profile(int display_width, int display_height) {
     d.rules_wrap = 1.7; d.medal_line_gap = 240; d.medal_message_step = 0.04;
   }
 
-  // 4. visible height and centres.
+  // visible height and centres.
   d.visible_height = 1080 * aspect;
   d.layout_height = d.visible_height;
   d.old_Hoffset = 0;
@@ -36,7 +36,7 @@ Display make_display_profile(int display_width, int display_height) {
   d.left_center = 0.1 * d.w;
   d.right_center = 0.9 * d.w;
 
-  // 6-7. board edges: the board always spans the full width, 1080 units high.
+  // board edges: the board always spans the full width, 1080 units high.
   d.topedge = d.Voffset;
   d.bottomedge = d.Voffset + 1080;
   return d;

@@ -257,7 +257,7 @@ bool saved_match_present(GameState& s) {
 
 bool save_match(GameState& s) {
   std::vector<StoreChange> changes;
-  // 2. the match's values.
+  // the match's values.
   changes.push_back(number_change(kSaved, "score", s.position.score));
   changes.push_back(number_change(kSaved, "comp_score", s.position.comp_score));
   changes.push_back(number_change(kSaved, "tiles_left", s.position.tiles_left));
@@ -266,7 +266,7 @@ bool save_match(GameState& s) {
   changes.push_back(number_change(kSaved, "defense", s.match.defense));
   changes.push_back(number_change(kSaved, "difficulty", s.match.difficulty));
   changes.push_back(number_change(kSaved, "ns", s.position.board.ns));
-  // 3. every cell, column by column: its letter, then its owner code.
+  // every cell, column by column: its letter, then its owner code.
   const Board& b = s.position.board;
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {

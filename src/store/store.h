@@ -64,28 +64,28 @@ extern const std::array<FlagKey, 9> kFlagKeys;
 // The section of the high-score list of a tile count (20, 25, 30, 35).
 const char* high_score_section(int tiles);
 
-// 1. Start-up: the four lists (keys "0" to "4", sorted highest first), then in a
+// Start-up: the four lists (keys "0" to "4", sorted highest first), then in a
 //    second access the nine medal flags.
 void load_records(GameState& s);
-// 2. A victory: the player's score joins the list of settings.tl_set, which is
+// A victory: the player's score joins the list of settings.tl_set, which is
 //    sorted highest first; its first five entries are written.
 void record_victory(GameState& s);
-// 3. A medal flag (&Records::hold_medal_20 ...) becomes 1, in memory and in the file.
+// A medal flag (&Records::hold_medal_20 ...) becomes 1, in memory and in the file.
 void earn_flag(GameState& s, int Records::*flag);
-// 4. The four lists become five 0s each, in memory and in the file.
+// The four lists become five 0s each, in memory and in the file.
 void clear_scores(GameState& s);
-// 5. The nine flags become 0, in memory and in the file.
+// The nine flags become 0, in memory and in the file.
 void clear_achievements(GameState& s);
-// 6. Match set-up: `tips` of section `section` into match.hints_seen.
+// Match set-up: `tips` of section `section` into match.hints_seen.
 void read_tips_flag(GameState& s);
-// 7. The first hint has been passed: `tips` = 1.
+// The first hint has been passed: `tips` = 1.
 void mark_tips_seen(GameState& s);
-// 8. Whether a match has been saved (`tiles_left` in `saved` reads other than
+// Whether a match has been saved (`tiles_left` in `saved` reads other than
 //    200) and the slot holds a position the game could have written
 //    (store/saved_slot.h); a slot that does not counts as none. Only reads.
 bool saved_match_present(GameState& s);
 
-// 9. The saved match. Saving writes section `saved` (score, comp_score,
+// The saved match. Saving writes section `saved` (score, comp_score,
 //    tiles_left, front_letter, back_letter, defense, difficulty, ns) and, for
 //    every cell, its letter under section c / key r and its owner code under
 //    section c + 30 / key r + 30. Returns whether the file was really written.

@@ -188,10 +188,10 @@ bool write_store_text(const std::string& path, std::string_view content, StoreFs
   if (path.empty() || content.size() > io.size_bound) return false;
   const fs::path target = io.resolve(path);
   const fs::path folder = target.parent_path();
-  // 1. The folder of the private storage may not exist yet on a fresh install.
+  // The folder of the private storage may not exist yet on a fresh install.
   if (make_folder && !folder.empty()) io.make_folder(folder);
 
-  // 2. The new content goes to a temporary file beside the store, flushed to disk.
+  // The new content goes to a temporary file beside the store, flushed to disk.
   fs::path temp;
   const int fd = io.open_temp(target, temp);
   if (fd < 0) return false;
@@ -202,7 +202,7 @@ bool write_store_text(const std::string& path, std::string_view content, StoreFs
     return false;
   }
 
-  // 3. The rename replaces the old file in one step: readers see the old or the new file, never a mix.
+  // The rename replaces the old file in one step: readers see the old or the new file, never a mix.
   if (!io.rename(temp, target)) {
     io.remove(temp);
     return false;

@@ -32,18 +32,18 @@ void LandedTile::on_create() {
   depth = depth::kLandedTile;
   xscale = yscale = s.position.board.squaresize / 600;
 
-  // 1. One tile fewer to place.
+  // One tile fewer to place.
   s.position.tiles_left -= 1;
-  // 2. Both sides' records of their last move are emptied, with the computer's working values.
+  // Both sides' records of their last move are emptied, with the computer's working values.
   s.player.reset();
   s.computer.reset();
   s.ai.clear_for_next_move();
-  // 3. Fresh word lists for both sides.
+  // Fresh word lists for both sides.
   replace_word_lists(g_);
-  // 4. The next celebrations start from white sparks.
+  // The next celebrations start from white sparks.
   g_.refs.pcolor = eng::kWhite;
   g_.refs.ccolor = eng::kWhite;
-  // 5. The computer rates the board afresh.
+  // The computer rates the board afresh.
   s.scratch.clear_grids();
 }
 
@@ -55,12 +55,12 @@ void LandedLetter::on_create() {
   depth = depth::kLandedLetter;
   xscale = yscale = s.position.board.squaresize / 600;
 
-  // 1. The computer's move follows in three frames; no tile can be placed meanwhile.
+  // The computer's move follows in three frames; no tile can be placed meanwhile.
   s.match.computer_thinking = 1;
   set_timer(kFollowUpTimer, kFollowUpFrames);
-  // 2. The tile is put down.
+  // The tile is put down.
   engine().play_sound("Tileput", s.settings.vol);
-  // 3. The letter that showed when the tile left the hand.
+  // The letter that showed when the tile left the hand.
   char letter = s.position.deck.currentletter;
   int shown = s.position.deck.showframe;
   if (s.match.flying == 1) {
@@ -69,7 +69,7 @@ void LandedLetter::on_create() {
   }
   s.match.flying = 0;
   frame = shown;
-  // 4. Into the board, in upper case, as the player's.
+  // Into the board, in upper case, as the player's.
   place_player_tile(s.position.board, c_, r_,
                     static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
 }

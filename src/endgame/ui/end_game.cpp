@@ -8,9 +8,9 @@
 #include "screen/game.h"
 
 void End_Game(Game& g) {
-  // 1. Every call: the sparks of the latest trail of each length vanish; the trails go on.
+  // Every call: the sparks of the latest trail of each length vanish; the trails go on.
   stop_trail_effects(g);
-  // 2.-9. The rules; nothing more when the match had already ended.
+  // The rules; nothing more when the match had already ended.
   const EndResult result = End_Game_rules(g.state);
   if (!result.ran) return;
 

@@ -162,12 +162,12 @@ void PlayAgainButton::draw() {
 
 void PlayAgainButton::on_release() {
   if (!touch_.released()) return;
-  // 1. The clear-effects flag, as undo raises it.
+  // The clear-effects flag, as undo raises it.
   raise_clear_effects(g_);
-  // 2. The celebrations of both sides and the victory.
+  // The celebrations of both sides and the victory.
   remove_trails(g_);
   remove_victory(g_);
-  // 3. A new match with the current settings.
+  // A new match with the current settings.
   g_.state.match.load_game = 0;
   g_.engine.goto_screen(kGameScreen);
 }

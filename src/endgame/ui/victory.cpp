@@ -44,27 +44,27 @@ class VictorySpiral : public eng::Element {
   }
 
   void on_create() override {
-    // 1. The victory picture follows two seconds after the spiral's start.
+    // The victory picture follows two seconds after the spiral's start.
     set_timer(0, 2 * kFramesPerSecond);
-    // 2. The fanfare.
+    // The fanfare.
     if (g_.state.settings.vol == 1) g_.engine.play_sound("victor", 0.7);
-    // 3. A new effect, in front of every other effect.
+    // A new effect, in front of every other effect.
     g_.refs.victory = g_.engine.create_particle_system(depth::kVictory);
-    // 4. The spiral starts at angle 1 and radius 30 (members' defaults).
+    // The spiral starts at angle 1 and radius 30 (members' defaults).
   }
 
   void step() override {
     const Display& d = g_.state.display;
-    // 1. Sparks at the current position.
+    // Sparks at the current position.
     if (g_.engine.particle_system_exists(g_.refs.victory))
       g_.engine.burst(g_.refs.victory, spark_, x, y, kSparksPerFrame);
-    // 2. Out along the spiral around the centre of the design space (y grows downward).
+    // Out along the spiral around the centre of the design space (y grows downward).
     x = d.w / 2 + radius_ * std::cos(angle_);
     y = d.h / 2 + radius_ * std::sin(angle_);
-    // 3.
+    // 
     angle_ += 0.05;
     radius_ += 5;
-    // 4. Past 1000 (the 195th update) the spiral ends; its sparks are cleared later.
+    // Past 1000 (the 195th update) the spiral ends; its sparks are cleared later.
     if (radius_ > 1000) {
       g_.engine.create<VictoryTimer>(0, 0, g_);
       destroy();

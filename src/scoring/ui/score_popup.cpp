@@ -17,10 +17,10 @@ ScorePopup::ScorePopup(Game& g, PopupLook look) : g_(g), look_(std::move(look)),
 
 void ScorePopup::on_create() {
   eng::Engine& e = engine();
-  // 1. A score sound, chosen at random.
+  // A score sound, chosen at random.
   const double vol = g_.state.settings.vol;
   if (vol != 0 && !look_.sounds.empty()) e.play_sound(g_.state.rng.choose(look_.sounds), vol);
-  // 2. An effect of its own, releasing the one picture.
+  // An effect of its own, releasing the one picture.
   system_ = e.create_particle_system(look_.depth);
   e.burst(system_, look_.particle, x, y, 1);
 }

@@ -14,19 +14,19 @@ WordTrail::WordTrail(Game& g, int length, long chain) : g_(g), chain_(chain), le
 
 void WordTrail::on_create() {
   eng::Engine& e = engine();
-  // 1. An effect of its own, remembered as this length's most recent trail.
+  // An effect of its own, remembered as this length's most recent trail.
   depth = celebration_depth(words_celebrated());
   system_ = e.create_particle_system(depth);
   effect_slot() = system_;
   emitter_ = e.create_emitter(system_);
-  // 2. The colour pair of this word, then 3. its sparks.
+  // The colour pair of this word, then 3. its sparks.
   swap_colours();
   spark_ = brief(make_spark(), kLongestSparkLife);
 }
 
 void WordTrail::step() {
   ++updates_;
-  // 1. The clear-effects flag ends the celebration here.
+  // The clear-effects flag ends the celebration here.
   if (watch_.raised(g_)) {
     leave();
     return;
@@ -40,14 +40,14 @@ void WordTrail::step() {
   }
   const WordPositions& words = record().positions[static_cast<std::size_t>(length_)];
   const int k = counter();
-  // 2. No (further) word of this length: on to the next length.
+  // No (further) word of this length: on to the next length.
   if (words.start_x(k) == 0) {
     next_length();
     leave();
     return;
   }
   const double ex = words.end_x(k), ey = words.end_y(k);
-  // 3. On the way: sparks at the current position, then a step towards the end.
+  // On the way: sparks at the current position, then a step towards the end.
   if (std::fabs(x - ex) >= kArriveX || std::fabs(y - ey) >= kArriveY) {
     eng::Engine& e = engine();
     if (e.particle_system_exists(system_)) {
@@ -58,7 +58,7 @@ void WordTrail::step() {
     move_towards(ex, ey, kSpeed);
     return;
   }
-  // 4. Arrived: the score pops up, and the next word of this length follows, or the next length.
+  // Arrived: the score pops up, and the next word of this length follows, or the next length.
   leave();
   pop_up(ex, ey);
   const int next = ++counter();

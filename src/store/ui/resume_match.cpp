@@ -33,13 +33,13 @@ void resume_saved_match(Game& g) {
   GameState& s = g.state;
   Match& m = s.match;
   Board& b = s.position.board;
-  // 1. No greeting: this is not a fresh match.
+  // No greeting: this is not a fresh match.
   for (Greeting* greeting : g.engine.all<Greeting>()) greeting->destroy();
-  // 2.-3. The scores, tiles left, level, strategy, every cell and the tile in hand.
+  // The scores, tiles left, level, strategy, every cell and the tile in hand.
   load_saved_match(s);
-  // 4. The computer's scratch board follows the board.
+  // The computer's scratch board follows the board.
   b.comp_check_board = b.board;
-  // 5. The owned cells show their tiles; other codes show nothing.
+  // The owned cells show their tiles; other codes show nothing.
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
       const int owner = b.owners.at(c, r);
@@ -48,20 +48,20 @@ void resume_saved_match(Game& g) {
                                    owner == kOwnerComputer, b.board.at(c, r));
     }
   }
-  // 6.-8. The tile in hand as saved, remembered for an undo back to turn 1.
+  // The tile in hand as saved, remembered for an undo back to turn 1.
   m.reloaded = 1;
   m.reload_frontletter = s.position.deck.frontletter;
   m.reload_backletter = s.position.deck.backletter;
   s.position.deck.currentletter = s.position.deck.frontletter;
   s.position.deck.showframe = letter_frame(s.position.deck.currentletter);
-  // 9.-10. Turn 1: the tile in hand and the snapshot undo returns to.
+  // Turn 1: the tile in hand and the snapshot undo returns to.
   s.position.deck.turn_number = 1;
   create_tile_in_hand(g);
   save_if_waiting(g);
   take_turn_snapshot(s.position, s.snapshots);
-  // 11. The word maps of the saved level.
+  // The word maps of the saved level.
   select_tables(s.lexicon, m.difficulty, s.tables);
-  // 12. Done; the player has the turn.
+  // Done; the player has the turn.
   m.load_game = 0;
 }
 
