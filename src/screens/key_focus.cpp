@@ -19,7 +19,7 @@ namespace {
 // one too, since a tap closes it.
 bool is_control(eng::Element& e) {
   return e.kind == "menu button" || e.kind == "menu check box" || e.kind == "music toggle" ||
-         e.kind == "sound toggle" || e.kind == "button" || e.kind == "play again button" ||
+         e.kind == "sound toggle" || e.kind == "button" || e.kind == "play again button" || e.kind == "review button" ||
          dynamic_cast<OverlayButton*>(&e) != nullptr || dynamic_cast<Notice*>(&e) != nullptr;
 }
 
@@ -45,7 +45,7 @@ bool is_arrow(eng::Key k) {
 
 KeyFocus::KeyFocus(Game& g, BoardCursor* board) : g_(g), board_(board), on_board_(board != nullptr) {
   kind = "key focus";
-  depth = overlay_depth::kRules - 10;  // over every control, a panel's or a dialog's too
+  depth = depth::kMedalText - 60;  // over every control, a panel's, a dialog's or the review's too
 }
 
 std::vector<KeyFocus::Stop> KeyFocus::stops() const {
@@ -122,6 +122,10 @@ void KeyFocus::on_key(eng::Key k) {
   int at = focused_index(all);
   const bool with_board = all[0].board();
   const bool modal = !g_.engine.all<Overlay>().empty();
+  // An overlay that turns its pages with Left and Right keeps those keys for itself.
+  bool arrows_taken = false;
+  for (const Overlay* o : g_.engine.all<Overlay>()) arrows_taken = arrows_taken || o->pages_with_arrows();
+  if (arrows_taken && (k == eng::Key::Left || k == eng::Key::Right)) return;
   if (with_board && at < 0) {
     focus(all[0]);  // the focused control went (a closed dialog, Play Again after an undo): back to the board
     at = 0;

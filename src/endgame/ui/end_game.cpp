@@ -3,6 +3,7 @@
 #include "endgame/match_end.h"
 #include "endgame/ui/end_message.h"
 #include "endgame/ui/medal_flight.h"
+#include "endgame/ui/review_screen.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
 #include "startup/ui/game.h"
@@ -21,5 +22,6 @@ void End_Game(Game& g) {
   }
   g.engine.create<EndMessage>(d.w / 2, end_message_y(g, result.victory), g);
   g.engine.create<PlayAgainButton>(d.w / 2, play_again_y(g, result.victory), g);
+  g.engine.create<ReviewButton>(review_button_x(g), play_again_y(g, result.victory), g);
   start_medal_timers(g, result.hold);
 }

@@ -12,6 +12,7 @@
 #include "scoring/ui/score_panel.h"
 #include "screens/first_play_hints.h"
 #include "screens/leave_dialog.h"
+#include "screens/overlay.h"
 #include "screens/rules_panel.h"
 #include "scoring/ui/word_list.h"
 #include "startup/match_reset.h"
@@ -31,7 +32,12 @@ class GameBackKey : public eng::Element {
     kind = "game back key";
     visible = false;
   }
-  void on_back_key() override { engine().goto_screen(kMenuScreen); }
+  void on_back_key() override {
+    // An overlay that answers the back key itself (the review) takes it instead.
+    for (const Overlay* o : engine().all<Overlay>())
+      if (o->answers_back_key()) return;
+    engine().goto_screen(kMenuScreen);
+  }
 };
 
 // The light, warm background of the game screen.

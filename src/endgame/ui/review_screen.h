@@ -1,0 +1,93 @@
+#pragma once
+// The review of a finished match, over the whole game screen: a summary page
+// first, then one page per turn of the player. Next and Previous, the Left and
+// Right keys and a horizontal swipe turn the pages; the back key or Close goes
+// back to the end of the match as it was. While it is up, nothing behind it
+// takes a touch.
+#include <vector>
+
+#include "board/grid.h"
+#include "endgame/review.h"
+#include "endgame/ui/clear_effects.h"
+#include "screens/overlay.h"
+
+class OverlayButton;
+
+// In front of the victory and medal effects, which go on behind it.
+namespace overlay_depth {
+inline constexpr int kReview = depth::kMedalText - 40;
+}
+
+class ReviewScreen : public Overlay {
+ public:
+  explicit ReviewScreen(Game& g);
+  void on_create() override;  // computes every page, then shows the summary
+  void draw() override;
+  void on_press() override;
+  void on_release() override;
+  void on_release_anywhere() override { pressed_ = false; }
+  void on_key(eng::Key k) override;
+  void on_back_key() override { leave(); }
+  bool pages_with_arrows() const override { return true; }
+  bool answers_back_key() const override { return true; }
+
+  const MatchReview& review() const { return review_; }
+  int page() const { return page_; }  // 0 the summary, k the k-th turn
+  int pages() const { return static_cast<int>(review_.turns.size()) + 1; }
+  // The position the page shows: the start of its turn, or for the summary the end of the match.
+  const Grid<char>& page_board() const;
+  void show_page(int page);  // clamped to the pages there are
+  // Back to the end of the match: what lay behind takes touches again.
+  void leave();
+
+  // Texts of the summary.
+  std::string scores_text() const;
+  std::string scored_text() const;
+  std::string best_moves_text() const;
+  std::string miss_text() const;
+
+ private:
+  void mute_what_lies_behind();
+  void create_buttons();
+  void update_buttons();
+  void draw_summary();
+  void draw_turn(const ReviewTurn& t);
+  void draw_board(const Grid<char>& letters, double left, double top, double size, const ReviewTurn* t);
+  void draw_tile(char letter, double cx, double cy, double size, double alpha);
+
+  MatchReview review_;
+  Grid<char> final_board_;
+  double final_score_ = 0, final_comp_score_ = 0;
+  int page_ = 0;
+  bool pressed_ = false;
+  double press_x_ = 0, press_y_ = 0;
+  std::vector<long> muted_;  // the elements behind that took touches when it opened
+  OverlayButton* previous_ = nullptr;
+  OverlayButton* next_ = nullptr;
+  OverlayButton* miss_ = nullptr;
+};
+
+// Opens the review of the match that has ended (one at a time).
+void show_review(Game& g);
+
+// "Review" beside Play Again at the end of a match; it goes with the end's
+// other texts and buttons when the clear-effects flag rises (undo, Play Again).
+class ReviewButton : public eng::Element {
+ public:
+  static constexpr const char* kLabel = "Review";
+  explicit ReviewButton(Game& g);
+  void on_create() override;
+  void step() override;
+  void draw() override;
+  void on_press() override { touch_.pressed(); }
+  void on_release() override;
+  void on_release_anywhere() override { touch_.released_anywhere(); }
+
+ private:
+  Game& g_;
+  ClearEffectsWatch watch_;
+  TouchTracker touch_;
+};
+
+// Where Review stands: to the right of Play Again, on its row.
+double review_button_x(const Game& g);
