@@ -1,0 +1,312 @@
+// The review of a finished match: the best placement worked out by hand on a
+// small board, then whole matches played through input, the review opened by
+// its button and paged by key, tap and swipe, read through the state dump,
+// and the way back to the end of the match.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/dump.h"
+#include "endgame/review.h"
+#include "endgame/ui/review_screen.h"
+#include "screens/menu_controls.h"
+#include "turn_play.h"
+
+using namespace turn_play;
+using nlohmann::json;
+
+namespace {
+
+// C and A of the player on the top row, the computer's o below the C.
+Grid<char> small_board() {
+  Grid<char> g(5, 5, kEmptyCell);
+  g(0, 0) = 'C';
+  g(1, 0) = 'A';
+  g(0, 1) = 'o';
+  return g;
+}
+
+TEST(ReviewBestMove, IsWorkedOutOverEveryCellAndBothFacesByThePlayersCheck) {
+  GameFixture f;  // its lexicon: at, to, cat, tac, ...
+  // T right of C A reads CAT forward and TAC backward (3 + 3), and with
+  // two-letter words AT (1); X makes nothing anywhere.
+  const struct {
+    bool two_letter;
+    int points;
+    std::vector<std::string> words;
+  } cases[] = {{true, 7, {"CAT", "TAC", "AT"}}, {false, 6, {"CAT", "TAC"}}};
+  for (const auto& k : cases) {
+    const ReviewPlacement best = best_player_placement(small_board(), 'X', 't', f.state.lexicon, k.two_letter);
+    EXPECT_EQ(best.x, 2);
+    EXPECT_EQ(best.y, 0);
+    EXPECT_EQ(best.letter, 'T');
+    EXPECT_EQ(best.points, k.points);
+    EXPECT_EQ(best.words, k.words);
+  }
+  // The computer's o breaks the column: T under it scores nothing.
+  Grid<char> g = small_board();
+  EXPECT_EQ(score_player_placement(g, 0, 2, 'T', f.state.lexicon, true).points, 0);
+  EXPECT_EQ(g, small_board());  // given back as it was
+
+  // A turn that played X elsewhere missed all seven points.
+  Grid<char> after = small_board();
+  after(3, 3) = 'X';
+  after(4, 4) = 'd';
+  const MatchReview r = review_turns({{small_board(), {}, 'X', 'T'}, {after, {}, 0, 0}}, f.state.lexicon, true);
+  ASSERT_EQ(r.turns.size(), 1u);
+  EXPECT_EQ(r.turns[0].played.x, 3);
+  EXPECT_EQ(r.turns[0].played.letter, 'X');
+  EXPECT_EQ(r.turns[0].best.points, 7);
+  EXPECT_EQ(r.scored, 0);
+  EXPECT_EQ(r.possible, 7);
+  EXPECT_EQ(r.best_moves, 0);
+  EXPECT_EQ(r.biggest_miss, 0);
+}
+
+TEST(ReviewBestMove, EqualsThePlayedMoveWhenThatScoredAsMuch) {
+  GameFixture f;
+  Grid<char> after = small_board();
+  after(2, 0) = 'T';  // the best cell itself
+  const MatchReview r = review_turns({{small_board(), {}, 'T', 'X'}, {after, {}, 0, 0}}, f.state.lexicon, true);
+  ASSERT_EQ(r.turns.size(), 1u);
+  EXPECT_TRUE(r.turns[0].best_found());
+  EXPECT_EQ(r.turns[0].played.points, 7);
+  EXPECT_EQ(r.best_moves, 1);
+  EXPECT_EQ(r.biggest_miss, -1);
+}
+
+void key(GameFixture& f, eng::Key k) {
+  f.engine.push_input({eng::InputKind::KeyPress, 0, 0, k});
+  f.frames(1);
+}
+
+eng::Element* element_of_kind(GameFixture& f, const std::string& kind) {
+  for (eng::Element* e : f.engine.elements())
+    if (e->kind == kind) return e;
+  return nullptr;
+}
+
+bool tap_kind(GameFixture& f, const std::string& kind) {
+  eng::Element* e = element_of_kind(f, kind);
+  if (!e) return false;
+  f.tap(e->x, e->y);
+  return true;
+}
+
+// Plays every turn until the match is over: on odd turns the placement that
+// scores most (turning the tile over for its back face), on even turns the
+// first empty cell.
+bool play_to_the_end(GameFixture& f) {
+  for (int turns = 0; turns < 60 && f.state.match.already_ended == 0; ++turns) {
+    const int turn = f.state.deck.deckcount;
+    auto [c, r] = first_empty(f);
+    if (turn % 2 == 1) {
+      const Deck& d = f.state.deck;
+      const ReviewPlacement best = best_player_placement(f.state.board.board, d.frontletter, d.backletter,
+                                                         f.state.lexicon, f.state.settings.score_2_letter_words == 1);
+      c = best.x;
+      r = best.y;
+      if (best.letter != d.currentletter) {
+        if (!wait_until(f, [&] { return can_tap(f); })) return false;
+        f.tap(home_x(f), home_y(f));
+        if (!wait_until(f, [&] { return d.currentletter == best.letter && f.state.match.flipping == 0; }, 120))
+          return false;
+      }
+    }
+    if (!tap_cell_when_open(f, c, r)) return false;
+    if (!wait_until(f, [&] { return f.state.deck.deckcount > turn || f.state.match.already_ended == 1; }, 300))
+      return false;
+  }
+  f.frames(60);
+  return f.state.match.already_ended == 1;
+}
+
+json review_dump(GameFixture& f) {
+  const json d = dump_state(f.game);
+  return d.contains("review") ? d["review"] : json();
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Words enough that most turns offer points: every two letters with a vowel,
+// and a few longer words.
+std::vector<std::string> many_words() {
+  std::vector<std::string> words{"cat", "tac", "ate", "eat", "tea", "sea", "ten", "net", "rate", "tear"};
+  for (char v : std::string("aeiou"))
+    for (char x = 'a'; x <= 'z'; ++x) {
+      words.push_back(std::string{v, x});
+      if (std::string("aeiou").find(x) == std::string::npos) words.push_back(std::string{x, v});
+    }
+  return words;
+}
+
+class ReviewOfAMatch : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReviewOfAMatch, OpensFromTheEndPagesByKeyTapAndSwipeAndGoesBackAsItWas) {
+  FixtureOptions o;
+  o.ns = GetParam();
+  o.seed = 7;
+  o.words = many_words();
+  GameFixture f(o);
+  f.state.settings.score_2_letter_words = 1;
+  f.state.settings.tl_set = 20;
+  f.new_match();
+  ASSERT_TRUE(tile_ready(f));
+  ASSERT_TRUE(play_to_the_end(f));
+  EXPECT_EQ(review_dump(f), json());  // not open yet
+  const std::string store_before = file_text(f.state.store_path);
+
+  ASSERT_TRUE(tap_kind(f, "review button"));
+  json r = review_dump(f);
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["page"], 0);
+  const json turns = r["turns"];
+  // Every turn of the match, in order; the summary's sums are the turns' sums.
+  ASSERT_EQ(static_cast<int>(turns.size()), f.state.deck.deckcount - 1);
+  int played = 0, best = 0;
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    const json& t = turns[i];
+    EXPECT_EQ(t["turn"], static_cast<int>(i) + 1);
+    played += t["played"]["points"].get<int>();
+    best += t["best"]["points"].get<int>();
+    EXPECT_GE(t["best"]["points"].get<int>(), t["played"]["points"].get<int>());
+    // The played letter is one of the two faces dealt.
+    EXPECT_TRUE(t["played"]["letter"] == t["faces"][0] || t["played"]["letter"] == t["faces"][1]);
+  }
+  EXPECT_EQ(played, static_cast<int>(f.state.match.score));
+  EXPECT_GT(played, 0);
+  EXPECT_GT(best, played);
+  // Every odd turn was played at its best placement.
+  EXPECT_GE(f.engine.first<ReviewScreen>()->review().best_moves, static_cast<int>(turns.size() + 1) / 2);
+  EXPECT_EQ(r["scored"], played);
+  EXPECT_EQ(r["possible"], best);
+  EXPECT_EQ(r["board"], dump_state(f.game)["board"]);  // the summary shows the end
+  const ReviewScreen* screen = f.engine.first<ReviewScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(f.drawn(screen->scored_text()));
+  EXPECT_TRUE(f.drawn(screen->best_moves_text()));
+
+  // Right and Left keys; a page shows the board its turn started from.
+  key(f, eng::Key::Right);
+  r = review_dump(f);
+  EXPECT_EQ(r["page"], 1);
+  Grid<char> start = f.state.snapshots.gs_board[1];
+  EXPECT_EQ(start, screen->page_board());
+  key(f, eng::Key::Right);
+  EXPECT_EQ(review_dump(f)["page"], 2);
+  key(f, eng::Key::Left);
+  EXPECT_EQ(review_dump(f)["page"], 1);
+  // A swipe to the left turns on, one to the right back; Next and Previous by tap.
+  f.press(850, 900);
+  f.frames(1);
+  f.move(300, 900);
+  f.frames(1);
+  f.release(300, 900);
+  f.frames(1);
+  EXPECT_EQ(review_dump(f)["page"], 2);
+  ASSERT_TRUE(tap_kind(f, "review button Previous"));
+  EXPECT_EQ(review_dump(f)["page"], 1);
+  ASSERT_TRUE(tap_kind(f, "review button Next"));
+  EXPECT_EQ(review_dump(f)["page"], 2);
+  // The page's texts say what was played and what was best.
+  const json& t2 = turns[1];
+  if (t2["best"]["points"] == t2["played"]["points"]) {
+    EXPECT_TRUE(f.drawn("Best move!"));
+  }
+
+  // The biggest miss on the summary takes to its turn.
+  for (int i = 0; i < 3; ++i) key(f, eng::Key::Left);
+  EXPECT_EQ(review_dump(f)["page"], 0);
+  if (screen->review().biggest_miss >= 0) {
+    ASSERT_TRUE(tap_kind(f, "review biggest miss"));
+    EXPECT_EQ(review_dump(f)["page"], screen->review().biggest_miss + 1);
+  }
+
+  // A tap where Undo stands behind the review does nothing to the match.
+  const int deckcount = f.state.deck.deckcount;
+  f.tap(top_bar_button(f.game, "Undo")->x, top_bar_button(f.game, "Undo")->y);
+  f.frames(10);
+  EXPECT_EQ(f.state.deck.deckcount, deckcount);
+  EXPECT_EQ(f.state.match.already_ended, 1);
+
+  // The back key: the end of the match as it was, the store untouched.
+  f.push(eng::InputKind::BackKey);
+  f.frames(1);
+  EXPECT_EQ(f.engine.first<ReviewScreen>(), nullptr);
+  EXPECT_EQ(f.engine.screen(), kGameScreen);
+  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_NE(element_of_kind(f, "review button"), nullptr);
+  EXPECT_EQ(file_text(f.state.store_path), store_before);
+  // It opens again, and Close leaves it too.
+  ASSERT_TRUE(tap_kind(f, "review button"));
+  ASSERT_TRUE(tap_kind(f, "review button Close"));
+  EXPECT_EQ(f.engine.first<ReviewScreen>(), nullptr);
+  // Play Again works: a new match.
+  ASSERT_TRUE(tap_kind(f, "play again button"));
+  f.frames(2);
+  EXPECT_EQ(f.state.match.already_ended, 0);
+  EXPECT_TRUE(tile_ready(f));
+  EXPECT_EQ(element_of_kind(f, "review button"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ReviewOfAMatch, ::testing::Values(5, 9));
+
+TEST(ReviewButton, GoesWithAnUndoThatReopensTheMatchAndTheReviewLeavesOutTurnsTakenBack) {
+  FixtureOptions o;
+  o.ns = 5;
+  GameFixture f(o);
+  f.new_match();
+  ASSERT_TRUE(tile_ready(f));
+  ASSERT_TRUE(play_to_the_end(f));
+  ASSERT_NE(element_of_kind(f, "review button"), nullptr);
+  const int turns = f.state.deck.deckcount - 1;
+  press_button(f, "Undo");
+  f.frames(10);
+  EXPECT_EQ(f.state.match.already_ended, 0);
+  EXPECT_EQ(element_of_kind(f, "review button"), nullptr);
+  // Played to its end again: the review has as many turns as before, the last one replayed.
+  ASSERT_TRUE(play_to_the_end(f));
+  ASSERT_TRUE(tap_kind(f, "review button"));
+  EXPECT_EQ(static_cast<int>(review_dump(f)["turns"].size()), turns);
+}
+
+TEST(ReviewOfAResumedMatch, StartsAtTheTurnTheMatchWasResumed) {
+  FixtureOptions o;
+  o.ns = 5;
+  o.words = many_words();
+  GameFixture f(o);
+  f.state.settings.score_2_letter_words = 1;
+  f.new_match();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(play_turn(f));
+  f.state.match.score = 14;  // a score the match brings along
+  press_button(f, "Save");
+  f.frames(2);
+  f.push(eng::InputKind::BackKey);
+  f.frames(2);
+  ASSERT_EQ(f.engine.screen(), kMenuScreen);
+  for (MenuButton* b : f.engine.all<MenuButton>())
+    if (b->label() == "Load Game") f.tap(b->x, b->y);
+  f.frames(5);
+  ASSERT_EQ(f.state.match.reloaded, 1);
+  ASSERT_TRUE(tile_ready(f));
+  const char front = f.state.deck.frontletter, back = f.state.deck.backletter;
+  const Grid<char> resumed = f.state.board.board;
+  ASSERT_TRUE(play_to_the_end(f));
+  ASSERT_TRUE(tap_kind(f, "review button"));
+  const json r = review_dump(f);
+  ASSERT_EQ(static_cast<int>(r["turns"].size()), f.state.deck.deckcount - 1);
+  // Its first turn is the tile that was in hand on the position that was saved.
+  EXPECT_EQ(r["turns"][0]["faces"], json({std::string(1, front), std::string(1, back)}));
+  EXPECT_EQ(f.engine.first<ReviewScreen>()->review().turns[0].board, resumed);
+  // The turns reviewed add up to what was scored since.
+  EXPECT_EQ(r["scored"].get<int>(), static_cast<int>(f.state.match.score) - 14);
+}
+
+}  // namespace
