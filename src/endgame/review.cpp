@@ -28,8 +28,10 @@ struct CheckPlace {
 // The points of the tile at (c, r), which is already on `letters`; the words
 // stay in place.record.
 int check_points(CheckPlace& place, const Grid<char>& letters, int c, int r, const Lexicon& lex, bool two_letter) {
-  if (place.record.scorewordcounter > 0) place.record.reset();  // emptied only when something was written
+  // Counts back to 0: the words and positions of the last check are written over, not freed.
   place.record.playscore = 0;
+  place.record.scorewordcounter = 0;
+  place.record.lettercount.fill(0);
   walk_windows(c, r, two_letter, [&](const Window& w) {
     score_window_words(letters, Side::Player, w.cells.data(), w.length, lex, place.geometry, place.display,
                        WordTarget{place.record, place.total});
@@ -42,6 +44,19 @@ std::vector<std::string> words_of(const MoveRecord& m) {
 }
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// Every window of two or more cells through (c, r) holds one of its eight
+// neighbours, so a tile with no tile of the player beside it completes nothing.
+bool beside_a_player_tile(const Grid<char>& letters, int c, int r) {
+  for (int dc = -1; dc <= 1; ++dc)
+    for (int dr = -1; dr <= 1; ++dr) {
+      if ((dc != 0 || dr != 0) && letters.contains(c + dc, r + dr)) {
+        const char n = letters(c + dc, r + dr);
+        if (n >= 'A' && n <= 'Z') return true;
+      }
+    }
+  return false;
+}
 
 }  // namespace
 
@@ -69,16 +84,20 @@ ReviewPlacement best_player_placement(const Grid<char>& letters, char front, cha
   for (int r = 0; r < work.rows(); ++r) {
     for (int c = 0; c < work.columns(); ++c) {
       if (work(c, r) != kEmptyCell) continue;
+      const bool can_score = beside_a_player_tile(work, c, r);
       for (char face : faces) {
-        work(c, r) = face;
-        const int points = check_points(place, work, c, r, lex, two_letter);
-        work(c, r) = kEmptyCell;
+        int points = 0;
+        if (can_score) {
+          work(c, r) = face;
+          points = check_points(place, work, c, r, lex, two_letter);
+          work(c, r) = kEmptyCell;
+        }
         if (best.placed() && points <= best.points) continue;
         best.x = c;
         best.y = r;
         best.letter = face;
         best.points = points;
-        best.words = words_of(place.record);
+        best.words = can_score ? words_of(place.record) : std::vector<std::string>{};
       }
     }
   }
