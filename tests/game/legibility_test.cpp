@@ -251,6 +251,25 @@ const std::vector<Walk> kWalks = {
          w.look("the end, " + std::to_string(n) + " frames on");
        }
      }},
+    {"the review of a match",
+     [](Walker& w) {
+       w.f.state.settings.score_2_letter_words = 1;
+       w.f.new_match();
+       w.frames(5);
+       for (int turn = 1; turn <= 30 && w.f.state.match.already_ended == 0; ++turn) {
+         const auto [c, r] = tile_play::first_empty(w.f);
+         if (c < 0 || !tile_play::tap_cell_when_open(w.f, c, r)) break;
+         w.frames(40);
+       }
+       ASSERT_EQ(w.f.state.match.already_ended, 1);
+       w.frames(60);
+       w.tap_kind("review button");
+       w.look("the review's summary");
+       for (int page = 1; page <= 3; ++page) {
+         w.tap("Next");
+         w.look("the review's page " + std::to_string(page));
+       }
+     }},
     {"a victory with its picture",
      [](Walker& w) {
        w.f.new_match();

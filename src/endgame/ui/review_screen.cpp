@@ -18,7 +18,8 @@ constexpr eng::Colour kInk = eng::bgr(40, 30, 20);
 constexpr eng::Colour kPlayed = eng::bgr(230, 110, 0);   // the player's move: a full orange frame
 constexpr eng::Colour kBest = eng::bgr(0, 130, 60);      // the best move: green corners over a faint tile
 constexpr eng::Colour kLink = eng::bgr(20, 70, 170);
-constexpr double kSwipe = 120;  // the least horizontal travel of a swipe, in design units
+constexpr double kSwipe = 120;
+constexpr double kButtonsRoom = 190;  // the band of Previous, Close and Next at the bottom, on a phone  // the least horizontal travel of a swipe, in design units
 
 std::string points_text(int n) { return std::to_string(n) + (n == 1 ? " point" : " points"); }
 
@@ -122,7 +123,7 @@ void ReviewScreen::update_buttons() {
   if (!miss_ && page_ == 0 && review_.biggest_miss >= 0) {
     const double s = overlay_scale(g_);
     const int target = review_.biggest_miss + 1;
-    miss_ = &engine().create<OverlayButton>(540, 470 * s, g_, miss_text(), overlay_text(g_, 40, kLink), false,
+    miss_ = &engine().create<OverlayButton>(540, summary_top() + 470 * s, g_, miss_text(), overlay_text(g_, 40, kLink), false,
                                             OverlayButton::When::release, [this, target] { show_page(target); });
     miss_->kind = "review biggest miss";
     miss_->depth = overlay_depth::kReview - 6;
@@ -178,35 +179,49 @@ void ReviewScreen::draw() {
     draw_turn(review_.turns[static_cast<std::size_t>(page_ - 1)]);
 }
 
+double ReviewScreen::summary_board_size() const {
+  const double room = g_.state.display.hypoheight - kButtonsRoom * overlay_scale(g_);
+  return std::min(900.0, room - 560 * overlay_scale(g_));
+}
+
+double ReviewScreen::summary_top() const {
+  const double room = g_.state.display.hypoheight - kButtonsRoom * overlay_scale(g_);
+  return std::max(0.0, (room - 540 * overlay_scale(g_) - summary_board_size()) / 2);
+}
+
 void ReviewScreen::draw_summary() {
   eng::Engine& e = engine();
   const double s = overlay_scale(g_);
-  e.draw_text(540, 90 * s, "Review", overlay_text(g_, 64, kInk));
-  e.draw_text(540, 200 * s, scores_text(), overlay_text(g_, 48, kInk));
-  e.draw_text(540, 290 * s, scored_text(), overlay_text(g_, 40, kInk));
-  e.draw_text(540, 370 * s, best_moves_text(), overlay_text(g_, 40, kInk));
-  if (review_.biggest_miss < 0) e.draw_text(540, 470 * s, miss_text(), overlay_text(g_, 40, kInk));
-  // The board the match ended on, in the room left above the buttons.
-  const double top = 550 * s, bottom = g_.state.display.hypoheight - 170 * s;
-  const double size = std::min(900.0, bottom - top);
-  if (size > 0) draw_board(final_board_, 540 - size / 2, top, size, nullptr);
+  // The texts, then the board the match ended on in the room left above the
+  // buttons; the whole block centred in the height there is.
+  const double size = summary_board_size();
+  const double y0 = summary_top();
+  e.draw_text(540, y0 + 90 * s, "Review", overlay_text(g_, 64, kInk));
+  e.draw_text(540, y0 + 200 * s, scores_text(), overlay_text(g_, 48, kInk));
+  e.draw_text(540, y0 + 290 * s, scored_text(), overlay_text(g_, 40, kInk));
+  e.draw_text(540, y0 + 370 * s, best_moves_text(), overlay_text(g_, 40, kInk));
+  if (!miss_) e.draw_text(540, y0 + 470 * s, miss_text(), overlay_text(g_, 40, kInk));
+  if (size > 0) draw_board(final_board_, 540 - size / 2, y0 + 540 * s, size, nullptr);
 }
 
 void ReviewScreen::draw_turn(const ReviewTurn& t) {
   eng::Engine& e = engine();
   const double s = overlay_scale(g_);
-  const double hh = g_.state.display.hypoheight;
-  e.draw_text(540, 70 * s, "Turn " + std::to_string(t.turn) + " of " + std::to_string(review_.turns.size()),
+  // The title, the tile dealt, the board and three lines under it, as one
+  // block centred in the height above the buttons; the board as large as fits.
+  const double tile = 90 * s, lines_h = 3 * 62 * s;
+  const double head = 205 * s + tile / 2;  // from the block's top to the board's
+  const double room = g_.state.display.hypoheight - kButtonsRoom * s;
+  const double size = std::min(1000.0, room - head - lines_h);
+  const double y0 = std::max(0.0, (room - head - size - lines_h) / 2);
+  e.draw_text(540, y0 + 70 * s, "Turn " + std::to_string(t.turn) + " of " + std::to_string(review_.turns.size()),
               overlay_text(g_, 48, kInk));
   // The tile dealt, both faces.
-  const double faces_y = 160 * s, tile = 90 * s;
+  const double faces_y = y0 + 160 * s;
   e.draw_text(400, faces_y, "Tile dealt:", overlay_text(g_, 40, kInk));
   draw_tile(t.front, 640, faces_y, tile, 1);
   draw_tile(t.back, 750, faces_y, tile, 1);
-  // The board, as large as the room between the tile and the lines below it allows.
-  const double top = faces_y + tile / 2 + 30 * s;
-  const double lines_h = 3 * 62 * s, buttons_h = 180 * s;
-  const double size = std::min(1000.0, hh - top - lines_h - buttons_h);
+  const double top = y0 + head;
   draw_board(t.board, 540 - size / 2, top, size, &t);
   double y = top + size + 45 * s;
   const std::string played = t.played.placed()
@@ -291,7 +306,11 @@ void ReviewButton::step() {
 
 void ReviewButton::draw() {
   eng::Element::draw();
-  g_.engine.draw_text(x, y, kLabel, PlayAgainButton::label_style(g_));
+  // Play Again's label at the button's own nine tenths, so that it stays clear of the word lists' headings.
+  eng::TextStyle style = PlayAgainButton::label_style(g_);
+  style.xscale *= 0.9;
+  style.yscale *= 0.9;
+  g_.engine.draw_text(x, y, kLabel, style);
 }
 
 double review_button_x(const Game& g) {

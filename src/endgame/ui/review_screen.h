@@ -50,6 +50,9 @@ class ReviewScreen : public Overlay {
   void mute_what_lies_behind();
   void create_buttons();
   void update_buttons();
+  // Where the summary's block starts and how large its board is drawn.
+  double summary_top() const;
+  double summary_board_size() const;
   void draw_summary();
   void draw_turn(const ReviewTurn& t);
   void draw_board(const Grid<char>& letters, double left, double top, double size, const ReviewTurn* t);
