@@ -11,6 +11,7 @@
 #include "app/dump.h"
 #include "endgame/review.h"
 #include "endgame/ui/review_screen.h"
+#include "screens/key_focus.h"
 #include "screens/menu_controls.h"
 #include "turn_play.h"
 
@@ -275,6 +276,38 @@ TEST(ReviewButton, GoesWithAnUndoThatReopensTheMatchAndTheReviewLeavesOutTurnsTa
   ASSERT_TRUE(play_to_the_end(f));
   ASSERT_TRUE(tap_kind(f, "review button"));
   EXPECT_EQ(static_cast<int>(review_dump(f)["turns"].size()), turns);
+}
+
+// Tab until the keyboard's frame is on an element of this kind; false if it never comes.
+bool tab_to(GameFixture& f, const std::string& kind) {
+  for (int i = 0; i < 12; ++i) {
+    key(f, eng::Key::Tab);
+    const KeyFocus* focus = f.engine.first<KeyFocus>();
+    if (focus && focus->focused() && focus->focused()->kind == kind) return true;
+  }
+  return false;
+}
+
+TEST(ReviewByKeyboard, OpensPagesAndClosesWithKeysAlone) {
+  FixtureOptions o;
+  o.ns = 5;
+  GameFixture f(o);
+  f.new_match();
+  ASSERT_TRUE(tile_ready(f));
+  ASSERT_TRUE(play_to_the_end(f));
+  ASSERT_TRUE(tab_to(f, "review button"));
+  key(f, eng::Key::Enter);
+  ASSERT_EQ(review_dump(f)["page"], 0);
+  // Left and Right turn the pages while the frame stays on its button.
+  key(f, eng::Key::Right);
+  key(f, eng::Key::Right);
+  EXPECT_EQ(review_dump(f)["page"], 2);
+  key(f, eng::Key::Left);
+  EXPECT_EQ(review_dump(f)["page"], 1);
+  ASSERT_TRUE(tab_to(f, "review button Close"));
+  key(f, eng::Key::Enter);
+  EXPECT_EQ(f.engine.first<ReviewScreen>(), nullptr);
+  EXPECT_EQ(f.state.match.already_ended, 1);
 }
 
 TEST(ReviewOfAResumedMatch, StartsAtTheTurnTheMatchWasResumed) {
