@@ -324,8 +324,14 @@ TEST(ReviewOfAResumedMatch, StartsAtTheTurnTheMatchWasResumed) {
   f.push(eng::InputKind::BackKey);
   f.frames(2);
   ASSERT_EQ(f.engine.screen(), kMenuScreen);
-  for (MenuButton* b : f.engine.all<MenuButton>())
-    if (b->label() == "Load Game") f.tap(b->x, b->y);
+  double load_x = -1, load_y = -1;
+  for (const MenuButton* b : f.engine.all<MenuButton>())
+    if (b->label() == "Load Game") {
+      load_x = b->x;
+      load_y = b->y;
+    }
+  ASSERT_GE(load_x, 0);
+  f.tap(load_x, load_y);  // the menu goes with this tap
   f.frames(5);
   ASSERT_EQ(f.state.match.reloaded, 1);
   ASSERT_TRUE(tile_ready(f));
