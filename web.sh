@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game for the browser: installs what is missing (Debian 12), builds the
 # libraries once into a cache outside the clone, then the site into
-# build-web/site/ (index.html, index.js, index.wasm, index.data).
+# build-web/site/ (the page, index.js, index.wasm, index.data, the manifest,
+# icons, service worker and notices, each with its .gz and .br copy).
 #   ./web.sh              build the site
 #   ./web.sh serve [PORT] build, then serve it on 127.0.0.1 (port 8080)
 #   ./web.sh test         build, then run the phone test in headless Chromium
@@ -25,12 +26,14 @@ cmake --build build-web/cmake -j"$(nproc)"
 case "${1:-}" in
   serve)
     port=${2:-8080}
-    echo "Serving $site on http://127.0.0.1:$port/"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+    echo "Serving $site on http://127.0.0.1:$port/ (compressed where the browser accepts it; Ctrl+C stops)"
+    exec python3 web/serve.py "$site" "$port"
     ;;
   test)
     exec web/test/run.sh "$site"
     ;;
-  "") ;;
+  "")
+    echo "The site is in $site: serve it with ./web.sh serve [PORT], or copy the folder to any static host (README: In the browser)."
+    ;;
   *) echo "usage: ./web.sh [serve [PORT] | test]" >&2; exit 2 ;;
 esac

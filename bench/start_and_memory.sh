@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Whole-process figures of the game: peak memory (max RSS) of a headless 9x9
-# match at two display sizes, time from start to the first menu frame on one
-# core, and optionally peak memory of the same match in a real window (Xvfb).
+# match at three display sizes and time from start to the first menu frame on
+# one core; with --window the same in a real window (Xvfb): peak memory of the
+# match, the first menu frame side by side with an empty SDL2 window (a window,
+# a renderer, two frames shown), the share of one core the game uses while it
+# waits on the menu and in a match (user+system time over 6 s, counted from 4 s
+# after start), and how long each of its first ten frames takes.
 # Each figure is the median of several runs after a warm-up; with --vs the same
 # runs are made of a second build, in turn, for a side-by-side comparison.
 #
 #   bench/start_and_memory.sh [--runs N] [--cpu N] [--window] [--vs OTHER_FLIPWORD] [FLIPWORD]
 #
-# FLIPWORD defaults to build/flipword. The window run is paced at 60 frames a
-# second and takes about a minute a run.
+# FLIPWORD defaults to build/flipword. The window's match is paced at 60 frames
+# a second and takes about a minute a run; an idle figure takes 10 s a run. The
+# empty window is compiled here (cc and SDL2's development files); the frame
+# times are the game's own FLIPWORD_FRAME_TIMES lines.
 set -euo pipefail
 
 runs=5 cpu=1 window=0 other=""
@@ -18,7 +24,7 @@ while [ $# -gt 0 ]; do
     --cpu) cpu="$2"; shift 2 ;;
     --window) window=1; shift ;;
     --vs) other="$2"; shift 2 ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
     *) break ;;
   esac
 done
@@ -91,14 +97,120 @@ figure "peak memory, headless 9x9 match, 540x960" 2 \
   GAME --headless "${common[@]}" --display 540x960 --script "$work/match.txt"
 figure "peak memory, headless 9x9 match, 1080x2340" 2 \
   GAME --headless "${common[@]}" --display 1080x2340 --script "$work/match.txt"
-if [ "$window" = 1 ]; then
-  command -v Xvfb > /dev/null || { echo "the window run needs Xvfb (Debian package: xvfb)" >&2; exit 2; }
-  # A display of its own, so that only the game's memory is counted.
-  display=":$((90 + RANDOM % 100))"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill "$xvfb" 2> /dev/null; rm -rf "$work"' EXIT
-  sleep 1
-  figure "peak memory, window 9x9 match, 540x960" 2 \
-    env DISPLAY="$display" GAME "${common[@]}" --display 540x960 --script "$work/match.txt"
-fi
+figure "peak memory, headless 9x9 match, 1536x2048" 2 \
+  GAME --headless "${common[@]}" --display 1536x2048 --script "$work/match.txt"
+[ "$window" = 1 ] || exit 0
+
+command -v Xvfb > /dev/null || { echo "the window run needs Xvfb (Debian package: xvfb)" >&2; exit 2; }
+# A display of its own, large enough for a 1080x2340 window, so that only the
+# game's work is counted.
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1600x2560x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2> /dev/null; rm -rf "$work"' EXIT
+sleep 1
+export DISPLAY="$display"
+
+figure "peak memory, window 9x9 match, 540x960" 2 \
+  GAME "${common[@]}" --display 540x960 --script "$work/match.txt"
+figure "peak memory, window 9x9 match, 1080x2340" 2 \
+  GAME "${common[@]}" --display 1080x2340 --script "$work/match.txt"
+
+# The first menu frame in a window against an empty SDL2 window made the same
+# way, in turn in one run.
+cat > "$work/empty_window.c" << 'END'
+#include <SDL.h>
+int main(int argc, char** argv) {
+  int w = argc > 2 ? SDL_atoi(argv[1]) : 540, h = argc > 2 ? SDL_atoi(argv[2]) : 960;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* win = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : NULL;
+  if (!r) return 1;
+  for (int i = 0; i < 2; ++i) {
+    SDL_PumpEvents();
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(win);
+  SDL_Quit();
+  return 0;
+}
+END
+# shellcheck disable=SC2046
+cc -O2 -o "$work/empty_window" "$work/empty_window.c" $(pkg-config --cflags --libs sdl2) ||
+  { echo "the empty window needs cc and SDL2's development files (Debian package: libsdl2-dev)" >&2; exit 2; }
+empty="$work/empty_window"
+# In turn, run by run, so that both see the same machine.
+for size in 540x960 1080x2340; do
+  a="" b=""
+  menu=(taskset -c "$cpu" "$game" "${common[@]}" --display "$size" --script "$work/menu.txt")
+  bare=(taskset -c "$cpu" "$empty" "${size%x*}" "${size#*x}")
+  measure "${menu[@]}" > /dev/null
+  measure "${bare[@]}" > /dev/null
+  for ((i = 0; i < runs; i++)); do
+    a+="$(measure "${menu[@]}" | cut -d' ' -f1)"$'\n'
+    b+="$(measure "${bare[@]}" | cut -d' ' -f1)"$'\n'
+  done
+  ma="$(printf '%s' "$a" | median)" mb="$(printf '%s' "$b" | median)"
+  printf '%-44s %8s s   vs an empty window %s s: %s times\n' "first menu frame, window, one core, $size" "$ma" "$mb" \
+    "$(awk -v a="$ma" -v b="$mb" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
+done
+
+# The share of one core that the game takes while it waits for the player.
+idle_cpu() {
+  printf '[section]\ntips=1\n' > "$work/store.ini"
+  taskset -c "$cpu" "$@" > /dev/null 2>&1 &
+  local pid=$! t1 t2
+  sleep 4
+  t1="$(awk '{ print $14 + $15 }' "/proc/$pid/stat")"
+  sleep 6
+  t2="$(awk '{ print $14 + $15 }' "/proc/$pid/stat")"
+  kill "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  awk -v d="$((t2 - t1))" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f\n", 100 * d / hz / 6 }'
+}
+cpu_figure() {
+  local name="$1" i a="" b=""
+  shift
+  for ((i = 0; i < runs; i++)); do
+    a+="$(idle_cpu "$game" "$@")"$'\n'
+    if [ -n "$other" ]; then b+="$(idle_cpu "$other" "$@")"$'\n'; fi
+  done
+  if [ -n "$other" ]; then
+    printf '%-44s %8s %%   vs %8s %%\n' "$name" "$(printf '%s' "$a" | median)" "$(printf '%s' "$b" | median)"
+  else
+    printf '%-44s %8s %%\n' "$name" "$(printf '%s' "$a" | median)"
+  fi
+}
+cpu_figure "idle CPU, menu, window 540x960" "${common[@]}" --display 540x960
+cpu_figure "idle CPU, match, window 540x960" "${common[@]}" --display 540x960 --new-game
+cpu_figure "idle CPU, menu, window 1080x2340" "${common[@]}" --display 1080x2340
+cpu_figure "idle CPU, match, window 1080x2340" "${common[@]}" --display 1080x2340 --new-game
+
+# The first ten frames on one core in ms: each frame's median and slowest over
+# the runs ("-" for a frame never timed: stepped with the next one, the pass
+# timed as a whole).
+frame_times() {
+  local bin="$1" size="$2" i f all=""
+  for ((i = 0; i < runs; i++)); do
+    printf '[section]\ntips=1\n' > "$work/store.ini"
+    FLIPWORD_FRAME_TIMES=10 timeout 3 taskset -c "$cpu" "$bin" "${common[@]}" --display "$size" \
+      2> "$work/frames.txt" > /dev/null || true
+    all+="$(awk '/^frame [0-9]+:/ { sub(":", "", $2); print $2, $3 }' "$work/frames.txt")"$'\n'
+  done
+  local med="" slow=""
+  for f in 1 2 3 4 5 6 7 8 9 10; do
+    local m x
+    m="$(printf '%s' "$all" | awk -v f="$f" '$1 == f { print $2 }' | median)"
+    x="$(printf '%s' "$all" | awk -v f="$f" '$1 == f && (n++ == 0 || $2 > x) { x = $2 } END { if (n) print x }')"
+    med+=" ${m:--}" slow+=" ${x:--}"
+  done
+  printf '%-44s%s ms\n%-44s%s ms\n' "first ten frames, window, one core, $size" "$med" "  slowest of the runs" "$slow"
+}
+for size in 540x960 1080x2340; do
+  frame_times "$game" "$size"
+  if [ -n "$other" ]; then echo "  the other build:"; frame_times "$other" "$size"; fi
+done

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/icon_picture.h"
+#include "engine/fonts.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: make_icon OUT_DIR SIZE...\n");
     return 2;
+  }
+  // The icon's letter is drawn with the game's font: without one it would be a blank tile.
+  if (const std::string problem = eng::font_problem(); !problem.empty()) {
+    std::fprintf(stderr, "make_icon: cannot draw the icon: %s\n", problem.c_str());
+    return 1;
   }
   const std::string out = argv[1];
   for (int i = 2; i < argc; ++i) {

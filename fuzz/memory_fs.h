@@ -6,7 +6,10 @@
 
 #include "store/store_file.h"
 
-enum class FsStep { none, read, folder, open, write, sync, close, rename, count };
+// lock_none: no lock can be had (the write goes ahead unlocked); lock_busy:
+// another game holds the lock all through the wait; bound: the file may grow
+// no larger than it is (so inputs reach the bound without being large).
+enum class FsStep { none, read, folder, lock_none, lock_busy, bound, open, write, sync, close, rename, count };
 
 class MemoryFs : public StoreFs {
  public:
@@ -22,7 +25,11 @@ class MemoryFs : public StoreFs {
   }
   std::filesystem::path resolve(const std::filesystem::path& file) override { return file; }
   bool make_folder(const std::filesystem::path&) override { return fail != FsStep::folder; }
-  int lock(const std::filesystem::path&) override { return ++locks_ > 1 ? -2 : 1; }  // -2: nested, a fault
+  LockTaken lock(const std::filesystem::path&, std::chrono::milliseconds) override {
+    if (fail == FsStep::lock_none) return {LockStatus::unavailable, -1};
+    if (fail == FsStep::lock_busy) return {LockStatus::busy, -1};
+    return {LockStatus::held, ++locks_ > 1 ? -2 : 1};  // -2: nested, a fault
+  }
   void unlock(int lock) override {
     if (lock == 1) --locks_;
   }

@@ -1,5 +1,6 @@
 // Fuzzes the store: a store file of any content, then a run of the game's
-// reads and writes, some with one file step failing. Checks that text read and
+// reads and writes, some with one file step failing, the lock held by another
+// game or not to be had, or the size bound reached. Checks that text read and
 // written back is unchanged, that every write keeps the keys it does not own
 // and merges the ones it does, that a failed step leaves the file whole, and
 // that changes kept after failures end in the very file a run without
@@ -99,15 +100,20 @@ void set_match(GameState& s, FuzzInput& in) {
   s.board.ns = ns;
   s.board.board = Grid<char>(ns, ns, kEmptyCell);
   s.board.case_board = Grid<int>(ns, ns, kOwnerEmpty);
-  for (int i = in.below(8); i > 0; --i) {
-    const int c = in.below(ns), r = in.below(ns);
-    const bool player = in.below(2);
-    s.board.board(c, r) = static_cast<char>((player ? 'A' : 'a') + in.below(26));
-    s.board.case_board(c, r) = player ? kOwnerPlayer : kOwnerComputer;
+  // A position a match can reach, as Save only writes those: the computer has
+  // replied to every tile of the player's (one more if it opened), and the
+  // player's tiles placed and left make one of the match's tile counts.
+  const int player = in.below(4), computer = player + in.below(2);
+  for (int i = 0; i < player + computer; ++i) {
+    int cell = in.below(ns * ns);
+    while (s.board.board(cell % ns, cell / ns) != kEmptyCell) cell = (cell + 1) % (ns * ns);
+    const bool mine = i < player;
+    s.board.board(cell % ns, cell / ns) = static_cast<char>((mine ? 'A' : 'a') + in.below(26));
+    s.board.case_board(cell % ns, cell / ns) = mine ? kOwnerPlayer : kOwnerComputer;
   }
   s.match.score = in.byte();
   s.match.comp_score = in.byte();
-  s.match.tl = in.below(36);
+  s.match.tl = 20 + 5 * in.below(4) - player;
   s.match.difficulty = 1 + in.below(10);
   s.match.defense = std::vector<double>{100, 4, 2, 1, 0.5, 0.2, 0}[static_cast<std::size_t>(in.below(7))];
   s.deck.frontletter = static_cast<char>('A' + in.below(26));
@@ -244,14 +250,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model_doc = std::move(after);
 
     const std::string previous = faulty.file_text() ? *faulty.file_text() : std::string("\x02missing");
-    faulty.fs.fail = failing < static_cast<int>(FsStep::count) ? static_cast<FsStep>(failing) : FsStep::none;
+    const FsStep step = failing < static_cast<int>(FsStep::count) ? static_cast<FsStep>(failing) : FsStep::none;
+    faulty.fs.fail = step;
+    if (step == FsStep::bound) {
+      // The bound at the file's size, give or take: writes that grow it must
+      // wait, and one a little under it makes the file itself unreadable.
+      const long size = faulty.file_text() ? static_cast<long>(faulty.file_text()->size()) : 0;
+      faulty.fs.size_bound = static_cast<std::size_t>(std::max(0L, size - 2 + in.below(4) * in.below(64)));
+    }
     run(op, faulty.s, arg);
-    const bool written = faulty.fs.fail == FsStep::none || faulty.fs.fail == FsStep::folder;
-    if (!written) {
-      const std::string now = faulty.file_text() ? *faulty.file_text() : std::string("\x02missing");
+    const std::string now = faulty.file_text() ? *faulty.file_text() : std::string("\x02missing");
+    if (step == FsStep::bound) {
+      check(now == previous || now.size() <= faulty.fs.size_bound);  // never written past the bound
+    } else if (step != FsStep::none && step != FsStep::folder && step != FsStep::lock_none) {
       check(now == previous);  // a failed step leaves the previous file whole
     }
     faulty.fs.fail = FsStep::none;
+    faulty.fs.size_bound = kStoreReadLimit;
     for (const Side* side : {&faulty, &model}) {
       check(!side->fs.lock_held());
       check(side->fs.files.size() <= 1);  // no temporary file is left behind

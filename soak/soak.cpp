@@ -28,9 +28,10 @@
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "screens/menu_controls.h"
-#include "startup/ui/top_bar.h"
+#include "game/top_bar.h"
+#include "app/drawn_tiles.h"
 #include "app/dump.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 #include "app/program.h"
 #include "app/script_runner.h"
 
@@ -104,13 +105,18 @@ class Soak {
     return true;
   }
 
-  // A point of the view that no Exit button covers (it would end the program).
+  // A point of the view that no Exit button covers (it would end the program);
+  // one on Undo is noted as a press of it.
   std::string safe_point() {
     for (;;) {
       const double x = coord(0, 1080), y = coord(0, 1920);
       bool on_exit = false;
       for (MenuButton* b : engine_->all<MenuButton>()) on_exit |= b->label() == "Exit" && b->contains_point(x, y);
-      if (!on_exit) return pt(x, y);
+      if (on_exit) continue;
+      // A tap there may be a press of Undo, which may take scores back.
+      const TopBarButton* undo = top_bar_button(*game_, "Undo");
+      if (undo && engine_->screen() == kGameScreen && undo->contains_point(x, y)) undo_pressed_ = true;
+      return pt(x, y);
     }
   }
 
@@ -153,6 +159,9 @@ class Soak {
   }
 
   std::string game_piece() {
+    // The leave dialog up (the back key opens it): often its "Yes", so that matches end and start again.
+    for (const eng::Element* e : engine_->elements())
+      if (e->kind == "yes" && below(3) != 0) return "tap " + pt(e->x, e->y) + "\n" + frames(1, 5);
     const int roll = below(100);
     if (roll < 30) {  // drag the tile in hand onto a cell
       const TileBody* hand = tile_in_hand(*game_);
@@ -172,12 +181,7 @@ class Soak {
     if (roll < 73) return top_bar_tap("Rules") + frames(1, 20) + "tap " + safe_point() + "\n" + frames(1, 5);
     if (roll < 75) return top_bar_tap("Menu") + frames(1, 20) + "tap " + safe_point() + "\n" + frames(1, 5);
     if (roll < 80) {
-      const std::string at = safe_point();
-      const TopBarButton* undo = top_bar_button(*game_, "Undo");
-      int x = 0, y = 0;
-      std::istringstream(at) >> x >> y;
-      if (undo && undo->contains_point(x, y)) undo_pressed_ = true;
-      return "tap " + at + "\n" + frames(1, 30);
+      return "tap " + safe_point() + "\n" + frames(1, 30);
     }
     if (roll < 82 || (state_.match.already_ended && roll < 90)) return "key back\n" + frames(1, 10);
     return frames(10, 120);  // time for the computer's move and the celebrations
@@ -226,6 +230,10 @@ class Soak {
         computer += owner == kOwnerComputer;
       }
     }
+    // What is drawn is what the board holds: no letter without its tile, no tile without its letter.
+    if (const std::string wrong = drawn_tiles_mismatch(d); !wrong.empty()) return fail(wrong) == 0;
+    // The soak's store can be written: every match Save is offered must be one it can write and Load resume.
+    if (engine_->count_kind("save failed notice") != 0) return fail("Save failed") == 0;
     const int tl = v["tl"], deckcount = v["deckcount"];
     if (tl < 0 || tl > 35) return fail("tl is " + std::to_string(tl)) == 0;
     if (deckcount < 0 || deckcount > 36) return fail("deckcount is " + std::to_string(deckcount)) == 0;

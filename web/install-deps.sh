@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs on Debian 12, if anything is missing:
-# emscripten, the font and its subsetter, and a deb-src entry for the
-# libraries' source packages.
+# emscripten, the font and its subsetter, brotli for the compressed copies,
+# and a deb-src entry for the libraries' source packages.
 set -euo pipefail
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 
-packages=(emscripten node-acorn dpkg-dev xz-utils cmake make ninja-build python3 fonttools fonts-comic-neue nlohmann-json3-dev)
+packages=(emscripten node-acorn dpkg-dev xz-utils cmake make ninja-build python3 fonttools fontconfig fonts-comic-neue nlohmann-json3-dev brotli)
 if [ "${WEB_TEST:-0}" = 1 ]; then
   packages+=(chromium)
   command -v npm >/dev/null || packages+=(npm)  # a Node.js from elsewhere brings its own

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -12,11 +13,17 @@ bool parse_number(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
-bool parse_size(const std::string& text, int& w, int& h) {
+constexpr int kMinDisplaySide = 16, kMaxDisplaySide = 16384;
+
+// Empty when `text` is a display size within the allowed range, else what is wrong with it.
+std::string parse_size(const std::string& text, int& w, int& h) {
   const auto x = text.find('x');
-  if (x == std::string::npos) return false;
-  return parse_number(text.substr(0, x), w) && parse_number(text.substr(x + 1), h) && w >= 16 && h >= 16 &&
-         w <= 16384 && h <= 16384;
+  if (x == std::string::npos || !parse_number(text.substr(0, x), w) || !parse_number(text.substr(x + 1), h))
+    return "--display needs WxH in pixels, not " + text;
+  if (w < kMinDisplaySide || h < kMinDisplaySide || w > kMaxDisplaySide || h > kMaxDisplaySide)
+    return "--display " + text + " is out of range: each side is " + std::to_string(kMinDisplaySide) + " to " +
+           std::to_string(kMaxDisplaySide) + " pixels";
+  return {};
 }
 
 }  // namespace
@@ -31,6 +38,11 @@ bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std
       }
       into = argv[++i];
       return true;
+    };
+    // An empty name would quietly fall back to the default.
+    auto named = [&](const std::string& name) {
+      if (name.empty()) error = arg + " needs a name, not an empty text";
+      return !name.empty();
     };
     std::string v;
     if (arg == "--headless") {
@@ -50,16 +62,14 @@ bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std
       out.seed_given = true;
     } else if (arg == "--display") {
       if (!value(v)) return false;
-      if (!parse_size(v, out.display_w, out.display_h)) {
-        error = "--display needs WxH in pixels, not " + v;
-        return false;
-      }
+      error = parse_size(v, out.display_w, out.display_h);
+      if (!error.empty()) return false;
     } else if (arg == "--data") {
-      if (!value(out.data_dir)) return false;
+      if (!value(out.data_dir) || !named(out.data_dir)) return false;
     } else if (arg == "--store") {
-      if (!value(out.store)) return false;
+      if (!value(out.store) || !named(out.store)) return false;
     } else if (arg == "--script") {
-      if (!value(out.script)) return false;
+      if (!value(out.script) || !named(out.script)) return false;
     } else if (arg == "--dump") {
       if (!value(out.dump)) return false;
     } else {

@@ -14,7 +14,8 @@ struct CommandLine {
   std::string data_dir, store, script, dump;
 };
 
-// False with a message for an unknown option, a missing value or a bad number;
+// False with a message for an unknown option, a missing value, a bad number or
+// an empty name of a file or folder;
 // --headless without --script is refused (there would be nothing to do).
 bool parse_command_line(int argc, const char* const* argv, CommandLine& out, std::string& error);
 // What --help prints: the two forms and every option.

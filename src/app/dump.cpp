@@ -5,7 +5,7 @@
 #include "board/ui/tile_body.h"
 #include "board/ui/tile_in_hand.h"
 #include "endgame/ui/review_screen.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 using nlohmann::json;
@@ -176,7 +176,8 @@ json dump_state(Game& g) {
   json elements = json::array();
   for (const eng::Element* el : g.engine.elements()) {
     json item = {{"kind", el->kind}, {"x", el->x}, {"y", el->y}, {"xscale", el->xscale},
-                 {"yscale", el->yscale}, {"alpha", el->alpha}, {"depth", el->depth}};
+                 {"yscale", el->yscale}, {"alpha", el->alpha}, {"depth", el->depth},
+                 {"frame", el->frame}};
     // A control's touch area, so that its size can be checked from outside.
     if (const auto area = el->takes_input ? el->bounds() : std::nullopt) {
       item["takes_input"] = true;

@@ -16,10 +16,12 @@
 #include "engine/message_box.h"
 #include "engine/storage.h"
 #include "app/command_line.h"
+#include "app/option_paths.h"
 #include "app/dump.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 #include "app/program.h"
 #include "app/script_runner.h"
+#include "art/icon_picture.h"
 #include "store/store.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/page.h"
@@ -43,13 +45,17 @@ std::uint64_t clock_seed() {
          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// SDL's own messages carry the program's name too, like every line on standard error.
+void log_line(void*, int, SDL_LogPriority, const char* message) { std::fprintf(stderr, "flipword: %s\n", message); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  SDL_LogSetOutputFunction(log_line, nullptr);
   CommandLine cl;
   std::string error;
   if (!parse_command_line(argc, argv, cl, error)) {
-    std::cerr << "flipword: " << error << "\nTry 'flipword --help' for the options.\n";
+    std::cerr << "flipword: " << error << "\nflipword: try 'flipword --help' for the options\n";
     return 2;
   }
   if (cl.help) {
@@ -60,7 +66,16 @@ int main(int argc, char** argv) {
     std::cout << program_version() << "\n";
     return 0;
   }
+  if (!check_option_paths(cl, error)) {
+    std::cerr << "flipword: " << error << "\n";
+    return 2;
+  }
   eng::set_executable_dir(folder_of(argc > 0 ? argv[0] : nullptr));
+  // Without a font the game would show screens with no text at all.
+  if (const std::string problem = eng::font_problem(); !problem.empty()) {
+    std::cerr << "flipword: " << problem << "\n";
+    return 1;
+  }
 
   std::unique_ptr<eng::Backend> backend;
   if (cl.headless) {
@@ -68,14 +83,18 @@ int main(int argc, char** argv) {
   } else {
     backend = eng::make_sdl_backend(cl.display_w, cl.display_h, &error);
     if (!backend) {
-      eng::show_error("Flipword", "The game window cannot be opened: " + error, false);
+      eng::show_error("Flipword", "the game window cannot be opened: " + error, false);
       return 1;
     }
+#ifndef __EMSCRIPTEN__
+    backend->set_icon(art::icon_picture(64));
+#endif
   }
 
   GameState state;
   state.rng.seed_with(cl.seed_given ? cl.seed : clock_seed());
   state.store_path = !cl.store.empty() ? cl.store : eng::private_storage_dir("Flipword", "flipword") + "save.ini";
+  state.store_makes_folder = cl.store.empty();
 
   eng::Engine engine(*backend, state.rng);
   GameOptions options;
@@ -94,7 +113,7 @@ int main(int argc, char** argv) {
     }
     const ScriptOutcome outcome = run_script(game, script, !cl.headless);
     if (!outcome.ok) {
-      std::cerr << cl.script << ":" << outcome.line << ": " << outcome.message << "\n";
+      std::cerr << "flipword: " << cl.script << ":" << outcome.line << ": " << outcome.message << "\n";
       status = 3;
     }
   } else {
@@ -103,7 +122,9 @@ int main(int argc, char** argv) {
 #endif
     eng::run_frame_loop(engine, *backend);
   }
-  flush_store(state);  // store changes that failed to be written get a last chance
+  // Store changes that failed to be written get a last chance; lost, they make
+  // the run a failure, so that no one takes it for one that kept its records.
+  if (!flush_store(state) && status == 0) status = 1;
 
   if (!game.startup_error.empty()) {
     eng::show_error("Flipword", game.startup_error, !cl.headless);

@@ -5,10 +5,10 @@
 #include "screens/key_focus.h"
 #include "screens/menu.h"
 #include "sound/load_sounds.h"
-#include "startup/ui/aaa_gameinit.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/match_setup.h"
+#include "startup/ui/start_game.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "game/match_setup.h"
 
 namespace {
 

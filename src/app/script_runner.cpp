@@ -10,7 +10,7 @@
 #include "screens/menu.h"
 #include "screens/settings_control.h"
 #include "app/dump.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 
@@ -53,6 +53,8 @@ class Runner {
       double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
       long n = 0;
       if (!(in >> x1 >> y1 >> x2 >> y2 >> n) || n < 1 || !at_end(in)) return "drag needs X1 Y1 X2 Y2 N (N at least 1)";
+      // Clamped before the steps between are worked out, which would overflow from far-off ends.
+      x1 = eng::clamp_pointer(x1), y1 = eng::clamp_pointer(y1), x2 = eng::clamp_pointer(x2), y2 = eng::clamp_pointer(y2);
       push(eng::InputKind::PointerDown, x1, y1);
       for (long i = 1; i <= n; ++i) {
         frames(1);
@@ -120,7 +122,9 @@ class Runner {
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
     return rest;
   }
-  void push(eng::InputKind k, double x, double y) { g_.engine.push_input({k, x, y}); }
+  void push(eng::InputKind k, double x, double y) {
+    g_.engine.push_input({k, eng::clamp_pointer(x), eng::clamp_pointer(y)});
+  }
   // Start-up (art, defaults, lexicon, records) runs in the first frame and
   // then opens the menu. A setting made before it would be reset by the
   // defaults, and a match started before it would have no art or words, so

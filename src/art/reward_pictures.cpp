@@ -75,15 +75,16 @@ eng::Image medal_image(const Metal& m, bool star = true) {
 }
 
 // The colours of one side's pop-ups: the player's warm gold, the computer's
-// cool teal of its tiles, so that a glance tells whose points they are.
+// coral red of its sparks, so that a glance tells whose points they are; both
+// dark-edged, to read over the cream tiles, the dark tiles and the screen alike.
 struct PopupColours {
   Rgba glow_low, glow_high, top, bottom_low, bottom_high, outline, shadow;
 };
 
 const PopupColours kPlayerPopup{rgb(255, 250, 220), rgb(255, 214, 120), rgb(255, 244, 170), rgb(255, 176, 36),
                                 rgb(246, 110, 40),  rgb(96, 44, 12),    rgb(60, 30, 10, 0.45f)};
-const PopupColours kComputerPopup{rgb(226, 244, 246), rgb(150, 214, 222), rgb(230, 250, 252), rgb(74, 168, 184),
-                                  rgb(36, 110, 140),  rgb(18, 48, 60),    rgb(10, 30, 40, 0.45f)};
+const PopupColours kComputerPopup{rgb(255, 240, 236), rgb(255, 190, 180), rgb(255, 226, 216), rgb(240, 92, 70),
+                                  rgb(196, 32, 44),   rgb(64, 10, 14),    rgb(40, 8, 10, 0.45f)};
 
 // 180 x 120: grown to two and a half times over its flight it stays about the
 // size of the tile in hand.

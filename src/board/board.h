@@ -1,6 +1,6 @@
 #pragma once
 // The board's grids, owner codes and cell geometry.
-#include "board/grid.h"
+#include "base/grid.h"
 #include "startup/display.h"
 
 // Owner codes of case_board. The sums of two to five codes tell the mix of

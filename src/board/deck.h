@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "board/grid.h"
-#include "startup/rng.h"
+#include "base/grid.h"
+#include "base/rng.h"
 
 struct Deck {
   std::array<char, 100> Letter_Array{};  // entries 2k, 2k+1: front and back of tile k

@@ -41,6 +41,10 @@ bool restore_previous_turn(GameState& s) {
   } else {
     deal_letters_of_turn(s, t);
   }
+  // The words of the moves taken back are no longer on the board: neither
+  // side's word list shows them.
+  s.player.reset();
+  s.computer.reset();
   // 12. Nothing of the turns taken back is moving or pending any more.
   m.destroyed_comp_tile = 0;
   m.computer_thinking = 0;

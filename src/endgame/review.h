@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/grid.h"
+#include "base/grid.h"
 
 struct Lexicon;
 

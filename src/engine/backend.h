@@ -27,6 +27,8 @@ class Backend {
   // Full screen and back (F11); the headless backend only keeps the flag.
   virtual void toggle_fullscreen() {}
   virtual bool fullscreen() const { return false; }
+  // The window's own icon, for window managers that do not read the launcher entry's.
+  virtual void set_icon(const Image& /*icon*/) {}
   // How many fixed 60 fps steps are due now. The SDL backend keeps the wall
   // clock (and waits when the display does not pace it); headless says 1 at once.
   virtual int frames_due() = 0;
@@ -54,6 +56,10 @@ class Backend {
   virtual void loop_music(const std::string& name) = 0;
   virtual void stop_music() = 0;
   virtual void set_master_volume(double v) = 0;
+  // Holds every sound and the music where they are (true) or lets them go on
+  // (false), for a host that knows the game is out of sight (a hidden browser
+  // page) while no frame runs; the window's own hiding holds them as well.
+  virtual void hold_sound(bool /*held*/) {}
 };
 
 // A real window of w x h pixels (portrait 540 x 960 by default) with sound.

@@ -25,7 +25,7 @@ void keep_allocator_lean() {
 }
 
 // Hands back what the drawing left freed in the allocator's pools.
-void give_back_scratch() {
+[[maybe_unused]] void give_back_scratch() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif

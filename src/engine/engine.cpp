@@ -10,6 +10,10 @@
 
 namespace eng {
 
+namespace {
+constexpr long kFramesBeforeDrawingAhead = 10;
+}  // namespace
+
 Engine::Engine(Backend& backend, Rng& rng) : backend_(backend), rng_(rng), impl_(std::make_unique<Impl>(rng)) {
   backend_.set_view(view_w_, view_h_);
 }
@@ -19,7 +23,7 @@ Engine::~Engine() = default;
 
 // ---- the frame ----
 
-void Engine::step_frame() {
+void Engine::step_frame(bool draw) {
   ++frame_;
   notice_display_change();
   run_input_phase();
@@ -32,10 +36,12 @@ void Engine::step_frame() {
   run_animation_phase();
   remove_destroyed();
   impl_->particles.update();
-  run_drawing_phase();
+  if (draw) run_drawing_phase();
   remove_destroyed();
   run_screen_phase();
-  if (frame_ >= 2 && !impl_->ahead.started()) start_draw_ahead();
+  // The first frames have the processor to themselves, so that the first
+  // screen shows at once also on a single core.
+  if (frame_ >= kFramesBeforeDrawingAhead && !impl_->ahead.started()) start_draw_ahead();
 }
 
 void Engine::start_draw_ahead() {
@@ -52,7 +58,32 @@ void Engine::start_draw_ahead() {
 
 void Engine::present() { backend_.present(impl_->list); }
 
-void Engine::push_input(const InputEvent& e) { impl_->queue.push_back(e); }
+bool Engine::make_one_ahead() {
+  const std::size_t sounds = impl_->sound_order.size();
+  for (; ahead_next_ < sounds + impl_->pictures.size(); ++ahead_next_) {
+    if (ahead_next_ < sounds) {
+      const std::string& name = impl_->sound_order[ahead_next_];
+      auto it = impl_->sounds_to_make.find(name);
+      if (it == impl_->sounds_to_make.end() || it->second.uploaded || !backend_.plays_sound()) continue;
+      upload_sound_if_new(name);
+    } else {
+      const auto id = static_cast<PictureId>(ahead_next_ - sounds);
+      const Impl::PictureSlot& slot = impl_->pictures[ahead_next_ - sounds];
+      if (slot.def || !slot.make) continue;
+      picture_def(id);  // made and handed to the backend, as on first use
+    }
+    ++ahead_next_;
+    return true;
+  }
+  return false;
+}
+
+void Engine::push_input(const InputEvent& e) {
+  InputEvent clamped = e;
+  clamped.x = clamp_pointer(e.x);
+  clamped.y = clamp_pointer(e.y);
+  impl_->queue.push_back(clamped);
+}
 
 void Engine::run_timer_phase() {
   auto& v = impl_->elements;
@@ -146,6 +177,7 @@ void Engine::adopt(std::unique_ptr<Element> owned, double x, double y) {
   e.engine_ = this;
   e.id_ = impl_->next_id++;
   e.order_ = impl_->next_order++;
+  ++changes_;
   e.x = e.xstart = x;
   e.y = e.ystart = y;
   // Timers set in the constructor count as started now.
@@ -291,6 +323,7 @@ void Engine::play_sound(const std::string& name, double volume) {
 }
 
 void Engine::pause_sound(const std::string& name) { backend_.pause_sound(name); }
+void Engine::hold_sound(bool held) { backend_.hold_sound(held); }
 
 void Engine::loop_music(const std::string& name) {
   if (music_ == name) return;

@@ -5,8 +5,8 @@
 //
 // One frame, in this order:
 //   1. input      queued events, one after the other: press (the topmost element
-//                 under the pointer that takes input), release over (every such
-//                 element under it, back to front), release anywhere (every
+//                 under the pointer that takes input), release over (the same
+//                 topmost element under it), release anywhere (every
 //                 element), wheel down, back key, keys (every element); then right
 //                 button held (every element, also in the frame of a short click),
 //                 then pointer enter and leave from the pointer's position
@@ -21,7 +21,7 @@
 //                 particle system goes (elements with their on_destroy), then
 //                 the new screen's build runs (a change it requests in turn
 //                 follows at once)
-// After the second frame the pictures and sounds added with a maker and not
+// After the tenth frame the pictures and sounds added with a maker and not
 // made yet are made on a background thread, in the order they were added;
 // whatever is needed before that is made on the spot.
 // Elements created during a frame join at once but take their first step in the
@@ -42,7 +42,7 @@
 #include "engine/element.h"
 #include "engine/particles.h"
 #include "engine/types.h"
-#include "startup/rng.h"
+#include "base/rng.h"
 
 namespace eng {
 
@@ -87,8 +87,15 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // ---- the frame ----
-  void step_frame();
+  // draw: false leaves out the drawing phase, for a frame that will not be
+  // shown (a host that steps several frames between two it shows); the draw
+  // list and the records of what was drawn stay those of the last drawn frame.
+  void step_frame(bool draw = true);
   void present();  // hands the last frame's draw list to the backend
+  // Makes one sound or picture that is not made yet, ahead of its first use;
+  // false when none is left. For a host without threads (the browser), which
+  // calls it between frames, where the others make them in the background.
+  bool make_one_ahead();
   long frame() const { return frame_; }
   // Inject input as a backend would (the script runner and tests use this).
   void push_input(const InputEvent& e);
@@ -129,6 +136,9 @@ class Engine {
     return nullptr;
   }
   std::size_t count_kind(const std::string& kind) const;
+  // Grows whenever an element joins or leaves or input arrives: what is worked
+  // out from the screen's elements needs working out again only when it grew.
+  long changes() const { return changes_; }
   bool exists(const Element* e) const;  // compares addresses only
   Element* find(long id) const;         // the live element with this id, or null
 
@@ -154,6 +164,8 @@ class Engine {
   void stop_music();
   bool music_playing() const { return !music_.empty(); }
   void set_master_volume(double v);
+  // Sound and music held where they are, or going on again (Backend::hold_sound).
+  void hold_sound(bool held);
   double master_volume() const { return master_volume_; }
 
   // ---- drawing: call from Element::draw() (anything drawn outside the drawing phase is lost) ----
@@ -204,7 +216,10 @@ class Engine {
   struct Impl;
   void adopt(std::unique_ptr<Element> e, double x, double y);
   friend class Element;
-  void note_destroyed() { destroyed_pending_ = true; }
+  void note_destroyed() {
+    destroyed_pending_ = true;
+    ++changes_;
+  }
 
   // The phases of one frame, in order (input_routing.cpp, engine.cpp, drawing.cpp).
   void run_input_phase();
@@ -228,6 +243,8 @@ class Engine {
   Rng& rng_;
   std::unique_ptr<Impl> impl_;
   long frame_ = 0;
+  long changes_ = 0;
+  std::size_t ahead_next_ = 0;  // make_one_ahead's place: the sounds in order, then the pictures
   bool destroyed_pending_ = false;
   int draw_depth_ = 0;  // depth of the element being drawn, for the records
   double mouse_x_ = 0, mouse_y_ = 0;

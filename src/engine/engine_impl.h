@@ -68,7 +68,6 @@ struct Engine::Impl {
   };
   std::vector<DrawItem> draw_items;
   std::vector<SystemId> system_ids;
-  std::vector<Element*> hits;
 
   // Last, so that it stops before anything else goes.
   DrawAhead ahead;

@@ -1,30 +1,77 @@
 #include "engine/fonts.h"
 
+#include <SDL_ttf.h>
+
 #include <filesystem>
-#include <vector>
+
+#ifndef __EMSCRIPTEN__
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace eng {
 namespace {
 std::string g_executable_dir;
 
-std::string first_existing(const std::string& file_name) {
+// A font shipped with the program: the browser build packs its own subset in fonts/.
+std::string font_beside_program() {
   namespace fs = std::filesystem;
-  std::vector<fs::path> folders;
-  if (!g_executable_dir.empty()) {
-    folders.push_back(fs::path(g_executable_dir) / "fonts");
-    folders.push_back(fs::path(g_executable_dir));
-  }
-  for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) folders.push_back(root);
-  for (const auto& folder : folders) {
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) continue;
-    if (fs::exists(folder / file_name, ec)) return (folder / file_name).string();
-    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-      if (it->path().filename() == file_name) return it->path().string();
+  if (g_executable_dir.empty()) return {};
+  for (const char* sub : {"fonts", "."}) {
+    for (const char* name : {"ComicNeue-Bold.otf", "ComicNeue-Bold.ttf"}) {
+      const fs::path candidate = fs::path(g_executable_dir) / sub / name;
+      std::error_code ec;
+      if (fs::is_regular_file(candidate, ec)) return candidate.string();
     }
   }
   return {};
+}
+
+#ifndef __EMSCRIPTEN__
+// The file fontconfig picks for `pattern`, as every desktop program asks for its
+// fonts. With a `family`, only a font of that family counts; without one, any
+// scalable font fontconfig offers for the pattern does.
+std::string fontconfig_file(FcConfig* config, const char* pattern_text, const char* family) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(pattern_text));
+  if (!pattern) return {};
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return {};
+  std::string file;
+  FcChar8* path = nullptr;
+  FcChar8* found_family = nullptr;
+  FcBool scalable = FcFalse;
+  const bool right_family =
+      !family || (FcPatternGetString(match, FC_FAMILY, 0, &found_family) == FcResultMatch &&
+                  FcStrCmpIgnoreCase(found_family, reinterpret_cast<const FcChar8*>(family)) == 0);
+  if (right_family && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+      FcPatternGetBool(match, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable) {
+    file = reinterpret_cast<const char*>(path);
+  }
+  FcPatternDestroy(match);
+  std::error_code ec;
+  return !file.empty() && std::filesystem::is_regular_file(file, ec) ? file : std::string();
+}
+#endif
+
+std::string find_font() {
+  std::string path = font_beside_program();
+#ifndef __EMSCRIPTEN__
+  // A configuration of our own, let go once the file is known: fontconfig's
+  // shared default one would stay allocated for the whole run.
+  if (path.empty()) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
+    path = fontconfig_file(config, "Comic Neue:bold", "Comic Neue");
+    if (path.empty()) path = fontconfig_file(config, "DejaVu Sans:bold", "DejaVu Sans");
+    if (path.empty()) path = fontconfig_file(config, "sans-serif:bold", nullptr);
+    FcConfigDestroy(config);
+  }
+#endif
+  return path;
 }
 }  // namespace
 
@@ -32,13 +79,24 @@ void set_executable_dir(const std::string& dir) { g_executable_dir = dir; }
 const std::string& executable_dir() { return g_executable_dir; }
 
 std::string font_path() {
-  static const std::string found = [] {
-    std::string p = first_existing("ComicNeue-Bold.otf");
-    if (p.empty()) p = first_existing("ComicNeue-Bold.ttf");
-    if (p.empty()) p = first_existing("DejaVuSans-Bold.ttf");
-    return p;
-  }();
+  static const std::string found = find_font();
   return found;
+}
+
+std::string font_problem() {
+  const std::string path = font_path();
+  if (path.empty()) return "no usable font: install Comic Neue or DejaVu Sans (the game asks fontconfig for them)";
+  const std::lock_guard<std::mutex> lock(font_library_mutex());
+  if (TTF_Init() != 0) return std::string("the font library cannot start: ") + TTF_GetError();
+  TTF_Font* font = TTF_OpenFont(path.c_str(), 40);
+  std::string problem;
+  if (!font) {
+    problem = "no usable font: " + path + " cannot be opened: " + TTF_GetError();
+  } else {
+    TTF_CloseFont(font);
+  }
+  TTF_Quit();
+  return problem;
 }
 
 const char* font_name(Font f) {

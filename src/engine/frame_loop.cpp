@@ -1,9 +1,31 @@
 #include "engine/frame_loop.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/backend.h"
 #include "engine/engine.h"
 
 namespace eng {
+namespace {
+
+// FLIPWORD_FRAME_TIMES=N prints how long each of the first N frames took on
+// this thread (its step, and its showing when it was shown) to stderr.
+long frames_to_time() {
+  static const long n = [] {
+    const char* v = std::getenv("FLIPWORD_FRAME_TIMES");
+    return v ? std::max(0L, std::strtol(v, nullptr, 10)) : 0L;
+  }();
+  return n;
+}
+
+double ms_since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace
 
 long run_frame_loop_pass(Engine& engine, Backend& backend, long budget) {
   bool quit = false;
@@ -11,15 +33,23 @@ long run_frame_loop_pass(Engine& engine, Backend& backend, long budget) {
     if (e.kind == InputKind::Quit) quit = true;
     engine.push_input(e);
   }
-  const int due = backend.frames_due();
+  const long due = budget > 0 ? std::min<long>(backend.frames_due(), budget) : backend.frames_due();
   long stepped = 0;
-  for (int i = 0; i < due && !engine.quit_requested() && (budget <= 0 || stepped < budget); ++i) {
-    engine.step_frame();
+  auto t0 = std::chrono::steady_clock::now();
+  // Only the last of them is shown, so only the last is drawn.
+  for (long i = 0; i < due && !engine.quit_requested(); ++i) {
+    if (i > 0 && engine.frame() <= frames_to_time()) {
+      std::fprintf(stderr, "frame %ld: %.1f ms (not shown)\n", engine.frame(), ms_since(t0));
+      t0 = std::chrono::steady_clock::now();
+    }
+    engine.step_frame(i + 1 == due);
     ++stepped;
   }
   // Closing the window ends the program whatever the screens make of it.
   if (quit) engine.end_program();
   if (stepped > 0 && !engine.quit_requested()) engine.present();
+  if (stepped > 0 && engine.frame() <= frames_to_time())
+    std::fprintf(stderr, "frame %ld: %.1f ms\n", engine.frame(), ms_since(t0));
   return stepped;
 }
 

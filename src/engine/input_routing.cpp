@@ -1,8 +1,6 @@
 // The input phase: queued events reach the elements as engine.h describes.
 // Each event goes only to the elements that existed when it arrived, so that
 // an element created by a release is not released over in the same event.
-#include <algorithm>
-
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/engine_impl.h"
@@ -38,6 +36,7 @@ void Engine::run_input_phase() {
   // By index: a reaction may queue more input, which then follows in this frame.
   for (std::size_t i = 0; i < queue.size(); ++i) {
     const InputEvent e = queue[i];
+    ++changes_;
     dispatch_event(e);
   }
   queue.clear();
@@ -91,16 +90,9 @@ void Engine::dispatch_event(const InputEvent& e) {
       mouse_y_ = e.y;
       mouse_down_ = false;
       impl_->pointer_known = true;
-      // Release over: every element under the pointer, back to front.
-      auto& hits = impl_->hits;
-      hits.clear();
-      for (std::size_t i = 0; i < n; ++i) {
-        Element& el = *v[i];
-        if (el.alive_ && el.takes_input && el.contains_point(e.x, e.y)) hits.push_back(&el);
-      }
-      std::stable_sort(hits.begin(), hits.end(), [](const Element* a, const Element* b) { return a->depth > b->depth; });
-      for (std::size_t i = 0; i < hits.size(); ++i)
-        if (hits[i]->alive_) hits[i]->on_release();
+      // Release over: the topmost element under the pointer only, as for a
+      // press, so that nothing covered by a panel or notice takes the touch.
+      if (Element* top = topmost_at(e.x, e.y)) top->on_release();
       each([](Element& el) { el.on_release_anywhere(); });
       break;
     }

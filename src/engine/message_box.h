@@ -3,6 +3,6 @@
 #include <string>
 
 namespace eng {
-// Prints the message on the terminal and, when a display is available, shows it in a message box.
+// Prints the message on the terminal after the program's name and, when a display is available, shows it in a message box.
 void show_error(const std::string& title, const std::string& message, bool with_window);
 }  // namespace eng

@@ -236,7 +236,8 @@ void ParticleWorld::draw(SystemId s, DrawList& out, const ShapePicture& shape) c
     c.xscale = c.yscale = p.size[i];
     c.angle = t.orient_to_motion ? std::atan2(-p.vel_y[i], p.vel_x[i]) * 180.0 / kPi : 0.0;
     c.blend = t.colour_start == t.colour_end ? t.colour_start : mix(t.colour_start, t.colour_end, life_t);
-    c.alpha = t.alpha_start + (t.alpha_end - t.alpha_start) * life_t;
+    const double fade_t = t.fade_from > 0 ? std::max(0.0, (life_t - t.fade_from) / (1 - t.fade_from)) : life_t;
+    c.alpha = t.alpha_start + (t.alpha_end - t.alpha_start) * fade_t;
     c.additive = t.additive;
     out.add(c);
   }

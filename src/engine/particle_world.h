@@ -9,7 +9,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/particles.h"
-#include "startup/rng.h"
+#include "base/rng.h"
 
 namespace eng {
 

@@ -25,6 +25,9 @@ struct ParticleType {
   double gravity = 0, gravity_direction = 270;
   Colour colour_start = kWhite, colour_end = kWhite;      // blended over life
   double alpha_start = 1, alpha_end = 1;                   // over life
+  // The part of its life (0 to 1) after which the opacity starts to change: 0
+  // changes it over the whole life; 0.6 keeps alpha_start for the first 60 %.
+  double fade_from = 0;
   bool additive = false;
   bool orient_to_motion = false;
   int life_min = 100, life_max = 100;                      // frames

@@ -97,4 +97,14 @@ struct InputEvent {
   Key key = Key::None;  // for KeyPress
 };
 
+// A pointer coordinate in design units, brought into a range far beyond any
+// screen (a pointer there is simply off it) so that no later sum or
+// conversion to a whole number can overflow; a coordinate that is no number
+// at all counts as 0.
+inline constexpr double kPointerReach = 1e6;
+inline double clamp_pointer(double v) {
+  if (!(v == v)) return 0;  // NaN
+  return v < -kPointerReach ? -kPointerReach : v > kPointerReach ? kPointerReach : v;
+}
+
 }  // namespace eng

@@ -1,5 +1,5 @@
 #include "lexicon/lexicon.h"
-#include "startup/real_number.h"
+#include "base/real_number.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -96,10 +96,16 @@ std::string find_lexicon_folder(const std::string& explicit_folder, const std::s
   if (!explicit_folder.empty()) return explicit_folder;
   if (!executable_dir.empty()) {
     // A build keeps its words in data/ beside the executable; an installed tree
-    // keeps them in share/flipword/ beside bin/, wherever the tree was moved.
+    // keeps them in share/flipword/ beside bin/ (or where the install folders
+    // were set to), wherever the tree was moved.
     // A path that cannot be examined (too long, no permission) counts as absent.
     const fs::path exe(executable_dir);
-    for (const fs::path& folder : {exe / "data", exe / ".." / "share" / "flipword"}) {
+#ifdef FLIPWORD_SHARE_FROM_BIN
+    const fs::path installed = exe / FLIPWORD_SHARE_FROM_BIN;  // the configured install folders
+#else
+    const fs::path installed = exe / ".." / "share" / "flipword";
+#endif
+    for (const fs::path& folder : {exe / "data", installed}) {
       std::error_code ec;
       if (fs::exists(folder / kLexiconFiles[0], ec)) return folder.lexically_normal().string();
     }

@@ -7,6 +7,7 @@
 
 #include "scoring/comp_final_score.h"
 #include "startup/game_state.h"
+#include "startup/settings.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void apply_move_adjustments(GameState& s) {
   // Every third move of a varying level is made at full strength, blocking hard.
   if (varies && ai.varydif_counter == 3) {
     m.difficulty = 10;
-    m.defense = 500;
+    m.defense = kFullStrengthDefense;
   }
   // The move after a strong one returns to the chosen level with a weight of 1.
   if (varies && ai.varydif_counter == 4) {

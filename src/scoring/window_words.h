@@ -5,7 +5,7 @@
 // counts only when all its cells are on the board and owned by the side, and
 // then its forward and its backward reading are each looked up in the full
 // word list of that length and scored on their own, a palindrome twice.
-#include "board/grid.h"
+#include "base/grid.h"
 #include "scoring/windows.h"
 
 struct Board;

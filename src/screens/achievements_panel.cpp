@@ -1,12 +1,17 @@
 #include "screens/achievements_panel.h"
 
 #include "engine/engine.h"
-#include "startup/ui/game.h"
+#include "screens/confirm_dialog.h"
+#include "screen/game.h"
 #include "store/store.h"
 
 namespace {
 
-constexpr double kWidth = 960, kHalfHeight = 575;  // the sheet on a phone
+constexpr double kWidth = 960;
+// Under the medals (their texts end this far below the centre on a phone) the
+// clear button and "Click to Close" follow at their own sizes, which shrink less.
+constexpr double kMedalsEnd = 455;
+constexpr double kButtonBelow = 65, kCloseBelow = 150, kSheetBelow = 215;
 constexpr double kStep = 300;                      // between medals, both ways
 constexpr double kTopRow = -245;                   // the top row's discs below the panel's centre
 constexpr double kMedalScale = 1.4;
@@ -81,7 +86,7 @@ AchievementsPanel::AchievementsPanel(Game& g) : Overlay(g) { kind = "achievement
 void AchievementsPanel::on_create() {
   Overlay::on_create();
   const double s = overlay_scale(g_);
-  hit_box = Box{-kWidth / 2, -kHalfHeight * s, kWidth / 2, kHalfHeight * s};
+  hit_box = Box{-kWidth / 2, -(kMedalsEnd * s + kSheetBelow), kWidth / 2, kMedalsEnd * s + kSheetBelow};
   build();
 }
 
@@ -90,11 +95,13 @@ void AchievementsPanel::build() {
   eng::Engine& e = engine();
   const double s = overlay_scale(g_);
   // 1. The clear button below the panel; the lock is up.
-  auto& clear = e.create<OverlayButton>(x, y + (kHalfHeight + 95) * s, g_, "Clear Achievements",
-                                        overlay_text(g_, 36, eng::kWhite), true, OverlayButton::When::press,
-                                        [this] {
-                                          clear_achievements(g_.state);
-                                          build();
+  //    It stands on the sheet, clear of the logo and the menu behind, and asks first.
+  auto& clear = e.create<OverlayButton>(x, y + kMedalsEnd * s + kButtonBelow, g_, "Clear Achievements", overlay_text(g_, 36, eng::kWhite),
+                                        true, OverlayButton::When::press, [this] {
+                                          adopt_part(ask_to_confirm(g_, kClearAchievementsQuestion, [this] {
+                                            clear_achievements(g_.state);
+                                            build();
+                                          }));
                                         });
   clear.kind = "clear achievements button";
   adopt_part(clear);
@@ -117,10 +124,12 @@ void AchievementsPanel::build() {
 }
 
 void AchievementsPanel::draw() {
+  draw_dim(g_);
   const double s = overlay_scale(g_);
-  draw_panel_sheet(g_, x, y, kWidth, 2 * kHalfHeight * s);
-  engine().draw_text(x, y - 490 * s, "Achievements", overlay_text(g_, 64, eng::kBlack));
-  engine().draw_text(x, y + 505 * s, "Click to Close", overlay_text(g_, 34, eng::kBlack));
+  const double half = kMedalsEnd * s + kSheetBelow;
+  draw_panel_sheet(g_, x, y, kWidth, 2 * half);
+  engine().draw_text(x, y - half + 95 * s, "Achievements", overlay_text(g_, 64, eng::kBlack));
+  engine().draw_text(x, y + kMedalsEnd * s + kCloseBelow, "Click to Close", overlay_text(g_, 34, eng::kBlack));
 }
 
 void show_achievements_panel(Game& g) {

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "store/records.h"
 
 class AchievementsPanel : public Overlay {

@@ -1,7 +1,11 @@
 #include "screens/first_play_hints.h"
 
+#include <cmath>
+
+#include "board/ui/tile_body.h"
+#include "board/ui/tile_in_hand.h"
 #include "engine/engine.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 #include "store/store.h"
 
 namespace {
@@ -18,6 +22,7 @@ constexpr double kNoteEm = 44;
 constexpr double kScoreRowY[] = {55, 165, 275};
 constexpr double kScoreRowEnd[] = {290, 384, 478};
 constexpr int kPopupFrame[] = {1, 2, 3};  // "+3", "+9", "+27"
+constexpr eng::Colour kPulseColour = eng::bgr(255, 176, 36);  // the warm amber of the player's pop-ups
 
 void destroy_all(Game& g, const char* kind) {
   for (eng::Element* e : g.engine.elements())
@@ -54,6 +59,17 @@ double HintCallout::picture_top() const {
 
 void HintCallout::draw() {
   const double s = overlay_scale(g_);
+  // While the tile shakes at a touch this hint blocks, a glowing rim beats round
+  // the sheet (and the hint's scale, as the dump shows it, swells with it).
+  const TileBody* body = tile_in_hand(g_);
+  const double p = body ? body->shake_progress() : 0;
+  const double beat = p > 0 ? std::sin(3.14159265358979 * (1 - p) * 2) : 0;
+  xscale = yscale = 1 + 0.05 * std::fabs(beat);
+  if (p > 0) {
+    const double rim = 10 + 14 * std::fabs(beat);
+    const double half_w = kSheetWidth / 2 + rim, half_h = sheet_height() / 2 + rim;
+    engine().draw_rectangle(x - half_w, sheet_y() - half_h, x + half_w, sheet_y() + half_h, kPulseColour, 0.5 + 0.5 * p);
+  }
   draw_panel_sheet(g_, x, sheet_y(), kSheetWidth, sheet_height());
   const double caption_y = sheet_y() - sheet_height() / 2 + (kMargin + kCaptionHeight / 2) * s;
   engine().draw_text(x, caption_y, caption_, overlay_text(g_, kCaptionEm, eng::kBlack));

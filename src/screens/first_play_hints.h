@@ -4,9 +4,9 @@
 // stores `tips` = 1, and blocks placing until then; the play hint follows until
 // the first exchange of moves; then the score hint explains the points and
 // blocks placing (not turning the tile) until "Got it!" is released.
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "engine/element.h"
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 
 class Game;
 

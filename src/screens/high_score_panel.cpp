@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "startup/ui/game.h"
+#include "screens/confirm_dialog.h"
+#include "screen/game.h"
 #include "store/store.h"
 
 namespace {
 constexpr int kTileCounts[] = {20, 25, 30, 35};
-constexpr double kWidth = 960, kHalfHeight = 345;  // the sheet on a phone
+constexpr double kWidth = 960, kHalfHeight = 420;  // the sheet on a phone
 constexpr double kColumnStep = 225;
 }  // namespace
 
@@ -19,9 +20,13 @@ void HighScorePanel::on_create() {
   Overlay::on_create();
   const double s = overlay_scale(g_);
   hit_box = Box{-kWidth / 2, -kHalfHeight * s, kWidth / 2, kHalfHeight * s};
-  auto& clear = engine().create<OverlayButton>(x, y + (kHalfHeight + 85) * s, g_, "Click here to clear scores",
+  // On the sheet, clear of the menu's controls behind it; it asks before clearing.
+  auto& clear = engine().create<OverlayButton>(x, y + 235 * s, g_, "Click here to clear scores",
                                                overlay_text(g_, 36, eng::kWhite), true, OverlayButton::When::press,
-                                               [&g = g_] { clear_scores(g.state); });
+                                               [this] {
+                                                 adopt_part(ask_to_confirm(g_, kClearScoresQuestion,
+                                                                           [&g = g_] { clear_scores(g.state); }));
+                                               });
   clear.kind = "clear scores button";
   adopt_part(clear);
 }
@@ -38,22 +43,23 @@ std::string HighScorePanel::column_text(int tiles) const {
 }
 
 void HighScorePanel::draw() {
+  draw_dim(g_);
   eng::Engine& e = engine();
   const double s = overlay_scale(g_);
   draw_panel_sheet(g_, x, y, kWidth, 2 * kHalfHeight * s);
-  e.draw_text(x, y - 270 * s, "Your High Scores", overlay_text(g_, 64, eng::kBlack));
-  e.draw_text(x, y - 205 * s, "(Only Victories Are Included)", overlay_text(g_, 32, eng::kBlack));
+  e.draw_text(x, y - 345 * s, "Your High Scores", overlay_text(g_, 64, eng::kBlack));
+  e.draw_text(x, y - 280 * s, "(Only Victories Are Included)", overlay_text(g_, 32, eng::kBlack));
   eng::TextStyle lines = overlay_text(g_, 40, eng::kBlack);
   lines.halign = eng::HAlign::Left;
   lines.valign = eng::VAlign::Top;
   for (int i = 0; i < 4; ++i) {
     const double cx = x + (i - 1.5) * kColumnStep;
     const int tiles = kTileCounts[i];
-    e.draw_text(cx, y - 125 * s, std::to_string(tiles), overlay_text(g_, 56, eng::kBlack));
-    e.draw_text(cx, y - 70 * s, "Tiles", overlay_text(g_, 34, eng::kBlack));
-    e.draw_text(cx - 62 * s, y - 35 * s, column_text(tiles), lines);
+    e.draw_text(cx, y - 200 * s, std::to_string(tiles), overlay_text(g_, 56, eng::kBlack));
+    e.draw_text(cx, y - 145 * s, "Tiles", overlay_text(g_, 34, eng::kBlack));
+    e.draw_text(cx - 62 * s, y - 110 * s, column_text(tiles), lines);
   }
-  e.draw_text(x, y + 290 * s, "Click to Close", overlay_text(g_, 34, eng::kBlack));
+  e.draw_text(x, y + 350 * s, "Click to Close", overlay_text(g_, 34, eng::kBlack));
 }
 
 void show_high_score_panel(Game& g) {

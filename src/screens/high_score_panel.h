@@ -4,7 +4,7 @@
 // over the panel closes both.
 #include <string>
 
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 
 class HighScorePanel : public Overlay {
  public:

@@ -6,12 +6,12 @@
 #include "screens/achievements_panel.h"
 #include "screens/high_score_panel.h"
 #include "screens/menu_controls.h"
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "screens/rules_panel.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/focus_frame.h"
-#include "startup/ui/game.h"
-#include "store/ui/notice.h"
+#include "screen/depths.h"
+#include "screen/focus_frame.h"
+#include "screen/game.h"
+#include "screen/notice.h"
 
 namespace {
 
@@ -45,19 +45,26 @@ bool is_arrow(eng::Key k) {
 
 KeyFocus::KeyFocus(Game& g, BoardCursor* board) : g_(g), board_(board), on_board_(board != nullptr) {
   kind = "key focus";
-  depth = depth::kMedalText - 60;  // over every control, a panel's, a dialog's or the review's too
+  depth = overlay_depth::kRules - 10;  // over every control, a panel's or a dialog's too
 }
 
-std::vector<KeyFocus::Stop> KeyFocus::stops() const {
-  // While a panel or dialog is up only its own controls take a tap.
-  if (!g_.engine.all<Overlay>().empty()) {
-    std::vector<Stop> out;
+const std::vector<KeyFocus::Stop>& KeyFocus::stops() const {
+  if (stops_at_ == g_.engine.changes()) return stops_;
+  stops_at_ = g_.engine.changes();
+  std::vector<Stop>& out = stops_;
+  out.clear();
+  // While a panel, dialog or notice is up only its own controls take a tap.
+  if (eng::Element* top = topmost_overlay(g_)) {
+    const auto* overlay = dynamic_cast<const Overlay*>(top);
+    if (overlay == nullptr) {  // a notice: a tap closes it
+      out.push_back({top, {}});
+      return out;
+    }
     for (eng::Element* e : g_.engine.elements())
-      if (is_overlay_control(*e)) out.push_back({e, {}});
+      if (is_overlay_control(*e) && (e == top || overlay->owns(*e))) out.push_back({e, {}});
     return out;
   }
   // The board first, then the controls in the order the screen built them.
-  std::vector<Stop> out;
   if (board_) out.push_back({});
   for (eng::Element* e : g_.engine.elements()) {
     if (auto* n = dynamic_cast<MenuNumber*>(e)) {
@@ -90,6 +97,13 @@ void KeyFocus::focus(const Stop& s) {
   setting_ = s.row.empty() ? std::string() : s.row[0]->setting();
 }
 
+void KeyFocus::focus_on(const eng::Element& control) {
+  on_board_ = false;
+  if (board_) board_->active = false;
+  control_id_ = control.id();
+  setting_.clear();
+}
+
 void KeyFocus::work(const Stop& s) {
   if (!s.control) {
     choose_beside(s, 1, true);
@@ -115,17 +129,69 @@ void KeyFocus::choose_beside(const Stop& s, int step, bool round) {
   s.row[static_cast<std::size_t>(i)]->on_release();  // as a tap on that number
 }
 
-void KeyFocus::on_key(eng::Key k) {
+void KeyFocus::show(bool on) {
+  shown_ = on;
+  if (board_) board_->shown = on;
+}
+
+void KeyFocus::focus_inside() {
   const std::vector<Stop> all = stops();
+  if (all.empty()) return;
+  const auto* overlay = dynamic_cast<const Overlay*>(topmost_overlay(g_));
+  for (const Stop& s : all)
+    if (overlay && s.control && s.control->id() == overlay->default_focus()) return focus(s);
+  focus(all[0]);
+}
+
+bool KeyFocus::follow_overlays() {
+  // Closed: the focus goes back to where it was when the overlay opened.
+  while (!opened_.empty() && g_.engine.find(opened_.back().overlay_id) == nullptr) {
+    const Opened o = opened_.back();
+    opened_.pop_back();
+    on_board_ = o.on_board;
+    if (board_) board_->active = on_board_;
+    control_id_ = o.control_id;
+    setting_ = o.setting;
+  }
+  eng::Element* top = topmost_overlay(g_);
+  if (top == nullptr) return false;
+  if (opened_.empty() || opened_.back().overlay_id != top->id())
+    opened_.push_back({top->id(), control_id_, setting_, on_board_, false});
+  // Opened: it takes the focus, once the keyboard is in use.
+  Opened& o = opened_.back();
+  if (o.focus_taken || !keys_used_) return false;
+  o.focus_taken = true;
+  focus_inside();
+  return true;
+}
+
+// Overlays open and close only with a change on the screen, so the walk over
+// them waits for one. A touch or a click hides the frames until the next key.
+void KeyFocus::step() {
+  if (followed_at_ != g_.engine.changes()) {
+    followed_at_ = g_.engine.changes();
+    follow_overlays();
+  }
+  if (engine().mouse_down()) show(false);
+}
+void KeyFocus::on_release_anywhere() { show(false); }
+
+void KeyFocus::on_key(eng::Key k) {
+  show(true);
+  keys_used_ = true;
+  // The first key after an overlay opened untouched gives it the focus; only
+  // Enter or Space then goes on to work it.
+  if (follow_overlays() && k != eng::Key::Enter && k != eng::Key::Space) return;
+  const std::vector<Stop> all = stops();  // a copy: working a control may change the screen
   if (all.empty()) return;
   const int n = static_cast<int>(all.size());
   int at = focused_index(all);
   const bool with_board = all[0].board();
-  const bool modal = !g_.engine.all<Overlay>().empty();
+  const bool modal = topmost_overlay(g_) != nullptr;
   // An overlay that turns its pages with Left and Right keeps those keys for itself.
-  bool arrows_taken = false;
-  for (const Overlay* o : g_.engine.all<Overlay>()) arrows_taken = arrows_taken || o->pages_with_arrows();
-  if (arrows_taken && (k == eng::Key::Left || k == eng::Key::Right)) return;
+  if (const auto* pager = dynamic_cast<const Overlay*>(topmost_overlay(g_));
+      pager != nullptr && pager->pages_with_arrows() && (k == eng::Key::Left || k == eng::Key::Right))
+    return;
   if (with_board && at < 0) {
     focus(all[0]);  // the focused control went (a closed dialog, Play Again after an undo): back to the board
     at = 0;
@@ -154,7 +220,7 @@ void KeyFocus::on_key(eng::Key k) {
 bool KeyFocus::board_focused() const { return board_ && on_board_; }
 
 eng::Element* KeyFocus::focused() const {
-  const std::vector<Stop> all = stops();
+  const std::vector<Stop>& all = stops();
   const int at = focused_index(all);
   if (at < 0 || all[static_cast<std::size_t>(at)].board()) return nullptr;
   const Stop& s = all[static_cast<std::size_t>(at)];
@@ -163,9 +229,13 @@ eng::Element* KeyFocus::focused() const {
 }
 
 void KeyFocus::draw() {
+  if (!shown_) return;
   const eng::Element* e = focused();
   const auto box = e ? e->bounds() : std::nullopt;
   if (!box) return;
   const double pad = 8, line = 8;
-  draw_focus_frame(engine(), box->left - pad, box->top - pad, box->right + pad, box->bottom + pad, line);
+  // Kept whole inside the visible area (a top-bar button reaches its top edge).
+  eng::Engine& en = engine();
+  draw_focus_frame(en, std::max(0.0, box->left - pad), std::max(0.0, box->top - pad),
+                   std::min(en.view_width(), box->right + pad), std::min(en.view_height(), box->bottom + pad), line);
 }

@@ -1,11 +1,11 @@
 #include "screens/leave_dialog.h"
 
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
 #include "engine/engine.h"
 #include "screens/rules_panel.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 constexpr double kWidth = 900, kHalfHeight = 230;  // the sheet on a phone
@@ -20,20 +20,25 @@ void LeaveDialog::on_create() {
   Overlay::on_create();
   const double s = overlay_scale(g_);
   hit_box = Box{-kWidth / 2, -kHalfHeight * s, kWidth / 2, kHalfHeight * s};
-  const eng::TextStyle big = overlay_text(g_, 72, eng::kBlack);
+  // The answers look like every other button: white on the button picture.
+  const eng::TextStyle big = overlay_text(g_, 52, eng::kWhite);
   const double by = y + 100 * s;
   Game& g = g_;
-  auto& yes = engine().create<OverlayButton>(x - 200, by, g, "Yes", big, false, OverlayButton::When::release,
+  auto& yes = engine().create<OverlayButton>(x - 200, by, g, "Yes", big, true, OverlayButton::When::release,
                                              [&g] { leave_match(g); });
   yes.kind = "yes";
+  yes.set_width(320 * s);
   adopt_part(yes);
-  auto& no = engine().create<OverlayButton>(x + 200, by, g, "No", big, false, OverlayButton::When::release,
+  auto& no = engine().create<OverlayButton>(x + 200, by, g, "No", big, true, OverlayButton::When::release,
                                             [this] { close(); });
   no.kind = "no";
+  no.set_width(320 * s);
   adopt_part(no);
+  focus_first_on(no);
 }
 
 void LeaveDialog::draw() {
+  draw_dim(g_);
   draw_panel_sheet(g_, x, y, kWidth, 2 * kHalfHeight * overlay_scale(g_));
   engine().draw_text(x, y - 90 * overlay_scale(g_), kText, overlay_text(g_, 36, eng::kBlack));
 }

@@ -2,7 +2,7 @@
 // The game screen's way out: "Menu" opens the leave dialog, whose "Yes" leaves
 // the match for the menu (nothing saved, nothing recorded) and whose "No" goes
 // back to the match as it was.
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 
 class LeaveDialog : public Overlay {
  public:

@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "screens/achievements_panel.h"
+#include "screens/back_key.h"
 #include "screens/high_score_panel.h"
 #include "screens/key_focus.h"
 #include "screens/menu_controls.h"
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "screens/rules_panel.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
-#include "startup/ui/touch_area.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/legible.h"
+#include "screen/touch_area.h"
 #include "store/ui/resume_match.h"
 
 namespace {
@@ -39,6 +40,15 @@ void number_row(Game& g, double cx, double y, double step, double scale, const s
   }
 }
 
+// How far down the menu starts: on a phone taller than the 1920 units the
+// layout is made for, the columns stand in the middle of the screen's height
+// (their content spans about 0.08 to 0.83 of it) instead of leaving the room
+// at the bottom.
+double menu_top(const Display& d) {
+  if (d.hypoheight <= d.h) return 0;
+  return (1 - 0.83 - 0.08) / 2 * d.hypoheight;
+}
+
 // 1.-2. The left column against the visible height: the logo, the five
 // buttons and the decorative tiles.
 void build_left_column(Game& g) {
@@ -47,8 +57,9 @@ void build_left_column(Game& g) {
   const double x = 0.22 * d.w + d.col1;
   const double h = d.hypoheight;
   const double r = d.ratio2;
+  const double top = menu_top(d);
 
-  auto& logo = e.create<MenuPicture>(x, 0.09 * h, e, "logo", 0.72 * r);
+  auto& logo = e.create<MenuPicture>(x, top + 0.09 * h, e, "logo", 0.72 * r);
   logo.depth = depth::kTopBar;
 
   struct Entry {
@@ -65,7 +76,7 @@ void build_left_column(Game& g) {
   };
   const eng::PictureId back = e.picture("button_wide");
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const double y = (0.25 + 0.085 * static_cast<double>(i)) * h;
+    const double y = top + (0.25 + 0.085 * static_cast<double>(i)) * h;
     auto& b = e.create<MenuButton>(x, y, g, entries[i].label, eng::centred_style(eng::Font::Cartoon65, eng::kWhite, 0.75 * r),
                                    420 * r, 0.07 * h, entries[i].when, entries[i].action);
     b.picture = back;
@@ -75,10 +86,10 @@ void build_left_column(Game& g) {
     widen_touch_area(b, 420 * r, kThumb);  // the hit area shrank with the picture's scale
   }
 
-  auto& tiles = e.create<MenuPicture>(x, 0.8 * h, e, "menu_tiles", 0.6 * r);
+  auto& tiles = e.create<MenuPicture>(x, top + 0.8 * h, e, "menu_tiles", 0.6 * r);
   tiles.depth = depth::kTopBar;
 
-  e.create<MenuBackKey>(0, 0, g);
+  e.create<BackKey>(0, 0, g);
 }
 
 // 2. The right column against adjustedh: the setting rows, the check boxes,
@@ -90,6 +101,7 @@ void build_right_column(Game& g) {
   const double cx = 0.705 * d.w + d.col1 / 2;
   const double h = d.adjustedh;
   const double r = d.ratio2;
+  const double top = menu_top(d);
   const auto heading = eng::centred_style(eng::Font::Cartoon40, eng::kBlack, legible_scale(d, eng::Font::Cartoon40, 0.9 * r));
 
   auto label = [&](const std::string& text, double x, double y, const eng::TextStyle& style) {
@@ -97,61 +109,61 @@ void build_right_column(Game& g) {
     l.depth = depth::kTopBar;
   };
 
-  label("Grid Size", cx, 0.08 * h, heading);
+  label("Grid Size", cx, top + 0.08 * h, heading);
   std::vector<std::pair<std::string, double>> sizes;
   for (int n = 5; n <= 15; ++n) sizes.push_back({std::to_string(n), n});
-  number_row(g, cx, 0.125 * h, 53 * r, 0.8 * r, "ns", sizes, [&s] { return s.board.ns; });
+  number_row(g, cx, top + 0.125 * h, 53 * r, 0.8 * r, "ns", sizes, [&s] { return s.board.ns; });
 
-  label("Computer Skill Level", cx, 0.19 * h, heading);
+  label("Computer Skill Level", cx, top + 0.19 * h, heading);
   std::vector<std::pair<std::string, double>> levels;
   for (int n = 1; n <= 10; ++n) levels.push_back({std::to_string(n), n});
-  number_row(g, cx, 0.235 * h, 56 * r, 0.85 * r, "difficulty_set", levels, [&s] { return s.match.difficulty; });
+  number_row(g, cx, top + 0.235 * h, 56 * r, 0.85 * r, "difficulty_set", levels, [&s] { return s.match.difficulty; });
 
-  label("Computer Strategy", cx, 0.30 * h, heading);
+  label("Computer Strategy", cx, top + 0.30 * h, heading);
   const double strategy_step = 52 * r;
-  number_row(g, cx, 0.345 * h, strategy_step, 0.8 * r, "set_defense",
+  number_row(g, cx, top + 0.345 * h, strategy_step, 0.8 * r, "set_defense",
              {{"-3", 100}, {"-2", 4}, {"-1", 2}, {"0", 1}, {"1", 0.5}, {"2", 0.2}, {"3", 0}},
              [&s] { return s.settings.set_defense; });
   // At a readable size the two ends' labels no longer fit beside the row: they
   // stand under its two ends, half way down to the next heading.
   auto side = eng::centred_style(eng::Font::Cartoon40, eng::kBlack, legible_scale(d, eng::Font::Cartoon40, 0.5 * r));
-  const double ends = 3.5 * strategy_step, side_y = (0.345 + 0.41) / 2 * h;
+  const double ends = 3.5 * strategy_step, side_y = top + (0.345 + 0.41) / 2 * h;
   side.halign = eng::HAlign::Left;
   label("Defensive", cx - ends, side_y, side);
   side.halign = eng::HAlign::Right;
   label("Offensive", cx + ends, side_y, side);
 
-  label("Number of Letter Tiles", cx, 0.41 * h, heading);
-  number_row(g, cx, 0.455 * h, 95 * r, 0.9 * r, "tl_set", {{"20", 20}, {"25", 25}, {"30", 30}, {"35", 35}},
+  label("Number of Letter Tiles", cx, top + 0.41 * h, heading);
+  number_row(g, cx, top + 0.455 * h, 95 * r, 0.9 * r, "tl_set", {{"20", 20}, {"25", 25}, {"30", 30}, {"35", 35}},
              [&s] { return s.settings.tl_set; });
 
   auto left_label = heading;
   left_label.halign = eng::HAlign::Left;
   const double box_x = cx + 230 * r;
-  label("Go First?", cx - 250 * r, 0.535 * h, left_label);
-  auto& first = e.create<MenuCheckBox>(box_x, 0.535 * h, g, "go_first", [&s] { return s.settings.go_first; });
+  label("Go First?", cx - 250 * r, top + 0.535 * h, left_label);
+  auto& first = e.create<MenuCheckBox>(box_x, top + 0.535 * h, g, "go_first", [&s] { return s.settings.go_first; });
   first.xscale = first.yscale = 0.8 * r;
   first.depth = depth::kTopBar;
   widen_touch_area(first, kThumb, kThumb, cx - 250 * r);  // the label beside the box ticks it too
-  label("Score Two Letter Words?", cx - 250 * r, 0.61 * h, left_label);
-  auto& two = e.create<MenuCheckBox>(box_x, 0.61 * h, g, "score_2_letter_words",
+  label("Score Two Letter Words?", cx - 250 * r, top + 0.61 * h, left_label);
+  auto& two = e.create<MenuCheckBox>(box_x, top + 0.61 * h, g, "score_2_letter_words",
                                      [&s] { return s.settings.score_2_letter_words; });
   two.xscale = two.yscale = 0.8 * r;
   two.depth = depth::kTopBar;
   widen_touch_area(two, kThumb, kThumb, cx - 250 * r);
 
   // 3. The music toggle, operated once: the music stops and it shows silenced.
-  auto& music = e.create<MusicToggle>(cx - 200 * r, 0.74 * h, g);
+  auto& music = e.create<MusicToggle>(cx - 200 * r, top + 0.74 * h, g);
   music.xscale = music.yscale = 0.9 * r;
   music.depth = depth::kTopBar;
   widen_touch_area(music, kThumb, kThumb);
   music.operate();
-  auto& sound = e.create<SoundToggle>(cx - 40 * r, 0.74 * h, g);
+  auto& sound = e.create<SoundToggle>(cx - 40 * r, top + 0.74 * h, g);
   sound.xscale = sound.yscale = 0.9 * r;
   sound.depth = depth::kTopBar;
   widen_touch_area(sound, kThumb, kThumb);
 
-  auto& exit = e.create<MenuButton>(cx + 190 * r, 0.74 * h, g, "Exit", eng::centred_style(eng::Font::Cartoon65, eng::kBlack, 0.8 * r),
+  auto& exit = e.create<MenuButton>(cx + 190 * r, top + 0.74 * h, g, "Exit", eng::centred_style(eng::Font::Cartoon65, eng::kBlack, 0.8 * r),
                                     170 * r, std::max(90 * r, kThumb), MenuButton::When::press,
                                     [&e] { e.end_program(); });
   exit.depth = depth::kTopBar;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "screens/settings_control.h"
 #include "startup/display.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
+#include "screen/game.h"
+#include "screen/legible.h"
 
 namespace {
 bool panel_up(const Game& g) { return g.state.match.rulesup != 0; }
@@ -65,8 +65,7 @@ bool MenuCheckBox::ticked() const { return current_() == 1; }
 void MenuCheckBox::step() { frame = ticked() ? 1 : 0; }
 
 void MenuCheckBox::on_release() {
-  // A release on a panel in front of the box closes the panel, not the box's business.
-  if (overlay_covers(g_, engine().mouse_x(), engine().mouse_y())) return;
+  if (!touch_.released()) return;
   apply_setting(g_, setting_, ticked() ? 0 : 1);
   step();
 }
@@ -112,7 +111,9 @@ void MusicToggle::operate() {
     frame = 0;
   }
 }
-void MusicToggle::on_release() { operate(); }
+void MusicToggle::on_release() {
+  if (touch_.released()) operate();
+}
 
 SoundToggle::SoundToggle(Game& g) : g_(g) {
   kind = "sound toggle";
@@ -124,9 +125,9 @@ SoundToggle::SoundToggle(Game& g) : g_(g) {
 }
 
 void SoundToggle::on_release() {
-  if (panel_up(g_)) return;
+  if (!touch_.released() || panel_up(g_)) return;
   apply_setting(g_, "vol", g_.state.settings.vol == 1 ? 0 : 1);
   frame = g_.state.settings.vol == 1 ? 0 : 1;
 }
 
-void MenuBackKey::on_back_key() { g_.engine.end_program(); }
+

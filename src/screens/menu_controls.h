@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/element.h"
+#include "screen/touch_tracker.h"
 
 class Game;
 
@@ -42,18 +43,22 @@ class MenuNumber : public eng::Element {
   double text_scale_;
 };
 
-// A check box of a 0/1 setting; every release flips it, panel up or not.
+// A check box of a 0/1 setting; every touch pressed and released on it flips
+// it, panel up or not.
 class MenuCheckBox : public eng::Element {
  public:
   MenuCheckBox(Game& g, std::string setting, std::function<int()> current);
   void step() override;
+  void on_press() override { touch_.pressed(); }
   void on_release() override;
+  void on_release_anywhere() override { touch_.released_anywhere(); }
   bool ticked() const;
 
  private:
   Game& g_;
   std::string setting_;
   std::function<int()> current_;
+  TouchTracker touch_;
 };
 
 // A button: a text over a hit area (or a picture behind it), acting on press
@@ -81,30 +86,27 @@ class MenuButton : public eng::Element {
 class MusicToggle : public eng::Element {
  public:
   explicit MusicToggle(Game& g);
+  void on_press() override { touch_.pressed(); }
   void on_release() override;
+  void on_release_anywhere() override { touch_.released_anywhere(); }
   void operate();
   bool silenced() const { return frame >= 1; }
 
  private:
   Game& g_;
+  TouchTracker touch_;
 };
 
 // The sound toggle: frame 0 sounding, frame 1 muted, built to match `vol`.
 class SoundToggle : public eng::Element {
  public:
   explicit SoundToggle(Game& g);
+  void on_press() override { touch_.pressed(); }
   void on_release() override;
+  void on_release_anywhere() override { touch_.released_anywhere(); }
 
  private:
   Game& g_;
+  TouchTracker touch_;
 };
 
-// The back key on the menu ends the program.
-class MenuBackKey : public eng::Element {
- public:
-  explicit MenuBackKey(Game& g) : g_(g) { kind = "menu back key"; }
-  void on_back_key() override;
-
- private:
-  Game& g_;
-};

@@ -1,7 +1,7 @@
 #include "screens/rules_panel.h"
 
 #include "engine/engine.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 constexpr double kMargin = 60;  // paper round the text
@@ -48,6 +48,7 @@ void RulesPanel::on_create() {
 }
 
 void RulesPanel::draw() {
+  draw_dim(g_);
   draw_panel_sheet(g_, x, y, hit_box->right - hit_box->left, hit_box->bottom - hit_box->top);
   engine().draw_text(x, y, text(), text_style(g_));
 }

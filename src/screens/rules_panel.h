@@ -3,7 +3,7 @@
 // black on the paper sheet; a release over it closes it.
 #include <string>
 
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 
 class RulesPanel : public Overlay {
  public:

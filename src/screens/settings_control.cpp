@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "startup/ui/game.h"
+#include "startup/settings.h"
+#include "screen/game.h"
 
 namespace {
 bool whole_in(double v, int lo, int hi) { return v == std::floor(v) && v >= lo && v <= hi; }
-constexpr std::array<double, 7> kDefenseWeights{100, 4, 2, 1, 0.5, 0.2, 0};
 }  // namespace
 
 bool apply_setting(Game& g, const std::string& name, double value) {
@@ -25,7 +25,7 @@ bool apply_setting(Game& g, const std::string& name, double value) {
     s.settings.set_defense = value;
     s.match.defense = value;
   } else if (name == "tl_set") {
-    if (value != 20 && value != 25 && value != 30 && value != 35) return false;
+    if (std::find(kMatchTileCounts.begin(), kMatchTileCounts.end(), value) == kMatchTileCounts.end()) return false;
     s.settings.tl_set = static_cast<int>(value);
     s.match.tl = s.settings.tl_set;
   } else if (name == "go_first" || name == "score_2_letter_words") {

@@ -1,6 +1,11 @@
-// The background music: eight bars of a soft pad, a gentle bass and a simple
-// bell-like melody. Everything is mixed into a buffer that wraps round, so the
-// tails of the last bar sound over the start and the loop joins without a seam.
+// The background music: two minutes before it repeats, in five sections and a
+// turn back to the start. A (C major): a soft pad, a gentle bass and a simple
+// electric-piano melody. A' (C): the tune varied over a walking bass. B (A minor):
+// no pad, chords broken into bells under long notes. C (F major): the first tune
+// a fourth up, an octave lower, with bells above. A'' (C): the first tune again
+// with a line in thirds under it. Two bars of turnaround lead back to A.
+// Everything is mixed into a buffer that wraps round, so the tails of the last
+// bar sound over the start and the loop joins without a seam.
 #include <cmath>
 #include <future>
 #include <vector>
@@ -13,7 +18,6 @@ namespace snd {
 namespace {
 
 constexpr float kBeat = 60.f / 84.f;  // 84 beats a minute
-constexpr int kBars = 8;
 constexpr int kBeatsPerBar = 4;
 
 struct Note {
@@ -53,38 +57,166 @@ void lead_note(Mix& m, float start, float dur, float pitch, float amp) {
   });
 }
 
+// One bar of a section: its chord (three pad notes), the bass root and the melody.
+struct Bar {
+  float chord[3];
+  float root;
+  std::vector<Note> melody;
+};
+
+// How a section is played.
+struct Texture {
+  float pad = 0.09f;       // the pad's level (0: none)
+  bool walking = false;    // the bass walks in quarter notes instead of root and fifth
+  float bells = 0;         // broken chords in eighth notes on bells, at this level (0: none)
+  float thirds = 0;        // a second voice a third (of the chord) under the melody, at this level
+  float transpose = 0;     // semitones for the whole section
+  float melody_shift = 0;  // semitones for the melody alone
+};
+
+// The first tune: C, A minor, F, G, C, A minor, D minor, G.
+const std::vector<Bar>& tune_a() {
+  static const std::vector<Bar> bars = {
+      {{60, 64, 67}, 48, {{0, 1, 76}, {1, 1, 79}, {2, 1.5f, 84}, {3.5f, 0.5f, 83}}},
+      {{57, 60, 64}, 45, {{0, 1, 81}, {1, 1, 79}, {2, 2, 76}}},
+      {{57, 60, 65}, 41, {{0, 1, 77}, {1, 1, 81}, {2, 1, 84}, {3, 1, 81}}},
+      {{55, 59, 62}, 43, {{0, 1.5f, 79}, {1.5f, 0.5f, 77}, {2, 2, 74}}},
+      {{60, 64, 67}, 48, {{0, 1, 76}, {1, 0.5f, 79}, {1.5f, 0.5f, 81}, {2, 1, 79}, {3, 1, 76}}},
+      {{57, 60, 64}, 45, {{0, 1, 72}, {1, 1, 76}, {2, 2, 81}}},
+      {{57, 62, 65}, 38, {{0, 1, 77}, {1, 1, 76}, {2, 1, 74}, {3, 1, 77}}},
+      {{55, 59, 62}, 43, {{0, 1.5f, 74}, {1.5f, 0.5f, 76}, {2, 2, 74}}},
+  };
+  return bars;
+}
+
+// The tune varied: the same chords, the melody answered and ending on the tonic.
+const std::vector<Bar>& tune_a_varied() {
+  static const std::vector<Bar> bars = {
+      {{60, 64, 67}, 48, {{0, 0.5f, 79}, {0.5f, 0.5f, 76}, {1, 1, 72}, {2, 1, 76}, {3, 1, 79}}},
+      {{57, 60, 64}, 45, {{0, 1.5f, 84}, {1.5f, 0.5f, 83}, {2, 1, 81}, {3, 1, 76}}},
+      {{57, 60, 65}, 41, {{0, 1, 77}, {1, 0.5f, 76}, {1.5f, 0.5f, 77}, {2, 2, 81}}},
+      {{55, 59, 62}, 43, {{0, 1, 79}, {1, 1, 74}, {2, 1, 71}, {3, 1, 74}}},
+      {{60, 64, 67}, 48, {{0, 1.5f, 72}, {1.5f, 0.5f, 74}, {2, 1, 76}, {3, 1, 79}}},
+      {{57, 60, 64}, 45, {{0, 1, 81}, {1, 1, 84}, {2, 2, 88}}},
+      {{57, 62, 65}, 38, {{0, 1, 86}, {1, 1, 84}, {2, 1, 81}, {3, 1, 77}}},
+      {{55, 59, 62}, 43, {{0, 1, 79}, {1, 1, 74}, {2, 2, 71}}},
+  };
+  return bars;
+}
+
+// The minor section: A minor, F, C, G, A minor, D minor, E, E; few, long notes over the bells.
+const std::vector<Bar>& tune_b() {
+  static const std::vector<Bar> bars = {
+      {{57, 60, 64}, 45, {{0, 3, 76}, {3, 1, 74}}},
+      {{57, 60, 65}, 41, {{0, 2, 72}, {2, 2, 77}}},
+      {{55, 60, 64}, 48, {{0, 3, 79}, {3, 1, 76}}},
+      {{55, 59, 62}, 43, {{0, 2, 74}, {2, 2, 71}}},
+      {{57, 60, 64}, 45, {{0, 2, 72}, {2, 1, 76}, {3, 1, 81}}},
+      {{57, 62, 65}, 38, {{0, 3, 77}, {3, 1, 76}}},
+      {{56, 59, 64}, 40, {{0, 2, 74}, {2, 2, 71}}},
+      {{56, 59, 62}, 40, {{0, 4, 68}}},
+  };
+  return bars;
+}
+
+// The turnaround: D minor, then G with its seventh, back to C at the start.
+const std::vector<Bar>& turnaround() {
+  static const std::vector<Bar> bars = {
+      {{57, 62, 65}, 38, {{0, 1, 77}, {1, 1, 76}, {2, 1, 74}, {3, 1, 72}}},
+      {{55, 59, 65}, 43, {{0, 2, 71}, {2, 1, 74}, {3, 1, 79}}},
+  };
+  return bars;
+}
+
+struct Section {
+  const std::vector<Bar>* bars;
+  Texture texture;
+};
+
+std::vector<Section> sections() {
+  Texture a;
+  Texture a_varied;
+  a_varied.walking = true;
+  a_varied.pad = 0.07f;
+  Texture b;
+  b.pad = 0;
+  b.bells = 0.09f;
+  Texture c;
+  c.transpose = 5;
+  c.melody_shift = -12;
+  c.bells = 0.05f;
+  c.pad = 0.08f;
+  Texture a_again;
+  a_again.thirds = 0.09f;
+  a_again.bells = 0.035f;
+  Texture turn;
+  turn.walking = true;
+  return {{&tune_a(), a},         {&tune_a_varied(), a_varied}, {&tune_b(), b},
+          {&tune_a(), c},         {&tune_a(), a_again},         {&turnaround(), turn}};
+}
+
+// The chord note a third or so under `pitch` (the nearest chord note at least three semitones below).
+float under_in_chord(const float (&chord)[3], float pitch, float transpose) {
+  float best = pitch - 12;
+  for (float c : chord)
+    for (float o = -24; o <= 24; o += 12) {
+      const float n = c + transpose + o;
+      if (n <= pitch - 3 && n > best) best = n;
+    }
+  return best;
+}
+
 }  // namespace
 
 eng::SoundClip music_loop() {
   const float bar = kBeat * kBeatsPerBar;
-  const float length = bar * kBars;
-  // C, A minor, F, G, C, A minor, D minor, G: pad chords and the bass root of each bar.
-  static const float chords[kBars][3] = {{60, 64, 67}, {57, 60, 64}, {57, 60, 65}, {55, 59, 62},
-                                         {60, 64, 67}, {57, 60, 64}, {57, 62, 65}, {55, 59, 62}};
-  static const float roots[kBars] = {48, 45, 41, 43, 48, 45, 38, 43};
-  static const std::vector<Note> melody[kBars] = {
-      {{0, 1, 76}, {1, 1, 79}, {2, 1.5f, 84}, {3.5f, 0.5f, 83}},
-      {{0, 1, 81}, {1, 1, 79}, {2, 2, 76}},
-      {{0, 1, 77}, {1, 1, 81}, {2, 1, 84}, {3, 1, 81}},
-      {{0, 1.5f, 79}, {1.5f, 0.5f, 77}, {2, 2, 74}},
-      {{0, 1, 76}, {1, 0.5f, 79}, {1.5f, 0.5f, 81}, {2, 1, 79}, {3, 1, 76}},
-      {{0, 1, 72}, {1, 1, 76}, {2, 2, 81}},
-      {{0, 1, 77}, {1, 1, 76}, {2, 1, 74}, {3, 1, 77}},
-      {{0, 1.5f, 74}, {1.5f, 0.5f, 76}, {2, 2, 74}},
-  };
-  // Each voice of the pad, and the bass with the melody, are mixed on their own threads, then summed.
+  const std::vector<Section> parts = sections();
+  int bars = 0;
+  for (const Section& p : parts) bars += static_cast<int>(p.bars->size());
+  const float length = bar * static_cast<float>(bars);
+
+  // The pad's voices on their own threads; the rest here; then summed.
   auto pad_voice = [&](int v) {
     Mix m(length, /*wrap=*/true);
-    for (int b = 0; b < kBars; ++b) pad_note(m, b * bar, bar, chords[b][v], 0.09f);
+    int at = 0;
+    for (const Section& p : parts)
+      for (const Bar& b : *p.bars) {
+        if (p.texture.pad > 0) pad_note(m, static_cast<float>(at) * bar, bar, b.chord[v] + p.texture.transpose, p.texture.pad);
+        ++at;
+      }
     return m;
   };
   std::vector<std::future<Mix>> voices;
   for (int v = 0; v < 3; ++v) voices.push_back(std::async(eng::kJobLaunch, pad_voice, v));
   Mix m(length, /*wrap=*/true);
-  for (int b = 0; b < kBars; ++b) {
-    bass_note(m, b * bar, roots[b], 0.30f);
-    bass_note(m, b * bar + 2 * kBeat, roots[b] + 7, 0.2f);
-    for (const Note& n : melody[b]) lead_note(m, b * bar + n.beat * kBeat, n.length * kBeat, n.pitch, 0.16f);
+  int at = 0;
+  for (const Section& p : parts) {
+    const Texture& t = p.texture;
+    for (const Bar& b : *p.bars) {
+      const float start = static_cast<float>(at++) * bar;
+      const float root = b.root + t.transpose;
+      if (t.walking) {
+        // Root, fifth, octave, and a step leading towards the next bar.
+        const float steps[4] = {0, 7, 12, 10};
+        for (int k = 0; k < 4; ++k) bass_note(m, start + k * kBeat, root + steps[k], k == 0 ? 0.28f : 0.2f);
+      } else {
+        bass_note(m, start, root, 0.30f);
+        bass_note(m, start + 2 * kBeat, root + 7, 0.2f);
+      }
+      if (t.bells > 0) {
+        // The chord broken upwards and back in eighth notes, an octave above the pad.
+        const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+        for (int k = 0; k < 8; ++k)
+          bell(m, start + k * kBeat / 2, midi_hz(b.chord[order[k]] + t.transpose + 12), k % 4 == 0 ? t.bells : 0.7f * t.bells,
+               0.5f);
+      }
+      for (const Note& n : b.melody) {
+        const float pitch = n.pitch + t.transpose + t.melody_shift;
+        lead_note(m, start + n.beat * kBeat, n.length * kBeat, pitch, 0.16f);
+        if (t.thirds > 0)
+          lead_note(m, start + n.beat * kBeat, n.length * kBeat, under_in_chord(b.chord, pitch, t.transpose), t.thirds);
+      }
+    }
   }
   for (auto& v : voices) m.add_mix(v.get());
   return m.finish(0.5f);

@@ -9,7 +9,7 @@
 #include "opponent/ai_state.h"
 #include "scoring/move_record.h"
 #include "startup/display.h"
-#include "startup/rng.h"
+#include "base/rng.h"
 #include "startup/settings.h"
 #include "store/records.h"
 #include "store/store_change.h"
@@ -88,6 +88,10 @@ struct GameState {
   Rng rng;
   std::string store_path;  // the store file save.ini
   StoreFs* store_fs = nullptr;  // the store's file access; null: the real file system
+  // Whether a write makes the store's folder when it is missing: so for the
+  // default store, whose folder a fresh install lacks; a store named on the
+  // command line must be in a folder that exists (a typo makes no folders).
+  bool store_makes_folder = true;
   PendingStoreChanges store_pending;  // store changes that failed to be written
 
   Callouts no_callouts;

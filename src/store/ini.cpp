@@ -1,5 +1,5 @@
 #include "store/ini.h"
-#include "startup/real_number.h"
+#include "base/real_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+// Blanks around keys and values. A carriage return is one too: a file whose
+// lines end in more than one (as an editor or a copy between systems leaves
+// them) must read "0=77\r" as 77, not as a value that is no number.
+constexpr std::string_view kBlanks = " \t\r";
 
 std::string_view trim(std::string_view s) {
   const auto first = s.find_first_not_of(kBlanks);

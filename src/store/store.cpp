@@ -137,18 +137,33 @@ StoreCopy read_store(GameState& s) {
   return copy;
 }
 
-StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes) {
+namespace {
+enum class Moment { in_play, at_exit };
+
+StoreWrite write_changes_at(GameState& s, const std::vector<StoreChange>& changes, Moment moment) {
   StoreWrite out;
   if (s.store_path.empty()) return out;  // a game without a store (tests of the rules)
   StoreFs& io = fs_of(s);
+  std::string why;
   {
-    const StoreLock lock(s.store_path, io);
-    if (const std::optional<std::string> text = read_store_text(s.store_path, io)) {
+    const bool retry = moment == Moment::in_play && !s.store_pending.empty();
+    const StoreLock lock(s.store_path, io, s.store_makes_folder, retry ? io.lock_wait / 10 : io.lock_wait);
+    if (lock.busy()) {
+      why = " is locked by another game";
+    } else if (const std::optional<std::string> text = read_store_text(s.store_path, io)) {
       out.read = true;
       out.doc = IniDocument::parse(*text);
       apply_changes(out.doc, s.store_pending);
       apply_changes(out.doc, changes);
-      out.written = write_store_text(s.store_path, out.doc.text(), io);
+      const std::string content = out.doc.text();
+      if (content.size() > io.size_bound) {
+        why = " would grow past its bound of " + std::to_string(io.size_bound) + " bytes";
+      } else {
+        out.written = write_store_text(s.store_path, content, io, s.store_makes_folder);
+        why = " cannot be written";
+      }
+    } else {
+      why = " cannot be read";
     }
   }
   if (out.written) {
@@ -159,17 +174,23 @@ StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes) 
     return out;
   }
   for (const StoreChange& c : changes) keep_change(s.store_pending, c);
-  io.report("the store file " + s.store_path + (out.read ? " cannot be written" : " cannot be read") +
-            "; " + count_of_changes(s.store_pending.size()) + " wait to be written with the next write");
+  const std::size_t n = s.store_pending.size();
+  io.report("the store file " + s.store_path + why + "; " + count_of_changes(n) + (n == 1 ? " waits" : " wait") +
+            " to be written with the next write");
   return out;
+}
+}  // namespace
+
+StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes) {
+  return write_changes_at(s, changes, Moment::in_play);
 }
 
 bool flush_store(GameState& s) {
   if (s.store_pending.empty()) return true;
   const std::size_t waiting = s.store_pending.size();
-  if (write_changes(s, {}).written) return true;
+  if (write_changes_at(s, {}, Moment::at_exit).written) return true;
   fs_of(s).report(count_of_changes(waiting) + " to the store file " + s.store_path +
-                  " could not be written and are lost");
+                  (waiting == 1 ? " could not be written and is lost" : " could not be written and are lost"));
   return false;
 }
 
@@ -255,9 +276,19 @@ bool save_match(GameState& s) {
                                       std::to_string(r + kOwnerSectionOffset), b.case_board(c, r)));
     }
   }
-  // The notice must tell the truth: success means the file now holds the match.
-  const StoreWrite w = write_changes(s, changes);
-  return w.written && w.doc.has(kSaved, "score");
+  // A match that Load Game would refuse is not written over the slot there.
+  IniDocument planned;
+  apply_changes(planned, changes);
+  if (!saved_slot_valid(planned)) return false;
+  // The notice must tell the truth: success means the file, read back, holds
+  // this match and Load Game will resume it.
+  if (!write_changes(s, changes).written) return false;
+  const std::optional<std::string> text = read_store_text(s.store_path, fs_of(s));
+  if (!text) return false;
+  const IniDocument on_disk = IniDocument::parse(*text);
+  for (const StoreChange& c : changes)
+    if (on_disk.string(c.section, c.key, "") != planned.string(c.section, c.key, "")) return false;
+  return saved_slot_valid(on_disk);
 }
 
 int load_saved_board_size(GameState& s) {

@@ -9,9 +9,10 @@
 // reads the file afresh and makes its changes on what the file holds then (a
 // victory joins the file's list, whatever the list in memory). A file that is
 // there but cannot be read is never written over. A change that cannot be
-// written (the file unreadable, the disk full) is kept and written with the
-// next write that succeeds, or at exit, and the failure is reported on
-// standard error; reads see the kept changes meanwhile. Saving a match also
+// written (the file unreadable, the disk full, the file at its size bound, the
+// lock held by another game for longer than a short wait) is kept and written
+// with the next write that succeeds, or at exit, and the failure is reported
+// on standard error; reads see the kept changes meanwhile. Saving a match also
 // reports a failed write to the player.
 #include <array>
 #include <vector>
@@ -40,7 +41,8 @@ struct StoreWrite {
 // makes the waiting changes and then `changes` on it, and writes it back; on
 // failure `changes` join the waiting ones.
 StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes);
-// At exit: writes the waiting changes; false (and reported) if they are lost.
+// At exit: writes the waiting changes (waiting for the lock as long as a
+// first write does); false (and reported) if they are lost.
 bool flush_store(GameState& s);
 
 // Makes the changes on a document, in order.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -55,23 +56,47 @@ bool StoreFs::make_folder(const fs::path& folder) {
   return !ec;
 }
 
-int StoreFs::lock(const fs::path& file) {
-  fs::path lock_file = file;
-  lock_file += ".lock";  // a file of its own: the store file itself is replaced by every write
+namespace {
+int open_retrying(const char* path, int flags, mode_t mode = 0) {
   int fd;
   do {
-    fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd = ::open(path, flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return -1;
-  int rc;
-  do {
-    rc = ::flock(fd, LOCK_EX);
-  } while (rc != 0 && errno == EINTR);
-  if (rc != 0) {
-    ::close(fd);
-    return -1;
+  return fd;
+}
+
+// Something to lock: the lock file, read-write (made when missing); else
+// read-only, which is all flock needs (a lock file of another user, as a game
+// run as root leaves behind, or a folder in its place); else the store's
+// folder itself (the lock file a dangling link). Every game on the store
+// takes the same way, so they still take turns.
+int open_lock_target(const fs::path& file) {
+  fs::path lock_file = file;
+  lock_file += ".lock";  // a file of its own: the store file itself is replaced by every write
+  int fd = open_retrying(lock_file.c_str(), O_RDWR | O_CREAT, 0644);
+  if (fd < 0) fd = open_retrying(lock_file.c_str(), O_RDONLY);
+  if (fd < 0) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    fd = open_retrying(folder.c_str(), O_RDONLY | O_DIRECTORY);
   }
   return fd;
+}
+}  // namespace
+
+LockTaken StoreFs::lock(const fs::path& file, std::chrono::milliseconds wait) {
+  const int fd = open_lock_target(file);
+  if (fd < 0) return {};
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {LockStatus::held, fd};
+    if (errno == EINTR) continue;
+    const bool held_elsewhere = errno == EWOULDBLOCK;
+    if (!held_elsewhere || std::chrono::steady_clock::now() >= deadline) {
+      ::close(fd);
+      return {held_elsewhere ? LockStatus::busy : LockStatus::unavailable, -1};
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 void StoreFs::unlock(int lock) {
@@ -150,21 +175,21 @@ StoreFs& real_store_fs() {
 std::optional<std::string> read_store_text(const std::string& path, StoreFs& io) {
   std::string text;
   if (path.empty()) return text;
-  switch (io.read(path, kStoreReadLimit, text)) {
+  switch (io.read(path, io.size_bound, text)) {
     case ReadStatus::missing: return std::string();
     case ReadStatus::failed: return std::nullopt;
     case ReadStatus::ok: break;
   }
-  if (text.size() > kStoreReadLimit) return std::nullopt;
+  if (text.size() > io.size_bound) return std::nullopt;
   return text;
 }
 
-bool write_store_text(const std::string& path, std::string_view content, StoreFs& io) {
-  if (path.empty()) return false;
+bool write_store_text(const std::string& path, std::string_view content, StoreFs& io, bool make_folder) {
+  if (path.empty() || content.size() > io.size_bound) return false;
   const fs::path target = io.resolve(path);
   const fs::path folder = target.parent_path();
   // 1. The folder of the private storage may not exist yet on a fresh install.
-  if (!folder.empty()) io.make_folder(folder);
+  if (make_folder && !folder.empty()) io.make_folder(folder);
 
   // 2. The new content goes to a temporary file beside the store, flushed to disk.
   fs::path temp;
@@ -187,12 +212,18 @@ bool write_store_text(const std::string& path, std::string_view content, StoreFs
   return true;
 }
 
-StoreLock::StoreLock(const std::string& path, StoreFs& io) : io_(io) {
+StoreLock::StoreLock(const std::string& path, StoreFs& io, bool make_folder, std::chrono::milliseconds wait)
+    : io_(io) {
   if (path.empty()) return;
   const fs::path target = io.resolve(path);
-  if (!target.parent_path().empty()) io.make_folder(target.parent_path());
-  fd_ = io.lock(target);
-  if (fd_ >= 0) io.remove_leftovers(target);
+  if (make_folder && !target.parent_path().empty()) io.make_folder(target.parent_path());
+  taken_ = io.lock(target, wait);
+  if (taken_.status == LockStatus::held) io.remove_leftovers(target);
+  if (taken_.status == LockStatus::unavailable)
+    io.report("the store file " + path +
+              " cannot be locked; it is written unlocked, and another game on it at the same time may lose records");
 }
 
-StoreLock::~StoreLock() { io_.unlock(fd_); }
+StoreLock::~StoreLock() {
+  if (taken_.status == LockStatus::held) io_.unlock(taken_.fd);
+}

@@ -6,6 +6,7 @@
 // losing power, a full disk) leaves the previous file whole. A store file that
 // is a symbolic link is written through it: the file it points to is replaced,
 // the link stays. The new file keeps the old one's permissions.
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,23 @@
 #include <string_view>
 
 enum class ReadStatus { ok, missing, failed };
+
+// A store file far beyond anything the game writes (a few kilobytes) is
+// damaged or not the game's; it counts as unreadable, and so is never written
+// over: a write that kept only part of it would lose the rest. No write makes
+// the file larger than this either, or every later start would read nothing.
+inline constexpr std::size_t kStoreReadLimit = 16u << 20;
+
+// What taking the store's lock came to.
+enum class LockStatus {
+  held,         // the lock is ours until unlock
+  busy,         // another game held it all through the wait
+  unavailable,  // no lock can be had here at all (the access goes ahead unlocked)
+};
+struct LockTaken {
+  LockStatus status = LockStatus::unavailable;
+  int fd = -1;  // while held: what unlock lets go of
+};
 
 // The file-system steps of a store access, one per virtual so that a test can
 // make any single step fail. The default is the real file system.
@@ -26,9 +44,10 @@ class StoreFs {
   virtual std::filesystem::path resolve(const std::filesystem::path& file);
   virtual bool make_folder(const std::filesystem::path& folder);
   // An exclusive lock held from before a read until after the write that
-  // follows it, so that two games on one store take turns; a descriptor, or
-  // -1 when no lock can be had (the access then goes ahead unlocked).
-  virtual int lock(const std::filesystem::path& file);
+  // follows it, so that two games on one store take turns. It waits at most
+  // `wait` for another game to let go: a game stopped in the middle of a write
+  // must not freeze this one.
+  virtual LockTaken lock(const std::filesystem::path& file, std::chrono::milliseconds wait);
   virtual void unlock(int lock);
   // Temporary files that a killed write left beside `file`; only called while
   // the lock is held, when no other write can be under way.
@@ -44,37 +63,41 @@ class StoreFs {
   virtual void sync_folder(const std::filesystem::path& folder);
   // A message for the player's or maintainer's log (standard error).
   virtual void report(std::string_view message);
+
+  // The largest store file read or written (a test makes it small).
+  std::size_t size_bound = kStoreReadLimit;
+  // How long a write waits for the lock, in play and at exit; a write while
+  // changes already wait (to be retried anyway) waits a tenth of it, so that a
+  // game stopped while holding the lock stalls this one once, not at every write.
+  std::chrono::milliseconds lock_wait{1500};
 };
 
 // The real file system, used when a state names no other.
 StoreFs& real_store_fs();
 
-// A store file far beyond anything the game writes (a few kilobytes) is
-// damaged or not the game's; it counts as unreadable, and so is never written
-// over: a write that kept only part of it would lose the rest.
-inline constexpr std::size_t kStoreReadLimit = 16u << 20;
-
 // The file's text; empty when it does not exist; nothing when it exists but
 // cannot be read whole.
 std::optional<std::string> read_store_text(const std::string& path, StoreFs& io);
 
-// Replaces the file with `content` as described above, creating its folder if
-// needed. Returns whether the new content is in place; on false the previous
-// file is untouched and no temporary file is left behind.
-bool write_store_text(const std::string& path, std::string_view content, StoreFs& io);
+// Replaces the file with `content` as described above, creating its folder
+// first when `make_folder` is set. Returns whether the new content is in place;
+// on false the previous file is untouched and no temporary file is left behind.
+bool write_store_text(const std::string& path, std::string_view content, StoreFs& io, bool make_folder);
 
-// Holds the store's lock for as long as it lives.
+// Holds the store's lock for as long as it lives. A store that cannot be
+// locked at all is said so on standard error, once per access.
 class StoreLock {
  public:
-  StoreLock(const std::string& path, StoreFs& io);
+  StoreLock(const std::string& path, StoreFs& io, bool make_folder, std::chrono::milliseconds wait);
   ~StoreLock();
   StoreLock(const StoreLock&) = delete;
   StoreLock& operator=(const StoreLock&) = delete;
-  bool held() const { return fd_ >= 0; }
+  // Another game held the lock all through the wait: nothing may be written now.
+  bool busy() const { return taken_.status == LockStatus::busy; }
 
  private:
   StoreFs& io_;
-  int fd_ = -1;
+  LockTaken taken_;
 };
 
 // Called after every successful write_store_text, once the new file is in

@@ -44,6 +44,21 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(p.cl.new_game);
 }
 
+TEST(CommandLine, DisplaySizeOutOfRangeNamesTheAllowedRange) {
+  for (const char* size : {"16x16", "16384x16384"}) {
+    const Parsed p = parse({"--display", size});
+    EXPECT_TRUE(p.ok) << size << ": " << p.error;
+  }
+  for (const char* size : {"15x960", "540x16385", "0x0", "99999999x960"}) {
+    const Parsed p = parse({"--display", size});
+    EXPECT_FALSE(p.ok) << size;
+    EXPECT_NE(p.error.find("16 to 16384"), std::string::npos) << p.error;
+    EXPECT_NE(p.error.find(size), std::string::npos) << p.error;
+  }
+  const Parsed malformed = parse({"--display", "540by960"});
+  EXPECT_NE(malformed.error.find("WxH"), std::string::npos) << malformed.error;
+}
+
 TEST(CommandLine, RefusesWhatItCannotUse) {
   const std::vector<std::vector<const char*>> bad = {
       {"--seed"}, {"--seed", "x1"}, {"--display", "540"}, {"--display", "0x0"}, {"--display", "54ax960"},

@@ -189,6 +189,28 @@ TEST_F(EngineTest, TheRecordsDescribeOnlyTheLastDrawnFrameAndDrawingElsewhereIsL
   EXPECT_TRUE(engine.draw_list().order.empty());
 }
 
+TEST_F(EngineTest, AParticleKeepsItsStartOpacityUntilItsFadeBegins) {
+  const eng::SystemId sys = engine.create_particle_system(0);
+  eng::ParticleType t;
+  t.life_min = t.life_max = 10;
+  t.alpha_start = 1;
+  t.alpha_end = 0;
+  std::vector<double> seen;
+  for (double fade_from : {0.0, 0.6}) {
+    t.fade_from = fade_from;
+    engine.clear_particles(sys);
+    engine.burst(sys, t, 0, 0, 1);
+    seen.clear();
+    for (int i = 0; i < 10; ++i) {
+      frames(1);
+      seen.push_back(engine.draw_list().sprites.at(0).alpha);
+    }
+    // Drawn at ages 1 to 10 of 10: fading over the whole life, or opaque to 60 % and then down to 0.
+    EXPECT_NEAR(seen[4], fade_from > 0 ? 1 : 0.5, 1e-9) << fade_from;
+    EXPECT_NEAR(seen[8], fade_from > 0 ? 0.25 : 0.1, 1e-9) << fade_from;
+  }
+}
+
 TEST_F(EngineTest, ParticlesAgeOutAndDrawWithTheRegisteredShapeOrASoftDisc) {
   const eng::SystemId sys = engine.create_particle_system(0);
   eng::ParticleType star;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/backend.h"
@@ -60,6 +61,33 @@ TEST(FrameLoop, StepsTheDueFramesAndShowsEachBatchOnce) {
   eng::run_frame_loop(engine, backend, 6);
   EXPECT_EQ(engine.frame(), 6);
   EXPECT_EQ(backend.presents, 3);
+}
+
+// Counts its steps and draws, and writes the frame it was drawn in.
+class Counter final : public eng::Element {
+ public:
+  int steps = 0, draws = 0;
+  void step() override { ++steps; }
+  void draw() override {
+    ++draws;
+    engine().draw_text(0, 0, std::to_string(engine().frame()), eng::TextStyle{});
+  }
+};
+
+TEST(FrameLoop, DrawsOnlyTheLastFrameOfEachBatch) {
+  ScriptedBackend backend;
+  backend.script = {{{}, 1}, {{}, 3}, {{}, 2}};
+  Rng rng;
+  eng::Engine engine(backend, rng);
+  engine.add_screen("empty", [](eng::Engine&) {});
+  engine.goto_screen("empty");
+  eng::run_frame_loop(engine, backend, 1);  // the screen's first frame
+  Counter& counter = engine.create<Counter>(0, 0);
+  eng::run_frame_loop(engine, backend, 5);
+  EXPECT_EQ(counter.steps, 5);
+  EXPECT_EQ(counter.draws, 2);  // every frame steps; one drawing per batch shown
+  ASSERT_EQ(engine.texts().size(), 1u);
+  EXPECT_EQ(engine.texts()[0].text, "6");  // what is shown is the batch's last frame
 }
 
 TEST(FrameLoop, StopsAtAQuitAndAtTheFrameLimitInsideABatch) {

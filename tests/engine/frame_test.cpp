@@ -190,3 +190,30 @@ TEST_F(EngineTest, FindAndExistsSeeOnlyLiveElements) {
 
 }  // namespace
 }  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+// What is worked out from the screen's elements (the keyboard's Tab order) is
+// kept while this count stands still: it must move with every join, leave and input.
+TEST_F(EngineTest, TheCountOfChangesGrowsWithElementsComingAndGoingAndWithInputOnly) {
+  Probe& a = probe("a", 100, 100);
+  frames(1);
+  long at = engine.changes();
+  frames(3);
+  EXPECT_EQ(engine.changes(), at) << "frames alone";
+  Probe& b = probe("b", 300, 300);
+  EXPECT_GT(engine.changes(), at) << "an element joins";
+  at = engine.changes();
+  b.on_step_do = [](Probe& self) { self.destroy(); };
+  frames(1);
+  EXPECT_GT(engine.changes(), at) << "an element leaves in its step";
+  at = engine.changes();
+  input(eng::InputKind::PointerDown, 100, 100);
+  frames(1);
+  EXPECT_GT(engine.changes(), at) << "input";
+  (void)a;
+}
+
+}  // namespace
+}  // namespace engine_test

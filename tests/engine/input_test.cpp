@@ -42,7 +42,9 @@ TEST_F(EngineTest, APressGoesToTheTopmostElementThatTakesInputOnly) {
   }
 }
 
-TEST_F(EngineTest, AReleaseGoesOverBackToFrontThenAnywhereToEveryElement) {
+// Only the topmost element under the pointer is released over: what a panel
+// covers never takes a touch that ends on the panel.
+TEST_F(EngineTest, AReleaseGoesOverToTheTopmostThenAnywhereToEveryElement) {
   Probe& front = probe("front", 300, 300, 0);
   probe("back", 310, 310, 5);
   probe("away", 900, 900, 0);
@@ -50,7 +52,7 @@ TEST_F(EngineTest, AReleaseGoesOverBackToFrontThenAnywhereToEveryElement) {
   // An element that a release creates under the pointer does not get that release.
   front.on_release_do = [&](Probe&) { probe("new", 300, 300, -1); };
   input(InputKind::PointerUp, 305, 305);
-  EXPECT_EQ(frame_log(), (Log{"back release", "front release", "front release anywhere", "back release anywhere",
+  EXPECT_EQ(frame_log(), (Log{"front release", "front release anywhere", "back release anywhere",
                               "away release anywhere", "passive release anywhere", "front enter", "back enter",
                               "new enter", "front step", "back step", "away step", "passive step", "new step"}));
   EXPECT_FALSE(engine.mouse_down());

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/font_metrics.h"
 #include "engine/fonts.h"
 #include "engine/sdl/list_renderer.h"
@@ -38,7 +40,7 @@ struct Png {
 };
 
 std::string temp_png(const char* name) {
-  return (std::filesystem::temp_directory_path() / (std::string("flipword_raster_") + name + ".png")).string();
+  return (std::filesystem::temp_directory_path() / (std::string("flipword_raster_") + name + "_" + std::to_string(getpid()) + ".png")).string();
 }
 
 // A solid white picture of w x h, origin as given (negative: centre).

@@ -118,6 +118,11 @@ TEST(InputTranslator, MapsMouseTouchWheelAndKeysIntoDesignUnits) {
       {"held escape repeating", key(SDLK_ESCAPE, 1), std::nullopt, 0, 0},
       {"another key", key(SDLK_a), std::nullopt, 0, 0},
       {"f11 is the window's own", key(SDLK_F11), std::nullopt, 0, 0},
+      // A position far off the window (a driver's glitch) is only far off, within reach of any sum.
+      {"far-off finger", finger(SDL_FINGERDOWN, 8, 1e30f, -1e30f), InputKind::PointerDown, eng::kPointerReach,
+       -eng::kPointerReach},
+      {"far-off finger lifts", finger(SDL_FINGERUP, 8, 1e30f, -1e30f), InputKind::PointerUp, eng::kPointerReach,
+       -eng::kPointerReach},
   };
   for (const Case& c : cases) {
     const std::optional<eng::InputEvent> got = in.translate(c.e);
@@ -359,6 +364,12 @@ TEST(SdlBackend, LetterboxesThePortraitGameInALandscapeWindow) {
   EXPECT_EQ(red_at(100, 300), 0) << "the bar on the left";
   EXPECT_EQ(red_at(400, 300), 255) << "the game";
   EXPECT_EQ(red_at(700, 300), 0) << "the bar on the right";
+  // The same frame again is not drawn again; a changed one is.
+  backend->present(list);
+  list.background = eng::kBlack;
+  backend->present(list);
+  EXPECT_EQ(red_at(400, 300), 0) << "the changed frame";
+  EXPECT_EQ(red_at(100, 300), 0) << "the bar on the left";
 
   SDL_Event press = mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, 300);
   SDL_PushEvent(&press);

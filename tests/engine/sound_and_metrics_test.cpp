@@ -1,8 +1,10 @@
 // Sounds started, the headless backend's text metrics and screenshots.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/font_metrics.h"
 #include "engine/fonts.h"
@@ -75,7 +77,7 @@ TEST_F(EngineTest, AScreenshotWritesAPngOfTheLastFrame) {
   eng::Element& e = engine.create<eng::Element>(540, 960);
   e.picture = picture("square");
   frames(1);
-  const auto path = std::filesystem::path(testing::TempDir()) / "engine_shot.png";
+  const auto path = std::filesystem::path(testing::TempDir()) / ("engine_shot_" + std::to_string(getpid()) + ".png");
   ASSERT_TRUE(engine.screenshot(path.string()));
   std::ifstream in(path, std::ios::binary);
   char magic[4] = {};

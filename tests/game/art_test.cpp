@@ -18,7 +18,7 @@
 #include "engine/engine.h"
 #include "game_fixture.h"
 #include "sound/load_sounds.h"
-#include "startup/rng.h"
+#include "base/rng.h"
 #include "support/sound_noting_backend.h"
 
 namespace {
@@ -267,8 +267,8 @@ TEST(Sound, TheMusicLoopsWithoutASeam) {
   ASSERT_NE(it, sounds.end());
   const auto& s = it->second.samples;
   const double seconds = static_cast<double>(s.size()) / it->second.sample_rate;
-  EXPECT_GE(seconds, 16);
-  EXPECT_LE(seconds, 30);
+  EXPECT_GE(seconds, 120);  // two minutes before it repeats
+  EXPECT_LE(seconds, 180);  // and no longer: it is held in memory whole
   // The step across the seam is no bigger than the steps within the music.
   float biggest_step = 0;
   for (std::size_t i = 1; i < s.size(); ++i) biggest_step = std::max(biggest_step, std::fabs(s[i] - s[i - 1]));
@@ -345,3 +345,26 @@ TEST(Art, Screens) {
 }
 
 }  // namespace
+
+// The music plays for hours: no eight-bar stretch of it is played again as it
+// was (the first tune comes back with other voices round it).
+TEST(Sound, NoStretchOfTheMusicRepeatsTheFirst) {
+  const eng::SoundClip* music = nullptr;
+  for (const auto& [name, clip] : game_sounds())
+    if (name == "music") music = &clip;
+  ASSERT_NE(music, nullptr);
+  const std::vector<float>& s = music->samples;
+  // Every eight-bar stretch (84 beats a minute) sounds unlike the first one.
+  const std::size_t stretch = static_cast<std::size_t>(8 * 4 * 60.0 / 84 * music->sample_rate);
+  const auto rms_apart = [&](std::size_t a, std::size_t b) {
+    double diff = 0, level = 0;
+    for (std::size_t i = 0; i < stretch; ++i) {
+      const float x = s[(a + i) % s.size()], y = s[(b + i) % s.size()];
+      diff += (x - y) * (x - y);
+      level += x * x;
+    }
+    return std::sqrt(diff / level);
+  };
+  for (std::size_t from = stretch; from + stretch <= s.size(); from += stretch)
+    EXPECT_GT(rms_apart(0, from), 0.15) << "the stretch from second " << from / music->sample_rate;
+}

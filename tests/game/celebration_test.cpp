@@ -3,17 +3,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "endgame/ui/clear_effects.h"
-#include "scoring/ui/big_burst.h"
+#include "screen/clear_effects.h"
+#include "screen/big_burst.h"
 #include "scoring/ui/celebration.h"
 #include "scoring/ui/score_popup.h"
 #include "scoring/ui/word_list.h"
 #include "scoring/ui/word_trail.h"
 #include "game_fixture.h"
+#include "screen/legible.h"
 
 namespace {
 
@@ -162,6 +164,44 @@ TEST_F(CelebrationTest, HorizontalFiveLetterWordOnNineByNinePopsUpAtTheTrailsFif
   EXPECT_DOUBLE_EQ(last_x, start_x + 52 * 9);
   EXPECT_EQ(live("word trail"), 0u);
   EXPECT_EQ(live("big burst"), 1u);
+}
+
+// The celebrations play while the player is to move: each pop-up's figure is
+// readable at once and gone within a second, the sparks a trail leaves on a
+// letter fade within that second too, and when the chains have ended nothing of
+// them is left on the board.
+TEST_F(CelebrationTest, PopUpsReadAtOnceAndEveryParticleIsGoneWithinASecond) {
+  for (MoveRecord* m : {&f.state.player, &f.state.computer}) {
+    add_word(*m, "at", {2, 1}, {3, 1});
+    add_word(*m, "cat", {1, 2}, {3, 2});
+    add_word(*m, "stop", {0, 4}, {3, 4});
+    add_word(*m, "stops", {0, 6}, {4, 6});
+  }
+  Celebration_Routine(f.game);
+  Comp_Celebration_Routine(f.game);
+  const double least = min_text_em(f.state.display);
+  std::map<long, long> born;  // pop-up id -> frame it appeared
+  std::set<int> lengths;
+  int popups = 0;
+  for (int i = 0; i < 600; ++i) {
+    for (WordTrail* t : f.engine.all<WordTrail>()) {
+      EXPECT_LE(t->spark_type().life_max, 36);
+      EXPECT_EQ(t->spark_type().alpha_end, 0);
+    }
+    for (ScorePopup* p : f.engine.all<ScorePopup>()) {
+      if (born.emplace(p->id(), f.engine.frame()).second) {
+        ++popups;
+        EXPECT_GE(p->particle_type().size_min * kPopupFigurePx, least - 1e-9) << p->kind << " " << p->points();
+      }
+      const long age = f.engine.frame() - born[p->id()];
+      if (age > 60) {
+        EXPECT_EQ(f.engine.particle_count(p->effect_system()), 0u) << p->kind << " at " << age;
+      }
+    }
+    f.frames(1);
+  }
+  EXPECT_EQ(popups, 8);
+  EXPECT_EQ(f.engine.particle_count(), 0u);
 }
 
 TEST_F(CelebrationTest, SoundOffCelebratesSilently) {

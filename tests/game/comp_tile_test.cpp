@@ -3,7 +3,9 @@
 // clear-effects flag takes it away before it lands.
 #include <gtest/gtest.h>
 
-#include "endgame/ui/clear_effects.h"
+#include "app/drawn_tiles.h"
+#include "app/dump.h"
+#include "screen/clear_effects.h"
 #include "opponent/ui/comp_tile.h"
 #include "tile_play.h"
 
@@ -61,15 +63,17 @@ TEST_F(CompTileTest, ArrivesLargeShrinksStepByStepAndLandsWithSmoke) {
   EXPECT_DOUBLE_EQ(landed_letter->xscale, cell);
 }
 
-TEST_F(CompTileTest, ClearEffectsRemoveItBeforeItLands) {
+// Its letter is already on the board: only an undo that takes its turn back
+// may remove it (undo_test.cpp). The flag alone, raised by an undo that keeps
+// the turn, leaves it landing, or the board would hold a letter with no tile.
+TEST_F(CompTileTest, TheClearEffectsFlagAloneLetsItLand) {
   play_until_reply();
   f.frames(6);
   raise_clear_effects(f.game);
   f.frames(30);
-  EXPECT_EQ(f.state.match.destroyed_comp_tile, 1);
-  for (const char* kind : {"arriving tile", "arriving letter", "landed computer tile", "landed computer letter"})
-    EXPECT_EQ(f.engine.count_kind(kind), 0u) << kind;
-  EXPECT_EQ(f.state.match.computer_thinking, 0);  // its celebration never started
+  EXPECT_EQ(f.engine.count_kind("landed computer tile"), 1u);
+  EXPECT_EQ(f.engine.count_kind("landed computer letter"), 1u);
+  EXPECT_EQ(drawn_tiles_mismatch(dump_state(f.game)), "");
 }
 
 TEST_F(CompTileTest, AReplyMadeWhileTheFlagIsUpStillLands) {

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "endgame/end_messages.h"
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "endgame/ui/end_message.h"
 #include "endgame/ui/medals.h"
 #include "endgame/ui/victory.h"
 #include "game_fixture.h"
+#include "screen/depths.h"
 #include "scoring/ui/score_popup.h"
 
 namespace {
@@ -88,12 +89,61 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
   const eng::DrawnText* message = text(end_text);
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->colour, eng::kYellow);
-  EXPECT_DOUBLE_EQ(message->yscale * 40, 44);  // raised from the layout's 0.6 x theratio to a 44 em
+  EXPECT_DOUBLE_EQ(message->yscale * 40, 56);  // the news of the match, larger than any other text
   EXPECT_TRUE(f.drawn("Play Again"));
   const eng::Element* button = element("play again button");
   ASSERT_NE(button, nullptr);
-  EXPECT_DOUBLE_EQ(button->x, s().display.w / 2);
-  EXPECT_DOUBLE_EQ(button->y, 0.75 * s().display.adjustedh);  // already below the board and the victory picture
+  // The banner: the message, both scores under it, then Play Again and Review side by side, all on
+  // the plate over the board.
+  const EndBannerLayout l = end_banner_layout(f.game, true);
+  const eng::Element* review = element("review button");
+  ASSERT_NE(review, nullptr);
+  EXPECT_DOUBLE_EQ(button->x, l.play_again_x);
+  EXPECT_DOUBLE_EQ(review->x, l.review_x);
+  EXPECT_DOUBLE_EQ(review->y, button->y);
+  EXPECT_DOUBLE_EQ(l.play_again_x + l.review_x, s().display.w);  // the row centred
+  EXPECT_GE(l.play_again_x - PlayAgainButton::kWidth / 2, l.left);
+  EXPECT_LE(l.review_x + PlayAgainButton::kWidth / 2, l.right);
+  EXPECT_GE(l.review_x - l.play_again_x, PlayAgainButton::kWidth);  // apart
+  const eng::DrawnText* scores = text("You 30 - 10 Computer");
+  ASSERT_NE(scores, nullptr);
+  EXPECT_GE(scores->yscale * 40, 32);
+  EXPECT_GE(message->top, l.top);
+  EXPECT_LE(message->bottom, scores->top);
+  EXPECT_LE(scores->bottom, button->bounds()->top);
+  EXPECT_LE(button->bounds()->bottom, l.bottom);
+  EXPECT_GE(l.top, s().display.Voffset);
+  EXPECT_LE(l.bottom, s().display.bottomedge);
+}
+
+TEST_F(EndGameScreen, TheBannerStaysUntilThePlayerActsAndTheVictoryKeepsOffItsTexts) {
+  end_with(40, 12);
+  const EndBannerLayout l = end_banner_layout(f.game, true);
+  // The dump finds the banner by its touch area, the plate.
+  f.frames(1);
+  const auto plate = element("end message")->bounds();
+  ASSERT_TRUE(plate.has_value());
+  EXPECT_NEAR(plate->top, l.top, 1e-9);
+  EXPECT_NEAR(plate->bottom, l.bottom, 1e-9);
+  EXPECT_TRUE(element("end message")->takes_input);
+  // A touch on the plate beside Play Again changes nothing.
+  f.tap(l.left + 20, l.bottom - 20);
+  EXPECT_EQ(count("play again button"), 1u);
+  for (int n = 0; n < 40; ++n) {
+    f.frames(30);
+    ASSERT_TRUE(f.drawn(s().endgame.end_text)) << "frame " << 30 * n;
+    ASSERT_TRUE(f.drawn("You 40 - 12 Computer"));
+    ASSERT_TRUE(f.drawn("Play Again"));
+    // The victory picture stands above the banner; the spiral's sparks and the medals are drawn behind it.
+    if (const eng::Element* picture = element("victory picture")) {
+      EXPECT_LE(picture->y + picture->yscale * picture->picture_height() / 2, l.top + 1e-9);
+    }
+    for (const char* kind : {"bronze medal", "silver medal", "gold medal"})
+      if (const eng::Element* medal = element(kind)) {
+        EXPECT_GT(medal->depth, element("end message")->depth);
+      }
+  }
+  EXPECT_LT(depth::kEndMessage, depth::kVictory);  // the spiral's sparks behind the banner
 }
 
 TEST_F(EndGameScreen, EveryEndMessageStartsOnTheBoardBelowTheTopBar) {
@@ -196,12 +246,13 @@ TEST_F(VictoryOnATallDisplay, SpiralPictureAndSparksKeepTheirTimes) {
   const eng::Element* picture = element("victory picture");
   ASSERT_NE(picture, nullptr);
   EXPECT_DOUBLE_EQ(picture->x, d.w / 2);
-  // Half the layout height, raised so that it ends with the board and leaves the word lists clear.
-  EXPECT_LT(d.bottomedge - picture->picture_height() / 2, d.adjustedh / 2);
-  EXPECT_DOUBLE_EQ(picture->y, d.bottomedge - picture->picture_height() / 2);
+  // Above the end banner, on the board.
+  const EndBannerLayout l = end_banner_layout(f.game, true);
+  EXPECT_DOUBLE_EQ(picture->y, l.picture_y);
+  EXPECT_GE(picture->y - l.picture_scale * picture->picture_height() / 2, d.Voffset);
   EXPECT_LT(picture->xscale, 0.1);
   f.frames(20);
-  EXPECT_NEAR(picture->xscale, 1.0, 1e-9);
+  EXPECT_NEAR(picture->xscale, l.picture_scale, 1e-9);
 
   f.frames(194 - 140);  // the spiral's 194th update
   EXPECT_EQ(count("victory spiral"), 1u);
@@ -247,7 +298,10 @@ TEST_F(VictoryOnASmallTallDisplay, ThePictureEndsWithTheBoard) {
   f.frames(120);
   const eng::Element* picture = element("victory picture");
   ASSERT_NE(picture, nullptr);
-  EXPECT_DOUBLE_EQ(picture->y, d.bottomedge - picture->picture_height() / 2);
+  const EndBannerLayout l = end_banner_layout(f.game, true);
+  EXPECT_DOUBLE_EQ(picture->y, l.picture_y);
+  EXPECT_LE(picture->y + l.picture_scale * picture->picture_height() / 2, l.top);
+  EXPECT_GE(l.top, d.Voffset);
 }
 
 TEST_F(EndGameScreen, TouchingTheVictoryPictureRemovesOnlyThePicture) {
@@ -276,7 +330,7 @@ TEST_F(EndGameScreen, TheDirectionMedalFlies50FramesAfterTheMoveAndThePlayMedal1
   EXPECT_EQ(medal->frame, 0);
   EXPECT_DOUBLE_EQ(medal->xscale, 0.8);
   EXPECT_DOUBLE_EQ(medal->xstart, -100);
-  EXPECT_DOUBLE_EQ(medal->ystart, 0.8 * s().display.adjustedh);
+  EXPECT_DOUBLE_EQ(medal->ystart, s().display.hypoheight - 100);
   // Thrown up and to the right.
   const eng::DrawnText* bottom = text("Score!");
   const eng::DrawnText* middle = text("Way");
@@ -287,7 +341,7 @@ TEST_F(EndGameScreen, TheDirectionMedalFlies50FramesAfterTheMoveAndThePlayMedal1
   EXPECT_NEAR(middle->y - top->y, line, 1e-9);
   EXPECT_EQ(bottom->colour, eng::kBlack);
   EXPECT_GT(medal->x, -100);
-  EXPECT_LT(medal->y, 0.8 * s().display.adjustedh);
+  EXPECT_LT(medal->y, s().display.hypoheight - 100);
 
   f.frames(99);
   EXPECT_EQ(count("bronze medal"), 1u);
@@ -309,20 +363,74 @@ TEST_F(EndGameScreen, WhileAPanelIsUpTheMedalStaysAtItsStart) {
   f.frames(250 + 300);
   const auto medals = elements("gold medal");
   ASSERT_EQ(medals.size(), 1u);
-  EXPECT_DOUBLE_EQ(medals[0]->x, -100);
-  EXPECT_DOUBLE_EQ(medals[0]->y, 0.8 * s().display.adjustedh);
+  EXPECT_DOUBLE_EQ(medals[0]->x, -780);  // the third of its kind, two places behind the first
+  EXPECT_DOUBLE_EQ(medals[0]->y, s().display.hypoheight - 100);
   EXPECT_DOUBLE_EQ(medals[0]->xscale, 0.4);
   EXPECT_EQ(medals[0]->frame, 2);
   EXPECT_EQ(count("silver medal"), 1u);
   EXPECT_EQ(count("hold medal caption"), 3u);
   const eng::DrawnText* caption = text("to 10");  // the last hold award's caption for all three
   ASSERT_NE(caption, nullptr);
-  EXPECT_DOUBLE_EQ(caption->x, -100);
+  // Each beside its own medal, fanned out.
+  std::vector<double> xs;
+  for (const eng::DrawnText& t : f.engine.texts())
+    if (t.text == "to 10" && t.colour == eng::kBlack) xs.push_back(t.x);
+  std::sort(xs.begin(), xs.end());
+  EXPECT_EQ(xs, (std::vector<double>{-610, -270, 70}));  // beside each medal
   // Each caption draws its line once in black, over its light outline.
   const auto& drawn = f.engine.texts();
   EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
                           [](const eng::DrawnText& t) { return t.text == "to 10" && t.colour == eng::kBlack; }),
             3);
+}
+
+// Ends a match holding the computer to 10 and follows the three hold medals'
+// flight: they fly apart, below the board and behind every text.
+void expect_medals_fanned_below_the_board(GameFixture& f) {
+  f.new_match();
+  f.state.match.score = 30;
+  f.state.match.comp_score = 10;
+  f.game.End_Game();
+  f.frames(250);
+  ASSERT_EQ(f.engine.count_kind("hold medal caption"), 3u);
+  const Display& d = f.state.display;
+  const auto first = [&f](const char* kind) -> eng::Element* {
+    for (eng::Element* e : f.engine.elements())
+      if (e->kind == kind) return e;
+    return nullptr;
+  };
+  int seen = 0;
+  for (; seen < 600 && f.engine.count_kind("bronze medal") == 1 && f.engine.count_kind("gold medal") == 1; ++seen) {
+    const eng::Element* b = first("bronze medal");
+    const eng::Element* sv = first("silver medal");
+    const eng::Element* g = first("gold medal");
+    ASSERT_TRUE(b && sv && g);
+    EXPECT_NEAR(b->x - sv->x, 340, 1e-6);
+    EXPECT_NEAR(sv->x - g->x, 340, 1e-6);
+    EXPECT_NEAR(b->y, g->y, 1e-6);
+    // Never over the board, and behind the texts and the tile in hand.
+    EXPECT_GE(b->y - b->yscale * b->picture_height() / 2, d.bottomedge);
+    for (const eng::DrawnText& t : f.engine.texts())
+      if (t.text == "Hold") {
+        EXPECT_GE(t.top, d.bottomedge - 1e-9);
+      }
+    EXPECT_GT(b->depth, depth::kPanelText);
+    EXPECT_GT(b->depth, depth::kTileInHand);
+    f.frames(1);
+  }
+  // Seen crossing for a while: not thrown off the screen at once.
+  EXPECT_GT(seen, 200);
+}
+
+TEST(MedalFlight, MedalsOfOneKindFlyApartBelowTheBoardBehindEveryText) {
+  for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1536, 2048}, std::pair{540, 960}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    FixtureOptions o;
+    o.display_w = w;
+    o.display_h = h;
+    GameFixture f(o);
+    expect_medals_fanned_below_the_board(f);
+  }
 }
 
 }  // namespace

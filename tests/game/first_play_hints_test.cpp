@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "screens/first_play_hints.h"
 #include "screens/leave_dialog.h"
 #include "screens/menu_controls.h"
@@ -121,9 +121,8 @@ TEST_F(FirstPlayHintsTest, UndoTakesGotItAndTheHintAwaySoPlayGoesOn) {
 }
 
 TEST_F(FirstPlayHintsTest, AResumedMatchShowsTheFlipHintWhileTheHintsAreUnseen) {
-  std::ofstream(f.state.store_path, std::ios::trunc)
-      << "[saved]\nscore=4\ncomp_score=3\ntiles_left=18\nfront_letter=Q\nback_letter=U\ndefense=1\ndifficulty=5\nns=8\n";
-  f.push(eng::InputKind::BackKey);
+  std::ofstream(f.state.store_path, std::ios::trunc) << turn_play::empty_board_slot(8, 20);
+  leave_match(f.game);
   f.frames(2);
   ASSERT_EQ(f.engine.screen(), kMenuScreen);
   const MenuButton* load = nullptr;

@@ -79,6 +79,17 @@ void GameFixture::press(double x, double y) { push(eng::InputKind::PointerDown, 
 void GameFixture::move(double x, double y) { push(eng::InputKind::PointerMove, x, y); }
 void GameFixture::release(double x, double y) { push(eng::InputKind::PointerUp, x, y); }
 
+void GameFixture::back_to_menu() {
+  // Each press closes what is on top (a notice, a panel), until the dialog asks.
+  for (int presses = 0; presses < 4; ++presses) {
+    push(eng::InputKind::BackKey);
+    frames(1);
+    for (eng::Element* e : engine.elements())
+      if (e->kind == "yes") return tap(e->x, e->y);
+  }
+  ADD_FAILURE() << "the back key opened no leave dialog";
+}
+
 void GameFixture::tap(double x, double y) {
   press(x, y);
   frames(1);

@@ -9,7 +9,7 @@
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "startup/game_state.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 struct FixtureOptions {
   std::uint64_t seed = 1;
@@ -56,6 +56,9 @@ class GameFixture {
   void move(double x, double y);
   void release(double x, double y);
   void tap(double x, double y);  // press, one frame, release, one frame
+  // From the game screen as a player leaves: the back key closes what is on
+  // top and then opens the leave dialog, a tap on its "Yes" goes to the menu.
+  void back_to_menu();
   void push(eng::InputKind kind, double x = 0, double y = 0);
 
   std::vector<std::string> texts() const;  // the texts drawn in the last frame

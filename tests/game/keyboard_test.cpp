@@ -8,10 +8,11 @@
 #include "board/ui/board_cursor.h"
 #include "screens/first_play_hints.h"
 #include "screens/menu_controls.h"
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "screens/key_focus.h"
-#include "startup/ui/focus_frame.h"
-#include "startup/ui/top_bar.h"
+#include "screen/focus_frame.h"
+#include "game/top_bar.h"
+#include "screen/notice.h"
 #include "tile_play.h"
 
 using namespace tile_play;
@@ -56,7 +57,7 @@ TEST_F(BoardKeysTest, TheFrameStartsOnTheCentreCellAndTheArrowsMoveItStoppingAtT
   EXPECT_EQ(cursor->column(), 4);
   EXPECT_EQ(cursor->row(), 4);
   f.frames(1);
-  EXPECT_TRUE(framed_cell_drawn());
+  EXPECT_FALSE(framed_cell_drawn());  // no key yet: nothing reads as a selection
   const struct {
     eng::Key key;
     int presses, column, row;
@@ -73,6 +74,41 @@ TEST_F(BoardKeysTest, TheFrameStartsOnTheCentreCellAndTheArrowsMoveItStoppingAtT
   // Moving it places nothing and leaves the tile in hand alone.
   EXPECT_NE(hand(f), nullptr);
   EXPECT_EQ(player_tiles(f), 0);
+}
+
+TEST_F(BoardKeysTest, TheFramesShowFromAKeyPressUntilTheNextTouchOrClick) {
+  KeyFocus* focus = f.engine.first<KeyFocus>();
+  ASSERT_NE(focus, nullptr);
+  const double empty_x = 540, empty_y = f.state.display.hypoheight - 20;  // below everything
+  key(f, eng::Key::Right);
+  EXPECT_TRUE(framed_cell_drawn());
+  f.tap(empty_x, empty_y);
+  f.frames(1);
+  EXPECT_FALSE(framed_cell_drawn());
+  EXPECT_FALSE(focus->shown());
+  key(f, eng::Key::Left);
+  EXPECT_TRUE(framed_cell_drawn());
+  // A held press (a drag with the mouse) hides it at once, before its release.
+  f.press(empty_x, empty_y);
+  f.frames(1);
+  EXPECT_FALSE(framed_cell_drawn());
+  f.release(empty_x, empty_y);
+  f.frames(1);
+  // On a top-bar button the frame stays whole inside the screen.
+  key(f, eng::Key::Tab);
+  ASSERT_NE(focus->focused(), nullptr);
+  bool drawn = false;
+  for (const eng::RectCmd& r : f.engine.draw_list().rects) {
+    if (r.colour != kFocusFrameColour) continue;
+    drawn = true;
+    EXPECT_GE(r.y1, 0);
+    EXPECT_GE(r.x1, 0);
+    EXPECT_LE(r.x2, f.engine.view_width());
+  }
+  EXPECT_TRUE(drawn);
+  f.tap(empty_x, empty_y);
+  f.frames(1);
+  for (const eng::RectCmd& r : f.engine.draw_list().rects) EXPECT_NE(r.colour, kFocusFrameColour);
 }
 
 TEST_F(BoardKeysTest, SpaceTurnsTheTileOverAsATapOnItDoesEvenWithTheHintUp) {
@@ -160,22 +196,54 @@ TEST_F(BoardKeysTest, ADialogTakesTheKeysWhileItIsUp) {
   key(f, eng::Key::Tab);  // "Menu"
   key(f, eng::Key::Enter, 2);
   ASSERT_EQ(f.engine.count_kind("leave dialog"), 1u);
-  EXPECT_EQ(focus->focused(), nullptr);  // nothing in the dialog yet: a stray Enter answers nothing
-  key(f, eng::Key::Enter, 2);
-  EXPECT_EQ(f.engine.count_kind("leave dialog"), 1u);
-  std::vector<std::string> seen;
-  for (eng::Key k : {eng::Key::Right, eng::Key::Right, eng::Key::Right, eng::Key::Left}) {
-    key(f, k);
+  const auto label = [focus] {
     const auto* b = dynamic_cast<const OverlayButton*>(focus->focused());
-    seen.push_back(b ? b->label() : "?");
+    return b ? b->label() : std::string("?");
+  };
+  EXPECT_EQ(label(), "No");  // the dialog takes the focus, on the answer that throws nothing away
+  std::vector<std::string> seen;
+  for (eng::Key k : {eng::Key::Right, eng::Key::Right, eng::Key::Tab, eng::Key::Left}) {
+    key(f, k);
+    seen.push_back(label());
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"Yes", "No", "Yes", "No"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Yes", "No", "Yes", "No"}));  // round inside the dialog
   key(f, eng::Key::Enter, 2);  // "No": the dialog goes and the match goes on
   EXPECT_EQ(f.engine.count_kind("leave dialog"), 0u);
   EXPECT_EQ(f.engine.screen(), "game");
+  const auto* opener = dynamic_cast<const TopBarButton*>(focus->focused());
+  ASSERT_NE(opener, nullptr);  // the focus is back on the button that opened it
+  EXPECT_EQ(opener->label(), "Menu");
   key(f, eng::Key::Up);
   EXPECT_TRUE(focus->board_focused());
   EXPECT_EQ(cursor->row(), 3);
+}
+
+// "Save Successful" takes the focus when it opens: Enter closes it at once,
+// also when the board had the keys, and the focus goes back where it was.
+TEST_F(BoardKeysTest, SaveSuccessfulTakesTheFocusAndEnterClosesIt) {
+  KeyFocus* focus = f.engine.first<KeyFocus>();
+  for (int i = 0; i < 4; ++i) key(f, eng::Key::Tab);  // Menu, Rules, Undo, Save
+  const auto* save = dynamic_cast<const TopBarButton*>(focus->focused());
+  ASSERT_NE(save, nullptr);
+  ASSERT_EQ(save->label(), "Save");
+  key(f, eng::Key::Enter, 2);
+  ASSERT_EQ(f.engine.count_kind("save successful notice"), 1u);
+  EXPECT_EQ(focus->focused(), f.engine.first<Notice>());
+  key(f, eng::Key::Tab);
+  EXPECT_EQ(focus->focused(), f.engine.first<Notice>());  // nothing else is in reach meanwhile
+  key(f, eng::Key::Enter, 2);
+  EXPECT_EQ(f.engine.count_kind("save successful notice"), 0u);
+  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(focus->focused(), save);
+
+  key(f, eng::Key::Up);  // the board has the keys; Save tapped by touch
+  ASSERT_TRUE(focus->board_focused());
+  f.tap(save->x, save->y);
+  ASSERT_EQ(f.engine.count_kind("save successful notice"), 1u);
+  key(f, eng::Key::Enter, 2);
+  EXPECT_EQ(f.engine.count_kind("save successful notice"), 0u);
+  EXPECT_TRUE(focus->board_focused());
+  EXPECT_EQ(player_tiles(f), 0);  // that Enter placed nothing
 }
 
 TEST(FirstPlayByKeysTest, AFirstMatchIsPlayedThroughItsHintsWithTheKeysAlone) {
@@ -316,8 +384,9 @@ TEST_F(MenuKeysTest, APanelTakesTheKeysWhileItIsUpAndEnterClosesIt) {
   key(f, eng::Key::Enter, 2);
   EXPECT_EQ(f.engine.count_kind("rules panel"), 0u);
   EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(on(), "Rules");  // back on the button that opened it
   key(f, eng::Key::Tab);
-  EXPECT_EQ(on(), "New Game");
+  EXPECT_EQ(on(), "High Scores");
 }
 
 TEST(ScriptKeysTest, TheScriptsKeyNamesPlayAndAnUnknownOneStopsTheRun) {
@@ -335,7 +404,8 @@ TEST(ScriptKeysTest, TheScriptsKeyNamesPlayAndAnUnknownOneStopsTheRun) {
   EXPECT_TRUE(f.backend->fullscreen());
 
   ASSERT_TRUE(run("key tab\nkey backtab\nkey up\nkey left\nkey escape\nframes 2\n").ok);
-  EXPECT_EQ(f.engine.screen(), "menu");  // escape is the back key
+  EXPECT_EQ(f.engine.screen(), "game");  // escape is the back key: it asks first
+  EXPECT_EQ(f.engine.count_kind("leave dialog"), 1u);
 
   const ScriptOutcome refused = run("frames 1\nkey home\n");
   EXPECT_FALSE(refused.ok);

@@ -2,14 +2,17 @@
 // the back key, and the rules panel over the board.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "screens/leave_dialog.h"
 #include "screens/menu_controls.h"
+#include "screen/overlay.h"
 #include "screens/rules_panel.h"
-#include "startup/ui/top_bar.h"
+#include "game/top_bar.h"
 #include "store/store.h"
+#include "screen/notice.h"
 #include "tile_play.h"
 
 using namespace tile_play;
@@ -108,22 +111,55 @@ TEST_F(LeaveDialogTest, YesDuringTheComputersMoveLeavesForTheMenuAndRecordsNothi
   EXPECT_EQ(board().find_first_not_of('*'), std::string::npos);
 }
 
-TEST_F(LeaveDialogTest, TheBackKeyLeavesAtOnceAndTheMenuStillWorks) {
-  for (const char* overlay : {"Menu", "Rules"}) {
-    top_bar(overlay);
-    ASSERT_EQ(f.state.match.rulesup, 1) << overlay;
+// The back key closes what is on top, one thing per press; with nothing on
+// top it asks before leaving the match, and on the menu it ends the program.
+TEST_F(LeaveDialogTest, TheBackKeyClosesWhatIsOnTopAndAsksBeforeLeaving) {
+  const auto back = [this] {
     f.push(eng::InputKind::BackKey);
     f.frames(1);
-    ASSERT_EQ(f.engine.screen(), "menu") << overlay;
-    EXPECT_EQ(f.state.match.rulesup, 0);
-    tap_menu_button("Rules");
-    EXPECT_EQ(f.engine.count_kind("rules panel"), 1u) << overlay;
-    f.push(eng::InputKind::BackKey);
-    f.frames(1);
-    EXPECT_TRUE(f.engine.quit_requested());
-    f.engine_owner->goto_screen("game");
-    f.frames(1);
+    EXPECT_FALSE(f.engine.quit_requested());
+  };
+  play_a_turn();
+  const std::string before = board();
+  back();
+  EXPECT_EQ(f.engine.count_kind("leave dialog"), 1u);
+  top_bar("Rules");  // the rules over the dialog
+  back();
+  EXPECT_EQ(f.engine.count_kind("rules panel"), 0u);
+  EXPECT_EQ(f.engine.count_kind("leave dialog"), 1u);
+  EXPECT_EQ(f.state.match.rulesup, 1);
+  back();  // over the dialog it is "No"
+  for (const char* kind : {"leave dialog", "yes", "no"}) EXPECT_EQ(f.engine.count_kind(kind), 0u) << kind;
+  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(f.engine.screen(), "game");
+  EXPECT_EQ(board(), before);
+  top_bar("Save");
+  ASSERT_EQ(f.engine.count_kind("save successful notice"), 1u);
+  back();
+  EXPECT_EQ(f.engine.count_kind("save successful notice"), 0u);
+  EXPECT_EQ(f.state.match.rulesup, 0);
+  EXPECT_EQ(f.engine.count_kind("leave dialog"), 0u);
+  EXPECT_TRUE(can_tap(f));
+
+  f.back_to_menu();
+  ASSERT_EQ(f.engine.screen(), "menu");
+  for (const char* opener : {"Rules", "High Scores", "Achievements"}) {
+    tap_menu_button(opener);
+    ASSERT_EQ(f.state.match.rulesup, 1) << opener;
+    back();
+    EXPECT_EQ(f.state.match.rulesup, 0) << opener;
+    EXPECT_TRUE(f.engine.all<Overlay>().empty()) << opener;
   }
+  std::filesystem::remove(f.state.store_path);
+  tap_menu_button("Load Game");
+  ASSERT_EQ(f.engine.count_kind("no saved game notice"), 1u);
+  back();
+  EXPECT_EQ(f.engine.count_kind("no saved game notice"), 0u);
+  EXPECT_FALSE(f.game.ended_by_back_key);
+  f.push(eng::InputKind::BackKey);
+  f.frames(1);
+  EXPECT_TRUE(f.engine.quit_requested());
+  EXPECT_TRUE(f.game.ended_by_back_key);
 }
 
 TEST_F(LeaveDialogTest, WhileTheRulesAreUpATapOnTheBoardPlacesNothing) {
@@ -144,6 +180,78 @@ TEST_F(LeaveDialogTest, WhileTheRulesAreUpATapOnTheBoardPlacesNothing) {
   ASSERT_TRUE(tap_cell_when_open(f, c, row));
   f.frames(30);
   EXPECT_EQ(player_tiles(f), 1);
+}
+
+// The top bar's buttons act on a touch pressed and released on them: the tile
+// in hand dragged there and let go goes home and nothing else happens.
+TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
+  play_a_turn();
+  const std::string before = board();
+  const int deckcount = f.state.deck.deckcount, tl = f.state.match.tl;
+  std::filesystem::remove(f.state.store_path);
+  for (const char* label : {"Undo", "Save", "Menu", "Rules"}) {
+    SCOPED_TRACE(label);
+    const TopBarButton* b = top_bar_button(f.game, label);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(wait_until(f, [&] { return can_tap(f); }));
+    drag_to(f, b->x, b->y);
+    f.frames(30);
+    EXPECT_EQ(board(), before);
+    EXPECT_EQ(f.state.deck.deckcount, deckcount);
+    EXPECT_EQ(f.state.match.tl, tl);
+    EXPECT_EQ(f.state.match.undo_clicked, 0);
+    EXPECT_EQ(f.state.match.rulesup, 0);
+    EXPECT_TRUE(f.engine.all<Overlay>().empty());
+    EXPECT_EQ(f.engine.first<Notice>(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(f.state.store_path));
+    ASSERT_NE(hand(f), nullptr);
+    EXPECT_DOUBLE_EQ(hand(f)->x, home_x(f));
+  }
+}
+
+// One rule for every overlay: a touch acts on the topmost one under it only.
+TEST_F(LeaveDialogTest, ATapOnTheRulesOverSaveSuccessfulClosesTheRulesAlone) {
+  top_bar("Save");
+  ASSERT_EQ(f.engine.count_kind("save successful notice"), 1u);
+  top_bar("Rules");
+  const RulesPanel* rules = f.engine.first<RulesPanel>();
+  const Notice* notice = f.engine.first<Notice>();
+  ASSERT_NE(rules, nullptr);
+  ASSERT_TRUE(rules->contains_point(notice->x, notice->y));
+  f.tap(notice->x, notice->y);
+  EXPECT_EQ(f.engine.count_kind("rules panel"), 0u);
+  EXPECT_EQ(f.engine.count_kind("save successful notice"), 1u);
+  EXPECT_EQ(f.state.match.rulesup, 1);  // the notice still holds the board
+}
+
+// At the end of a won match the victory picture shows; the leave dialog opened
+// then stands in front of it, and its first "Yes" leaves.
+TEST(LeaveDialogAtTheEnd, StandsInFrontOfTheVictoryAndItsFirstYesLeaves) {
+  GameFixture g;
+  g.state.settings.go_first = 1;
+  g.state.board.ns = 5;
+  g.new_match();
+  while (wait_until(g, [&] { return can_tap(g) || g.state.match.already_ended == 1; }) &&
+         g.state.match.already_ended == 0) {
+    g.tap(g.cell_x(first_empty(g).first), g.cell_y(first_empty(g).second));
+    g.state.match.score = 500;  // a sure victory
+  }
+  g.frames(3 * 60);  // the victory picture shows after two seconds
+  ASSERT_EQ(g.engine.count_kind("victory picture"), 1u);
+  const TopBarButton* menu = top_bar_button(g.game, "Menu");
+  g.tap(menu->x, menu->y);
+  const LeaveDialog* dialog = g.engine.first<LeaveDialog>();
+  ASSERT_NE(dialog, nullptr);
+  for (const eng::Element* e : g.engine.elements())
+    if (e->kind == "victory picture" || e->kind == "victory spiral" || e->kind == "medal") {
+      EXPECT_GT(e->depth, dialog->depth) << e->kind;
+    }
+  for (const eng::Element* e : g.engine.elements())
+    if (e->kind == "yes") {
+      g.tap(e->x, e->y);
+      break;
+    }
+  EXPECT_EQ(g.engine.screen(), "menu");
 }
 
 }  // namespace

@@ -22,9 +22,9 @@
 #include "game_fixture.h"
 #include "scoring/ui/word_list.h"
 #include "screens/menu_controls.h"
-#include "screens/overlay.h"
-#include "startup/ui/top_bar.h"
-#include "startup/ui/depths.h"
+#include "screen/overlay.h"
+#include "game/top_bar.h"
+#include "screen/depths.h"
 #include "app/dump.h"
 #include "tile_play.h"
 
@@ -370,7 +370,10 @@ TEST_P(Legibility, ControlsCoverTheirLabelsAndTheNumberRowsLeaveNoGaps) {
   EXPECT_GE(area.right - area.left, 300);
   EXPECT_GE(area.bottom - area.top, 110);
   expect_covers(area, label_of(f, *again, PlayAgainButton::kLabel));
-  EXPECT_GE(area.top, f.state.display.bottomedge);  // clear of the board's bottom row
+  // On the end banner, under its texts.
+  const EndBannerLayout banner = end_banner_layout(f.game, true);
+  EXPECT_GE(area.top, banner.scores_y);
+  EXPECT_LE(area.bottom, banner.bottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, Legibility,

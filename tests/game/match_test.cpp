@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <set>
 
-#include "startup/ui/decorations.h"
-#include "startup/ui/top_bar.h"
+#include "screen/decorations.h"
+#include "game/top_bar.h"
 #include "tile_play.h"
 
 using namespace tile_play;
@@ -199,12 +199,14 @@ TEST(MatchTest, ScreenshotOfAMatchInProgress) {
   EXPECT_GT(std::filesystem::file_size(png), 10000u);
 }
 
-TEST(MatchTest, BackKeyGoesStraightToTheMenu) {
+// The back key never throws a match away unasked: it opens the leave dialog.
+TEST(MatchTest, BackKeyAsksBeforeLeaving) {
   GameFixture f;
   f.new_match();
   f.push(eng::InputKind::BackKey);
   f.frames(1);
-  EXPECT_EQ(f.engine.screen(), kMenuScreen);
+  EXPECT_EQ(f.engine.screen(), kGameScreen);
+  EXPECT_EQ(f.engine.count_kind("leave dialog"), 1u);
 }
 
 }  // namespace

@@ -139,8 +139,7 @@ TEST_F(MenuTest, NewGameUsesTheChosenSettingsAndTheBackKeyComesBack) {
   ASSERT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(f.state.board.ns, 7);
   EXPECT_EQ(f.state.match.tl, 25);
-  f.push(eng::InputKind::BackKey);
-  f.frames(2);
+  f.back_to_menu();
   ASSERT_EQ(f.engine.screen(), "menu");
   EXPECT_FALSE(f.engine.quit_requested());
   EXPECT_FALSE(boxes()[0]->ticked());
@@ -164,8 +163,7 @@ TEST_F(MenuTest, EveryGridSizeEndsTheBoardAtTheSameBottomEdge) {
     EXPECT_NEAR(f.state.display.Voffset + b.ns * b.squaresize, bottomedge, 1e-9) << ns;
     EXPECT_NEAR(f.cell_y(ns - 1) + b.squaresize / 2, bottomedge, 1e-9) << ns;
     EXPECT_DOUBLE_EQ(f.state.display.bottomedge, bottomedge);
-    f.push(eng::InputKind::BackKey);
-    f.frames(1);
+    f.back_to_menu();
     ASSERT_EQ(f.engine.screen(), "menu") << ns;
   }
 }

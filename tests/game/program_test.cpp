@@ -195,6 +195,49 @@ TEST_F(ProgramTest, HelpAndVersionAnswerAndABadCommandLineSaysWhatIsWrong) {
   EXPECT_EQ(output().find("usage:"), std::string::npos);
 }
 
+// What goes wrong is told on standard error, every line after the program's name.
+TEST_F(ProgramTest, EveryMessageLineStartsWithTheProgramsName) {
+  write("bad.txt", "frames 1\nnosuchcommand\n");
+  write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + path("fontcache") + "</cachedir></fontconfig>\n");
+  const std::string script = " --script '" + path("bad.txt") + "'";
+  struct Case {
+    std::string args, prefix;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"--bogus", "", 2, "unknown option"},
+      {"--display 15x960", "", 2, "16 to 16384"},
+      {"--headless --script '" + path("missing.txt") + "'", "", 2, "missing.txt"},
+      {"--headless" + script, "", 3, "bad.txt:2"},
+      // No font at all: the menu would show no text, so the game does not start.
+      {"--headless" + script, "FONTCONFIG_FILE='" + path("fonts.conf") + "' ", 1, "no usable font"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.args, c.prefix), c.status) << c.args;
+    std::istringstream lines(output());
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+      EXPECT_EQ(line.rfind("flipword: ", 0), 0u) << c.args << ": " << line;
+    EXPECT_GE(count, 1) << c.args;
+    EXPECT_NE(output().find(c.says), std::string::npos) << c.args << ": " << output();
+  }
+  run("--headless" + script, "FONTCONFIG_FILE='" + path("fonts.conf") + "' ");
+  const std::string no_font = output();
+  EXPECT_EQ(std::count(no_font.begin(), no_font.end(), '\n'), 1) << no_font;
+}
+
+// Fonts come from fontconfig: without Comic Neue, DejaVu Sans serves.
+TEST_F(ProgramTest, WithoutComicNeueTheGamePlaysInDejaVuSans) {
+  const std::string dejavu = "/usr/share/fonts/truetype/dejavu";
+  if (!fs::exists(dejavu + "/DejaVuSans-Bold.ttf")) GTEST_SKIP() << "DejaVu Sans Bold is not installed";
+  write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + dejavu + "</dir><cachedir>" +
+                          path("fontcache") + "</cachedir></fontconfig>\n");
+  write("menu.txt", "frames 3\n");
+  EXPECT_EQ(run("--headless --script '" + path("menu.txt") + "'", "FONTCONFIG_FILE='" + path("fonts.conf") + "' "), 0)
+      << output();
+  EXPECT_EQ(output(), "");
+}
+
 TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoInOneLineAndStops) {
   write("one.txt", "frames 1\n");  // should a display be found after all, the run still ends
   const int status = run("--script '" + path("one.txt") + "'", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");

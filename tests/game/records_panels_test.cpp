@@ -2,13 +2,18 @@
 // buttons and what those touch, in memory and in the store, and the panel lock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "game_fixture.h"
 #include "screens/achievements_panel.h"
+#include "screens/confirm_dialog.h"
 #include "screens/high_score_panel.h"
 #include "screens/menu_controls.h"
-#include "screens/overlay.h"
+#include "screen/overlay.h"
 #include "screens/rules_panel.h"
 #include "store/store.h"
+#include "screen/notice.h"
 
 namespace {
 
@@ -35,6 +40,25 @@ class RecordsPanelsTest : public ::testing::Test {
     return next.records;
   }
   std::size_t count(const char* kind) { return f.engine.count_kind(kind); }
+  // Taps the clear button, checks the question it asks, and answers it.
+  void clear_and_answer(const std::string& button, const std::string& question, const std::string& answer) {
+    tap_button(button);
+    auto* dialog = f.engine.first<ConfirmDialog>();
+    ASSERT_NE(dialog, nullptr) << button;
+    EXPECT_TRUE(f.drawn(question));
+    EXPECT_TRUE(f.drawn("Yes"));
+    EXPECT_TRUE(f.drawn("No"));
+    EXPECT_EQ(f.state.match.rulesup, 1);
+    tap_button(answer);
+    f.frames(1);
+    EXPECT_EQ(count("confirm dialog"), 0u);
+    EXPECT_EQ(f.state.match.rulesup, 1);  // the panel is still up
+  }
+  // Whether two elements' touch areas overlap.
+  static bool overlap(const eng::Element& a, const eng::Element& b) {
+    const auto p = a.bounds(), q = b.bounds();
+    return p && q && p->left < q->right && q->left < p->right && p->top < q->bottom && q->top < p->bottom;
+  }
   void win(int tiles, double score) {
     f.state.settings.tl_set = tiles;
     f.state.match.score = score;
@@ -58,7 +82,12 @@ TEST_F(RecordsPanelsTest, HighScoresShowTheListsAndClearingLeavesThePanelOpenOnZ
                            "Click to Close", "Click here to clear scores"})
     EXPECT_TRUE(f.drawn(text)) << text;
 
-  tap_button("Click here to clear scores");
+  // "No" keeps every score.
+  clear_and_answer("Click here to clear scores", kClearScoresQuestion, "No");
+  EXPECT_EQ(panel->column_text(25), "1. 55\r\n2. 40\r\n3. 40\r\n4. 0\r\n5. 0");
+  EXPECT_EQ(stored().list_for(25), (std::vector<double>{55, 40, 40, 0, 0}));
+  clear_and_answer("Click here to clear scores", kClearScoresQuestion, "Yes");
+  f.frames(1);
   ASSERT_NE(f.engine.first<HighScorePanel>(), nullptr);
   EXPECT_EQ(f.state.match.rulesup, 1);
   int zero_columns = 0;
@@ -79,7 +108,9 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   win(20, 33);
   earn_flag(f.state, &Records::highplay50);
   earn_flag(f.state, &Records::good_d_10);
-  f.state.match.tl = 12;
+  f.state.board.board = Grid<char>(f.state.board.ns, f.state.board.ns, kEmptyCell);
+  f.state.board.case_board = Grid<int>(f.state.board.ns, f.state.board.ns, kOwnerEmpty);
+  f.state.match.tl = 20;
   ASSERT_TRUE(save_match(f.state));
   tap_button("Achievements");
   ASSERT_NE(f.engine.first<AchievementsPanel>(), nullptr);
@@ -110,7 +141,10 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   EXPECT_FALSE(locked_at(medals[7]->x, medals[7]->y + 100));
   EXPECT_TRUE(locked_at(medals[0]->x, medals[0]->y + 100));
 
-  tap_button("Clear Achievements");
+  clear_and_answer("Clear Achievements", kClearAchievementsQuestion, "No");
+  EXPECT_EQ(count("padlock"), 7u);
+  EXPECT_EQ(stored().highplay50, 1);
+  clear_and_answer("Clear Achievements", kClearAchievementsQuestion, "Yes");
   f.frames(1);
   EXPECT_EQ(count("padlock"), 9u);
   EXPECT_EQ(count("panel medal"), 9u);
@@ -123,6 +157,54 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   read_tips_flag(f.state);
   EXPECT_EQ(f.state.match.need_tips, 1);
   EXPECT_TRUE(saved_match_present(f.state));
+}
+
+// On every profile the clear buttons stand on their panel's sheet, clear of
+// the texts on it; a key answers the question with "No", and a tap beside the
+// question reaches nothing behind it.
+TEST(RecordsClearButtons, StayOnTheirSheetAndTheQuestionDefaultsToNo) {
+  for (auto [w, h] : {std::pair{540, 960}, {1080, 2340}, {1536, 2048}}) {
+    FixtureOptions o;
+    o.display_w = w;
+    o.display_h = h;
+    GameFixture f(o);
+    f.frames(2);
+    earn_flag(f.state, &Records::highplay25);
+    for (auto [open, kind] : {std::pair{"High Scores", "clear scores button"}, {"Achievements", "clear achievements button"}}) {
+      for (MenuButton* b : f.engine.all<MenuButton>())
+        if (b->label() == open) f.tap(b->x, b->y);
+      f.frames(1);
+      Overlay* panel = f.engine.first<Overlay>();
+      ASSERT_NE(panel, nullptr) << open;
+      eng::Element* clear = nullptr;
+      for (eng::Element* e : f.engine.elements())
+        if (e->kind == kind) clear = e;
+      ASSERT_NE(clear, nullptr) << kind;
+      const auto sheet = panel->bounds(), button = clear->bounds();
+      EXPECT_GE(button->left, sheet->left) << w << "x" << h << " " << kind;
+      EXPECT_LE(button->right, sheet->right) << w << "x" << h << " " << kind;
+      EXPECT_GE(button->top, sheet->top) << w << "x" << h << " " << kind;
+      EXPECT_LE(button->bottom, sheet->bottom) << w << "x" << h << " " << kind;
+      std::string label = kind == std::string("clear scores button") ? "Click here to clear scores" : "Clear Achievements";
+      for (const eng::DrawnText& t : f.engine.texts()) {
+        if (t.text == label || t.alpha == 0 || t.depth < panel->depth - 10 || t.depth > panel->depth) continue;
+        const bool apart = t.right <= button->left || t.left >= button->right || t.bottom <= button->top ||
+                           t.top >= button->bottom;
+        EXPECT_TRUE(apart) << w << "x" << h << " '" << t.text << "' under " << kind;
+      }
+      f.tap(clear->x, clear->y);
+      ASSERT_EQ(f.engine.count_kind("confirm dialog"), 1u);
+      f.tap(10, 10);  // beside the question: nothing happens
+      EXPECT_EQ(f.engine.count_kind("confirm dialog"), 1u);
+      EXPECT_NE(f.engine.first<Overlay>(), nullptr);
+      f.engine.push_input({eng::InputKind::KeyPress, 0, 0, eng::Key::Enter});
+      f.frames(2);
+      EXPECT_EQ(f.engine.count_kind("confirm dialog"), 0u) << kind;
+      EXPECT_EQ(f.state.records.highplay25, 1) << kind;
+      panel->close();
+      f.frames(1);
+    }
+  }
 }
 
 TEST_F(RecordsPanelsTest, RulesPanelShowsTheRulesAndAReleaseOnItCloses) {
@@ -148,6 +230,62 @@ TEST_F(RecordsPanelsTest, AReleaseOnAPanelOverACheckBoxClosesThePanelAlone) {
   f.tap(covered->x, covered->y);
   EXPECT_EQ(covered->ticked(), before);
   EXPECT_EQ(count("high-score panel"), 0u);
+}
+
+// A touch acts only where it was pressed and released: a drag that began
+// outside a panel and is let go on it leaves every panel up.
+TEST_F(RecordsPanelsTest, ADragFromOutsideAPanelLetGoOnItLeavesItUp) {
+  for (const char* opener : {"Rules", "High Scores", "Achievements"}) {
+    SCOPED_TRACE(opener);
+    tap_button(opener);
+    const eng::Element* panel = f.engine.first<Overlay>();
+    ASSERT_NE(panel, nullptr);
+    f.press(40, 40);  // the menu's corner, outside every panel
+    f.frames(1);
+    f.move(panel->x, panel->y);
+    f.frames(1);
+    f.release(panel->x, panel->y);
+    f.frames(1);
+    EXPECT_EQ(f.engine.all<Overlay>().size(), 1u);
+    EXPECT_EQ(f.state.match.rulesup, 1);
+    f.tap(panel->x, panel->y);  // a tap on it closes it
+    EXPECT_TRUE(f.engine.all<Overlay>().empty());
+  }
+}
+
+// The touch that closes the no-saved-game notice (it goes on the press) ends
+// on whatever lies under it: a check box there must not flip. Where the notice
+// covers a box depends on the display's shape.
+TEST(NoSavedGameNotice, TheTouchClosingItFlipsNoBoxUnderIt) {
+  int covering = 0;
+  for (const auto& [w, h] : {std::pair{1080, 1920}, {1080, 2340}, {1536, 2048}, {540, 960}, {1440, 3200}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    FixtureOptions o;
+    o.display_w = w;
+    o.display_h = h;
+    GameFixture f(o);
+    const MenuButton* load = nullptr;
+    for (MenuButton* b : f.engine.all<MenuButton>())
+      if (b->label() == "Load Game") load = b;
+    ASSERT_NE(load, nullptr);
+    f.tap(load->x, load->y);
+    const eng::Element* notice = f.engine.first<Notice>();
+    ASSERT_NE(notice, nullptr);
+    for (MenuCheckBox* box : f.engine.all<MenuCheckBox>()) {
+      const auto a = notice->bounds(), b = box->bounds();
+      const double x = std::max(a->left, b->left) + 2, y = std::max(a->top, b->top) + 2;
+      if (!notice->contains_point(x, y) || !box->contains_point(x, y)) continue;
+      ++covering;
+      const int before = box->ticked();
+      f.tap(x, y);
+      EXPECT_EQ(f.engine.first<Notice>(), nullptr);
+      EXPECT_EQ(box->ticked(), before);
+      f.tap(x, y);  // the next touch is the box's
+      EXPECT_NE(box->ticked(), before);
+      break;
+    }
+  }
+  EXPECT_GT(covering, 0) << "on no display does the notice cover a check box";
 }
 
 }  // namespace

@@ -183,7 +183,11 @@ TEST_P(ReviewOfAMatch, OpensFromTheEndPagesByKeyTapAndSwipeAndGoesBackAsItWas) {
   }
   EXPECT_EQ(played, static_cast<int>(f.state.match.score));
   EXPECT_GT(played, 0);
-  EXPECT_GT(best, played);
+  EXPECT_GE(best, played);
+  // The 9x9 match leaves points on the board, so that its biggest miss below is a link to follow.
+  if (GetParam() == 9) {
+    EXPECT_GT(best, played);
+  }
   // Every odd turn was played at its best placement.
   EXPECT_GE(f.engine.first<ReviewScreen>()->review().best_moves, static_cast<int>(turns.size() + 1) / 2);
   EXPECT_EQ(r["scored"], played);
@@ -321,8 +325,7 @@ TEST(ReviewOfAResumedMatch, StartsAtTheTurnTheMatchWasResumed) {
   f.state.match.score = 14;  // a score the match brings along
   press_button(f, "Save");
   f.frames(2);
-  f.push(eng::InputKind::BackKey);
-  f.frames(2);
+  f.back_to_menu();
   ASSERT_EQ(f.engine.screen(), kMenuScreen);
   double load_x = -1, load_y = -1;
   for (const MenuButton* b : f.engine.all<MenuButton>())

@@ -9,12 +9,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "board/ui/undo.h"
+#include "game/undo_button.h"
 #include "engine/fonts.h"
+#include "screens/leave_dialog.h"
 #include "screens/menu_controls.h"
 #include "store/ini.h"
 #include "store/store_file.h"
-#include "store/ui/notice.h"
+#include "screen/notice.h"
 #include "store/ui/resume_match.h"
 #include "turn_play.h"
 
@@ -47,8 +48,7 @@ class SavedGameTest : public ::testing::Test {
 
   // Back to the menu, another board size chosen there, and a release over "Load Game".
   void load_game(int menu_ns) {
-    f.push(eng::InputKind::BackKey);
-    f.frames(2);
+    f.back_to_menu();
     ASSERT_EQ(f.engine.screen(), kMenuScreen);
     f.state.board.ns = menu_ns;
     press_menu_button("Load Game");
@@ -152,8 +152,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
   start_match(12, 2);
   press_button(f, "Save");
   // A smaller match saved over it: its board is what comes back.
-  f.push(eng::InputKind::BackKey);
-  f.frames(2);
+  f.back_to_menu();
   f.state.settings.difficulty_set = 7;
   f.state.settings.set_defense = 0.2;
   start_match(7, 3);
@@ -207,12 +206,18 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     f.frames(UndoRestoreTimer::kFrames + 2);
     EXPECT_EQ(s.board.board, board);
     ASSERT_TRUE(play_turn(f));
+    const char front2 = s.deck.frontletter, back2 = s.deck.backletter;  // the tile of turn 2, from the deck
     ASSERT_TRUE(play_turn(f));
     EXPECT_NE(s.board.board, board);
-    for (int i = 0; i < 2; ++i) {
-      press_button(f, "Undo");
-      f.frames(30);
-    }
+    // One turn back: turn 2's own tile again, not the saved one.
+    press_button(f, "Undo");
+    f.frames(30);
+    EXPECT_EQ(s.deck.deckcount, 2);
+    EXPECT_EQ(s.deck.frontletter, front2);
+    EXPECT_EQ(s.deck.backletter, back2);
+    expect_screen_matches_board(f);
+    press_button(f, "Undo");
+    f.frames(30);
     EXPECT_EQ(s.deck.deckcount, 1);
     EXPECT_EQ(s.board.board, board);
     EXPECT_EQ(s.deck.frontletter, front);
@@ -222,19 +227,44 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     ASSERT_TRUE(play_turn(f));  // played on; the next load still brings back the saved position
   }
   // A new match uses the menu's level again.
-  f.push(eng::InputKind::BackKey);
-  f.frames(2);
+  f.back_to_menu();
   f.new_match();
   EXPECT_EQ(s.match.difficulty, 2);
   EXPECT_EQ(s.match.reloaded, 0);
 }
 
+// Save writes only what Load Game resumes, so Load Game refuses anything else
+// as a whole: a slot with one key missing or one value no match could hold.
 TEST_F(SavedGameTest, WithoutAGameToLoadTheMenuShowsTheNoticeAndTheFileStays) {
-  const std::string never_written = "[saved]\ntiles_left=20\nns=40\n[high_scores]\n0=8\n";
-  for (const bool file : {false, true}) {
-    SCOPED_TRACE(file ? "a slot the game could not have written" : "no file");
+  start_match(6, 1);
+  press_button(f, "Save");
+  const std::string saved = file_text();
+  leave_match(f.game);
+  f.frames(1);
+  const auto edited = [&saved](const std::string& from, const std::string& to) {
+    std::string text = saved;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const auto without_last_owner = [&saved] {  // section 35 (column 5), key 35 (row 5)
+    std::string text = saved;
+    const std::size_t at = text.find("\n35=", text.find("[35]"));
+    EXPECT_NE(at, std::string::npos);
+    return at == std::string::npos ? text : text.erase(at, text.find('\n', at + 1) - at);
+  };
+  const std::pair<const char*, std::string> slots[] = {
+      {"no file", ""},
+      {"a board size no match has", "[saved]\ntiles_left=20\nns=40\n[high_scores]\n0=8\n"},
+      {"the last cell's owner missing", without_last_owner()},
+      {"no tile left", edited("tiles_left=", "tiles_left=0\nx=")},
+      {"a score out of reach", edited("\nscore=", "\nscore=1e308\nx=")},
+  };
+  for (const auto& [what, text] : slots) {
+    SCOPED_TRACE(what);
+    const bool file = !text.empty();
     std::filesystem::remove(f.state.store_path);
-    if (file) put_file(never_written);
+    if (file) put_file(text);
     f.frames(1);
     ASSERT_EQ(f.engine.screen(), kMenuScreen);
     press_menu_button("Load Game");
@@ -253,12 +283,12 @@ TEST_F(SavedGameTest, WithoutAGameToLoadTheMenuShowsTheNoticeAndTheFileStays) {
     }
     EXPECT_EQ(notices(), 1u);
     EXPECT_EQ(f.state.settings.tl_set, tiles);
-    EXPECT_EQ(f.state.board.ns, 9);
+    EXPECT_EQ(f.state.board.ns, 6);  // the size of the match left, untouched
     EXPECT_EQ(f.state.match.rulesup, 0);
     f.tap(notice()->x, notice()->y);
     EXPECT_EQ(notices(), 0u);
     if (file) {
-      EXPECT_EQ(file_text(), never_written);
+      EXPECT_EQ(file_text(), text);
     } else {
       EXPECT_FALSE(std::filesystem::exists(f.state.store_path));
     }

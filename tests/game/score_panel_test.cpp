@@ -13,7 +13,7 @@
 #include "scoring/ui/word_list.h"
 #include "sound/load_sounds.h"
 #include "game_fixture.h"
-#include "startup/ui/decorations.h"
+#include "screen/decorations.h"
 
 namespace {
 
@@ -63,8 +63,9 @@ TEST_F(PanelTest, PanelShowsScoresTilesAndSkillLevelWhereAndHowTheyBelong) {
       {"Computer's", 0.9 * d.w, row, eng::kWhite, eng::Font::Cartoon40, label},
       {"Tiles Left 20", 0.27 * d.w, row, eng::kYellow, eng::Font::Cartoon40, label},
       {"Skill Level: 7", 0.73 * d.w, row, eng::kYellow, eng::Font::Cartoon40, label},
-      {"0", d.left_center, 0.01 * d.h, eng::kWhite, eng::Font::Cartoon100, number},
-      {"12", d.right_center, 0.01 * d.h, eng::kWhite, eng::Font::Cartoon100, number},
+      // The numbers hang 24 units under the screen's top (the layout's 0.01 h is 19).
+      {"0", d.left_center, 24, eng::kWhite, eng::Font::Cartoon100, number},
+      {"12", d.right_center, 24, eng::kWhite, eng::Font::Cartoon100, number},
   };
   for (const Want& w : wants) {
     const auto t = text(w.text);
@@ -200,7 +201,11 @@ TEST_F(PanelTest, WordListsShowPointsWordsAndHeadingsAtTheirScales) {
 
       const auto heading = text(side.heading);
       ASSERT_TRUE(heading) << label;
-      EXPECT_DOUBLE_EQ(heading->x, side.x);
+      // On its list's centre, moved in only as far as keeps it 24 units inside the screen.
+      EXPECT_NEAR(heading->x, side.x, 15);
+      EXPECT_TRUE(heading->x == side.x || std::fabs(heading->left - 24) < 1e-6 || std::fabs(heading->right - (d.w - 24)) < 1e-6);
+      EXPECT_GE(heading->left, 24 - 1e-6);
+      EXPECT_LE(heading->right, d.w - 24 + 1e-6);
       EXPECT_DOUBLE_EQ(heading->y, d.bottomedge + 10);
       EXPECT_DOUBLE_EQ(heading->xscale, kReadable);  // the layout's 0.5 x theratio is below a readable size
       EXPECT_EQ(heading->colour, eng::kBlack);
@@ -211,7 +216,10 @@ TEST_F(PanelTest, WordListsShowPointsWordsAndHeadingsAtTheirScales) {
         const auto p = text(pts);
         ASSERT_TRUE(p) << label;
         EXPECT_DOUBLE_EQ(p->x, side.x);
-        EXPECT_DOUBLE_EQ(p->y, d.pps);
+        // Right under its words, or under the heading when no words are shown.
+        const auto above = c.words >= 1 && c.words <= 15 ? text(words_line(*side.record)) : heading;
+        ASSERT_TRUE(above) << label;
+        EXPECT_NEAR(p->y, above->bottom + 8, 1e-6) << label;
         EXPECT_DOUBLE_EQ(p->xscale, std::max(d.theratio * d.play_points_size, kReadable));
       }
 
@@ -245,18 +253,22 @@ TEST_F(PanelTest, ManyWordsWrapInsideTheirColumnAtTheirLineSpacing) {
   std::vector<eng::TextCmd> lines;
   std::string joined;
   for (const eng::TextCmd& t : f.engine.draw_list().texts)
-    if (t.font == eng::Font::Cartoon40 && std::fabs(t.yscale - scale) < 1e-9 && t.y >= d.bottomedge + 59 && t.y < d.pps &&
-        t.x < 0.5 * d.w) {
+    if (t.font == eng::Font::Cartoon40 && std::fabs(t.yscale - scale) < 1e-9 && t.y >= d.bottomedge + 59 &&
+        t.text.rfind("for ", 0) != 0 && t.x < 0.5 * d.w) {
       lines.push_back(t);
       joined += (joined.empty() ? "" : " ") + t.text;
     }
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(joined, words_line(f.state.player));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_LE(lines[i].width, 0.3 * d.w - 16 + 1e-6) << lines[i].text;
+    EXPECT_LE(lines[i].width, 0.3 * d.w - 48 + 1e-6) << lines[i].text;  // 24 units inside the edge
     EXPECT_NEAR(lines[i].x + lines[i].width / 2, 0.15 * d.w, 1e-6) << lines[i].text;
+    // Evenly spaced, at most the layout's spacing (closer where many lines must fit on the screen).
     if (i > 0) {
-      EXPECT_NEAR(lines[i].y - lines[i - 1].y, 0.04 * d.h * scale, 1e-6);
+      EXPECT_LE(lines[i].y - lines[i - 1].y, 0.04 * d.h * scale + 1e-6);
+    }
+    if (i > 1) {
+      EXPECT_NEAR(lines[i].y - lines[i - 1].y, lines[1].y - lines[0].y, 1e-6);
     }
   }
 }

@@ -52,8 +52,8 @@ inline bool tap_cell_when_open(GameFixture& f, int c, int r) {
   return true;
 }
 
-// Drags the tile in hand to screen point (x, y) and lets go there.
-inline void drag_to(GameFixture& f, double x, double y) {
+// Drags the tile in hand with the pointer to screen point (x, y) and lets go there.
+inline void drag_pointer_to(GameFixture& f, double x, double y) {
   f.press(home_x(f), home_y(f));
   f.frames(1);
   f.move(x, y);
@@ -61,5 +61,9 @@ inline void drag_to(GameFixture& f, double x, double y) {
   f.release(x, y);
   f.frames(1);
 }
+
+// Drags the tile in hand so that it aims at screen point (x, y) (the pointer a
+// finger's height below it) and lets go.
+inline void drag_to(GameFixture& f, double x, double y) { drag_pointer_to(f, x, y + kDragLift); }
 
 }  // namespace tile_play

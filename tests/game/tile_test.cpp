@@ -7,6 +7,7 @@
 
 #include "board/ui/flip_supervisor.h"
 #include "board/ui/landed_tile.h"
+#include "board/ui/landing_mark.h"
 #include "tile_play.h"
 
 using namespace tile_play;
@@ -128,22 +129,101 @@ TEST_F(TileTest, ATileDealtAfterOneTakenAwayMidTurnIsAtRest) {
 TEST_F(TileTest, DragFollowsThePointerOverTheBoardAndFlipsWhenBroughtBackBelow) {
   f.press(home_x(f), home_y(f));
   f.frames(1);
-  f.move(f.cell_x(3), f.cell_y(3));
+  f.move(f.cell_x(3), f.cell_y(3) + kDragLift);
   f.frames(1);
   EXPECT_EQ(f.state.match.tile_cross_left, 1);
   EXPECT_DOUBLE_EQ(hand(f)->x, f.cell_x(3));
-  EXPECT_DOUBLE_EQ(hand(f)->xscale, tile_rest_scale(f.game));
+  // Lifted above the cell it aims at, at most one and a half cells wide, its letter alike.
+  const double cell = f.state.board.squaresize;
+  const eng::Element::Box tile = *hand(f)->bounds();
+  EXPECT_LE(tile.bottom, f.cell_y(3) - cell / 2);
+  EXPECT_LE(tile.right - tile.left, 1.5 * cell + 1e-9);
+  EXPECT_DOUBLE_EQ(hand(f)->letter()->xscale, hand(f)->xscale);
+  const auto* mark = f.engine.first<LandingMark>();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->column(), 3);
+  EXPECT_EQ(mark->row(), 3);
   const double below = f.state.display.bottomedge + 300;
   f.move(home_x(f) - 200, below);
   f.frames(1);
   EXPECT_EQ(f.state.match.tile_cross_left, 0);
   EXPECT_DOUBLE_EQ(hand(f)->y, home_y(f));
+  EXPECT_EQ(f.engine.first<LandingMark>(), nullptr);
   f.release(home_x(f) - 200, below);
   f.frames(kTurnFrames + 1);
   EXPECT_EQ(f.state.match.dragging, 0);
   EXPECT_EQ(showing(), back);
   EXPECT_DOUBLE_EQ(hand(f)->x, home_x(f));
+  EXPECT_DOUBLE_EQ(hand(f)->xscale, tile_rest_scale(f.game));
   EXPECT_EQ(f.state.match.tl, 20);
+}
+
+// Wherever the drag aims, the release lands on the marked cell; a taken cell or
+// a point off the board shows no mark, and the tile goes home.
+TEST_F(TileTest, TheLandingMarkShowsTheCellAReleaseLandsOn) {
+  f.state.board.board.at(2, 2) = 'q';
+  f.state.board.case_board.at(2, 2) = kOwnerComputer;
+  const int last = f.state.board.ns - 1;
+  const struct {
+    double x, y;
+    int c, r;  // the marked cell, or -1 for none
+  } aims[] = {{f.cell_x(2), f.cell_y(2), -1, -1},
+              {540, f.state.display.topedge - 40, -1, -1},
+              {f.cell_x(0), f.cell_y(0), 0, 0},
+              {f.cell_x(last), f.cell_y(last) + f.state.board.squaresize / 2 - 2, last, last},
+              {f.cell_x(4) + 30, f.cell_y(6) - 30, 4, 6}};
+  for (const auto& a : aims) {
+    SCOPED_TRACE(std::to_string(a.c) + "," + std::to_string(a.r));
+    ASSERT_NE(hand(f), nullptr);
+    f.press(home_x(f), home_y(f));
+    f.frames(1);
+    f.move(a.x, a.y + kDragLift);
+    f.frames(1);
+    const auto* mark = f.engine.first<LandingMark>();
+    if (a.c < 0) {
+      EXPECT_EQ(mark, nullptr);
+    } else {
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->column(), a.c);
+      EXPECT_EQ(mark->row(), a.r);
+      // Neither the tile nor the finger (below the aimed point) covers the marked cell.
+      const eng::Element::Box tile = *hand(f)->bounds();
+      const double half = f.state.board.squaresize / 2;
+      EXPECT_TRUE(tile.bottom <= mark->y - half + 1e-9 || tile.right <= mark->x - half + 1e-9 ||
+                  tile.left >= mark->x + half - 1e-9);
+    }
+    f.release(a.x, a.y + kDragLift);
+    f.frames(1);
+    EXPECT_EQ(f.engine.first<LandingMark>(), nullptr);
+    if (a.c >= 0) {
+      EXPECT_EQ(f.state.board.case_board.at(a.c, a.r), kOwnerPlayer);
+      ASSERT_TRUE(wait_until(f, [&] { return hand(f) != nullptr; }));
+    } else {
+      EXPECT_DOUBLE_EQ(hand(f)->y, home_y(f));
+    }
+  }
+}
+
+// A touch that a first-play hint blocks is answered: the tile shakes at home and the hint beats.
+TEST_F(TileTest, ABlockedTouchShakesTheTileAndPulsesTheHint) {
+  f.state.match.hint_up = 1;
+  for (const auto& touch : {std::pair{f.cell_x(4), f.cell_y(4)}, std::pair{home_x(f), home_y(f)}}) {
+    f.frames(30);
+    ASSERT_FALSE(hand(f)->shaking());
+    f.press(touch.first, touch.second);
+    f.frames(1);
+    EXPECT_TRUE(hand(f)->shaking());
+    double widest = 0;
+    for (int n = 0; n < 30; ++n) {
+      widest = std::max(widest, std::fabs(hand(f)->x - home_x(f)));
+      f.frames(1);
+    }
+    EXPECT_GT(widest, 8);
+    EXPECT_DOUBLE_EQ(hand(f)->x, home_x(f));  // and back home
+    f.release(touch.first, touch.second);
+    f.frames(1);
+    EXPECT_EQ(f.state.board.board.at(4, 4), kEmptyCell);
+  }
 }
 
 TEST_F(TileTest, RefusedDropsReturnTheTileHomeUnchanged) {
@@ -195,7 +275,8 @@ TEST_F(TileTest, TapSendsTheTileFlyingAndItLandsOnTheCellShrunkToFit) {
   const eng::Element* flyer = nullptr;
   for (eng::Element* e : f.engine.elements())
     if (e->kind == "flying tile") flyer = e;
-  const double sx = 0.5 * f.state.display.w, sy = f.state.display.bottomedge + 100;
+  // From the tile's resting place, a little above its middle.
+  const double sx = home_x(f), sy = home_y(f) - 60 * f.state.display.theratio / 0.7;
   const double dist = std::hypot(f.cell_x(8) - sx, f.cell_y(0) - sy);
   // Its first frame's move: 75 units toward the cell, shrinking one step.
   EXPECT_NEAR(std::hypot(flyer->x - sx, flyer->y - sy), 75, 1e-9);

@@ -4,12 +4,28 @@
 // starts from, and a check that the tiles on screen match the board.
 #include <string>
 
-#include "startup/ui/top_bar.h"
+#include "app/drawn_tiles.h"
+#include "app/dump.h"
+#include "game/top_bar.h"
 #include "tile_play.h"
 
 namespace turn_play {
 
 using namespace tile_play;
+
+// The store text of a slot as Save writes it: a position on an empty board
+// of ns x ns, the player holding Q (U on its back) with tiles_left to place.
+inline std::string empty_board_slot(int ns, int tiles_left) {
+  std::string text = "[saved]\nscore=0\ncomp_score=0\ntiles_left=" + std::to_string(tiles_left) +
+                     "\nfront_letter=\"Q\"\nback_letter=\"U\"\ndefense=1\ndifficulty=5\nns=" + std::to_string(ns) + "\n";
+  for (int c = 0; c < ns; ++c) {
+    text += "[" + std::to_string(c) + "]\n";
+    for (int r = 0; r < ns; ++r) text += std::to_string(r) + "=\"*\"\n";
+    text += "[" + std::to_string(c + 30) + "]\n";
+    for (int r = 0; r < ns; ++r) text += std::to_string(r + 30) + "=20\n";
+  }
+  return text;
+}
 
 // Presses and releases the top bar's button with this label.
 inline void press_button(GameFixture& f, const std::string& label) {
@@ -70,6 +86,7 @@ inline void expect_screen_matches_board(GameFixture& f) {
   EXPECT_EQ(f.engine.count_kind("landed letter"), f.engine.count_kind("landed tile"));
   EXPECT_EQ(f.engine.count_kind("landed computer letter"), f.engine.count_kind("landed computer tile"));
   EXPECT_EQ(f.engine.count_kind("tile body"), 1u);
+  EXPECT_EQ(drawn_tiles_mismatch(dump_state(f.game)), "");
 }
 
 }  // namespace turn_play

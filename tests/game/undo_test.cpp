@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "board/ui/undo.h"
-#include "endgame/ui/clear_effects.h"
+#include "game/undo_button.h"
+#include "screen/clear_effects.h"
 #include "turn_play.h"
 
 using namespace turn_play;
@@ -80,6 +80,27 @@ TEST_F(UndoTest, AReplyStillLandingVanishesAndIsNeverCelebrated) {
   expect_screen_matches_board(f);
 }
 
+// The word lists show the last move; once it is taken back they show nothing.
+TEST_F(UndoTest, TheWordListsShowNothingOfATurnTakenBack) {
+  ASSERT_TRUE(play_turn(f));
+  ASSERT_TRUE(play_turn(f));
+  // As if both moves had scored, which the word lists show.
+  for (MoveRecord* r : {&f.state.player, &f.state.computer}) {
+    r->record("ERG", 3, 100, 100, 300, 100);
+    r->playscore = 3;
+  }
+  f.frames(1);
+  ASSERT_TRUE(f.drawn("for 3 points!"));
+  ASSERT_TRUE(f.drawn("ERG"));
+  press_button(f, "Undo");
+  f.frames(UndoRestoreTimer::kFrames + 2);
+  EXPECT_FALSE(f.drawn("for 3 points!"));
+  EXPECT_FALSE(f.drawn("ERG"));
+  const nlohmann::json d = dump_state(f.game);
+  for (const char* key : {"playscore", "scorewordcounter", "comp_play_score", "comp_scorewordcounter"})
+    EXPECT_EQ(d["values"][key], 0) << key;
+}
+
 TEST_F(UndoTest, PressesApartGoBackATurnEachPressesTogetherOne) {
   std::vector<TurnStart> starts{TurnStart::now(f)};
   for (int i = 0; i < 3; ++i) {
@@ -113,6 +134,28 @@ TEST_F(UndoTest, ATilePlacedJustBeforeTheRestoreGoesWithIt) {
   drag_to(f, f.cell_x(first_empty(f).first), f.cell_y(first_empty(f).second));
   f.frames(60);
   expect_same(TurnStart::now(f), start);
+  expect_screen_matches_board(f);
+}
+
+// The computer's reply to turn 1 is still landing when tile 2 is dragged down
+// and taken back at once: the undo returns to the start of turn 2, whose board
+// holds that reply, so the reply must land and be drawn.
+TEST_F(UndoTest, AnEarlierReplyStillLandingIsKeptByTheUndo) {
+  ASSERT_TRUE(wait_until(f, [&] { return can_tap(f); }));
+  drag_to(f, f.cell_x(0), f.cell_y(0));
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.deck.deckcount == 2 && hand(f) != nullptr; }, 20));
+  ASSERT_EQ(f.engine.count_kind("arriving tile"), 1u);
+  const TurnStart start = TurnStart::now(f);
+  drag_to(f, f.cell_x(1), f.cell_y(1));
+  ASSERT_EQ(f.state.board.board.at(1, 1), f.state.deck.frontletter);
+  f.frames(2);
+  ASSERT_GE(f.engine.count_kind("arriving tile"), 1u);  // the first reply has not landed yet
+  press_button(f, "Undo");
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.deck.deckcount == 2 && can_tap(f) &&
+                                         f.engine.count_kind("arriving tile") == 0; }, 120));
+  f.frames(30);
+  expect_same(TurnStart::now(f), start);
+  EXPECT_EQ(computer_tiles(f), 1);
   expect_screen_matches_board(f);
 }
 

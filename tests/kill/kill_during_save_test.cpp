@@ -1,8 +1,11 @@
 // The real program, killed (SIGKILL) at random moments around its store
-// writes: the store file is always byte for byte one of the states it passed
-// through, and the next start reads it. A first run of the
-// same script with a recording library preloaded learns those states and when
-// they happen. FLIPWORD_KILL_TRIALS sets the number of kills of each shard.
+// writes, and at chosen events too narrow for a random kill to hit (just
+// after the lock is taken, between the temporary file's write and its
+// rename, just after the rename): the store file is always byte for byte one
+// of the states it passed through, and the next start reads it. A first run
+// of the same script with a recording library preloaded learns those states,
+// when they happen and where the lock is taken. FLIPWORD_KILL_TRIALS sets the
+// number of random kills of each shard.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -112,29 +115,63 @@ class KillDuringSave : public ::testing::TestWithParam<int> {
   }
   // Every run starts from this store: the first-play hints seen, so taps play at once.
   static constexpr const char* kFirstState = "[section]\ntips=1\n";
+
+  // What a run to the end shows: every state of the store, the moment each
+  // came (microseconds from the start), and the number of states before each
+  // taking of the lock.
+  struct Reference {
+    std::vector<std::string> states;
+    std::vector<long long> times;
+    std::vector<int> states_before_lock;
+  };
+  void learn(Reference& r) const {
+    const fs::path ref = folder / "reference";
+    std::ofstream(ref / "save.ini") << kFirstState;
+    const pid_t pid = spawn(game_args(ref / "save.ini", (folder / "script.txt").string()),
+                            {"FLIPWORD_STATE_LOG=" + ref.string(), "LD_PRELOAD=" FLIPWORD_STATE_LOG_LIBRARY});
+    ASSERT_GT(pid, 0);
+    const int ref_status = wait_for(pid);
+    ASSERT_TRUE(WIFEXITED(ref_status) && WEXITSTATUS(ref_status) == 0);
+    r.states = {kFirstState};
+    for (int i = 1; fs::exists(ref / ("state-" + std::to_string(i))); ++i)
+      r.states.push_back(read_file(ref / ("state-" + std::to_string(i))));
+    ASSERT_GE(r.states.size(), 4u) << "the script makes too few writes to test";
+    ASSERT_EQ(read_file(ref / "save.ini"), r.states.back());
+    std::ifstream times(ref / "times");
+    for (long long t; times >> t;) r.times.push_back(t);
+    ASSERT_EQ(r.times.size() + 1, r.states.size());
+    std::ifstream locks(ref / "locks");
+    for (int n; locks >> n;) r.states_before_lock.push_back(n);
+    ASSERT_GE(r.states_before_lock.size(), r.times.size());
+  }
+
+  // The next start of the game on `store` shows what the file holds.
+  void check_next_start(const fs::path& dir, const fs::path& store) const {
+    std::ofstream(dir / "start.txt") << "frames 2\n";
+    const pid_t next = spawn(game_args(store, (dir / "start.txt").string(), (dir / "start.json").string()), {});
+    ASSERT_GT(next, 0);
+    const int status = wait_for(next);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const nlohmann::json dump = nlohmann::json::parse(read_file(dir / "start.json"));
+    GameState expected;
+    expected.store_path = store.string();
+    load_records(expected);
+    EXPECT_EQ(dump["lists"]["high_scores"].get<std::vector<double>>(), expected.records.high_scores);
+    EXPECT_EQ(dump["lists"]["high_scores25"].get<std::vector<double>>(), expected.records.high_scores25);
+    for (const auto& f : kFlagKeys)
+      EXPECT_EQ(dump["values"][std::string(f.section == std::string("good_d") ? "good_d_" : f.section) + f.key].get<int>(),
+                expected.records.*(f.flag))
+          << f.section << f.key;
+  }
   fs::path folder;
 };
 
 TEST_P(KillDuringSave, TheStoreIsAlwaysAStateItPassedThroughAndTheNextStartReadsIt) {
   // 1. The states and their moments, from a run to the end.
-  const fs::path ref = folder / "reference";
-  std::ofstream(ref / "save.ini") << kFirstState;
-  const pid_t pid = spawn(game_args(ref / "save.ini", (folder / "script.txt").string()),
-                          {"FLIPWORD_STATE_LOG=" + ref.string(), "LD_PRELOAD=" FLIPWORD_STATE_LOG_LIBRARY});
-  ASSERT_GT(pid, 0);
-  const int ref_status = wait_for(pid);
-  ASSERT_TRUE(WIFEXITED(ref_status) && WEXITSTATUS(ref_status) == 0);
-  std::vector<std::string> states = {kFirstState};
-  for (int i = 1; fs::exists(ref / ("state-" + std::to_string(i))); ++i)
-    states.push_back(read_file(ref / ("state-" + std::to_string(i))));
-  ASSERT_GE(states.size(), 4u) << "the script makes too few writes to test";
-  ASSERT_EQ(read_file(ref / "save.ini"), states.back());
-  std::vector<long long> times;
-  {
-    std::ifstream in(ref / "times");
-    for (long long t; in >> t;) times.push_back(t);
-  }
-  ASSERT_EQ(times.size() + 1, states.size());
+  Reference ref;
+  ASSERT_NO_FATAL_FAILURE(learn(ref));
+  const std::vector<std::string>& states = ref.states;
+  const std::vector<long long>& times = ref.times;
 
   // 2. Kills at random moments from a little before the first write to a little after the last.
   const char* wanted = std::getenv("FLIPWORD_KILL_TRIALS");
@@ -164,21 +201,7 @@ TEST_P(KillDuringSave, TheStoreIsAlwaysAStateItPassedThroughAndTheNextStartReads
 
     // 3. The next start reads what the file holds (once for each state seen).
     if (read_back.insert(index).second) {
-      std::ofstream(dir / "start.txt") << "frames 2\n";
-      const pid_t next = spawn(game_args(dir / "save.ini", (dir / "start.txt").string(), (dir / "start.json").string()), {});
-      ASSERT_GT(next, 0);
-      const int status = wait_for(next);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-      const nlohmann::json dump = nlohmann::json::parse(read_file(dir / "start.json"));
-      GameState expected;
-      expected.store_path = (dir / "save.ini").string();
-      load_records(expected);
-      EXPECT_EQ(dump["lists"]["high_scores"].get<std::vector<double>>(), expected.records.high_scores);
-      EXPECT_EQ(dump["lists"]["high_scores25"].get<std::vector<double>>(), expected.records.high_scores25);
-      for (const auto& f : kFlagKeys)
-        EXPECT_EQ(dump["values"][std::string(f.section == std::string("good_d") ? "good_d_" : f.section) + f.key].get<int>(),
-                  expected.records.*(f.flag))
-            << f.section << f.key;
+      ASSERT_NO_FATAL_FAILURE(check_next_start(dir, dir / "save.ini"));
     }
     fs::remove_all(dir);
   }
@@ -187,5 +210,41 @@ TEST_P(KillDuringSave, TheStoreIsAlwaysAStateItPassedThroughAndTheNextStartReads
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, KillDuringSave, ::testing::Values(1, 2, 3, 4));
+
+// Kills at chosen events of chosen writes, each event of a shard of its own.
+class KillAtEvent : public KillDuringSave {};
+
+TEST_P(KillAtEvent, JustAfterTheLockAroundTheRenameTheStoreIsTheStateBeforeOrAfter) {
+  Reference ref;
+  ASSERT_NO_FATAL_FAILURE(learn(ref));
+  const int writes = static_cast<int>(ref.times.size());
+  const std::string event = GetParam() == 1 ? "lock" : GetParam() == 2 ? "rename" : "renamed";
+  // The first writes, the last and a spread between: eight events at most.
+  std::set<int> chosen = {1, 2, writes};
+  for (int k = 1; k <= 5; ++k) chosen.insert(1 + (writes - 1) * k / 6);
+  for (const int n : chosen) {
+    SCOPED_TRACE(event + " " + std::to_string(n) + " of " + std::to_string(writes));
+    const fs::path dir = folder / (event + std::to_string(n));
+    fs::create_directories(dir);
+    std::ofstream(dir / "save.ini") << kFirstState;
+    const pid_t game = spawn(game_args(dir / "save.ini", (folder / "script.txt").string()),
+                             {"FLIPWORD_KILL_AT=" + event + ":" + std::to_string(n),
+                              "LD_PRELOAD=" FLIPWORD_STATE_LOG_LIBRARY});
+    ASSERT_GT(game, 0);
+    const int status = wait_for(game);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game was not killed at its event";
+
+    // The lock is taken before the read: the writes before it are all in.
+    const std::size_t expected = event == "lock"      ? static_cast<std::size_t>(ref.states_before_lock[n - 1])
+                                 : event == "rename" ? static_cast<std::size_t>(n - 1)
+                                                     : static_cast<std::size_t>(n);
+    EXPECT_EQ(read_file(dir / "save.ini"), ref.states[expected]);
+    ASSERT_NO_FATAL_FAILURE(check_next_start(dir, dir / "save.ini"));
+    fs::remove_all(dir);
+  }
+  std::printf("%zu kills at the event \"%s\" of %d writes\n", chosen.size(), event.c_str(), writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, KillAtEvent, ::testing::Values(1, 2, 3));
 
 }  // namespace

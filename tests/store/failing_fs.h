@@ -9,14 +9,19 @@
 // A file system whose one chosen step fails, as a crash, a full disk or a
 // lost device would make it fail. A file that cannot be read must not be
 // written over either: that write would keep none of its records.
-enum class Step { none, read, lock, open, write, sync, close, rename };
+// `lock`: no lock can be had at all; `lock_busy`: another game holds it.
+enum class Step { none, read, lock, lock_busy, open, write, sync, close, rename };
 class FailingFs : public StoreFs {
  public:
   explicit FailingFs(Step step = Step::none) : step(step) {}
   ReadStatus read(const std::filesystem::path& f, std::size_t limit, std::string& out) override {
     return step == Step::read ? ReadStatus::failed : StoreFs::read(f, limit, out);
   }
-  int lock(const std::filesystem::path& f) override { return step == Step::lock ? -1 : StoreFs::lock(f); }
+  LockTaken lock(const std::filesystem::path& f, std::chrono::milliseconds wait) override {
+    if (step == Step::lock) return {LockStatus::unavailable, -1};
+    if (step == Step::lock_busy) return {LockStatus::busy, -1};
+    return StoreFs::lock(f, wait);
+  }
   int open_temp(const std::filesystem::path& f, std::filesystem::path& temp) override {
     return step == Step::open ? -1 : StoreFs::open_temp(f, temp);
   }

@@ -159,6 +159,16 @@ TEST(IniDocument, LineEndsAreKeptSoWritesAreAFixedPoint) {
   }
 }
 
+TEST(IniDocument, TrailingCarriageReturnsAreNotPartOfAValue) {
+  const IniDocument doc = IniDocument::parse(
+      "[high_scores]\r\r\n0=77\r\r\n1 = 5\r\r\r\n[section]\r\r\ntips=1\r\r\n[saved]\r\r\nfront_letter=\"Q\"\r\r\n"
+      "[mac]\rk=1\r");
+  EXPECT_EQ(doc.number("high_scores", "0", 0), 77);
+  EXPECT_EQ(doc.whole("high_scores", "1", 0), 5);
+  EXPECT_EQ(doc.whole("section", "tips", 0), 1);
+  EXPECT_EQ(doc.string("saved", "front_letter", "A"), "Q");
+}
+
 TEST(IniDocument, AddedLinesEndAsTheDocumentsFirstLine) {
   IniDocument doc = IniDocument::parse("[s]\r\nk=5\r\n");
   doc.set_number("s", "k", 6);

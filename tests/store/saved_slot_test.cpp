@@ -5,6 +5,8 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "store/store.h"
 #include "temp_store.h"
@@ -13,22 +15,40 @@ namespace {
 
 using SavedSlot = TempStore;
 
-// A 6 x 6 match as the game saves it: a player's tile, a computer's tile, the rest empty.
-void save_sample(GameState& s) {
+// A 6 x 6 match of 20 tiles as the game saves it, two tiles each placed, one
+// of each side in the last column and one in the last row, the rest empty.
+void fill_sample(GameState& s) {
   Board& b = s.board;
   b.ns = 6;
   b.board = Grid<char>(6, 6, kEmptyCell);
   b.case_board = Grid<int>(6, 6, kOwnerEmpty);
-  b.board(1, 2) = 'Q';
-  b.case_board(1, 2) = kOwnerPlayer;
-  b.board(4, 0) = 'z';
-  b.case_board(4, 0) = kOwnerComputer;
-  s.match.tl = 12;
+  const struct { int c, r; char letter; } tiles[] = {{1, 2, 'Q'}, {5, 3, 'M'}, {4, 0, 'z'}, {2, 5, 'y'}};
+  for (const auto& t : tiles) {
+    b.board(t.c, t.r) = t.letter;
+    b.case_board(t.c, t.r) = t.letter >= 'a' ? kOwnerComputer : kOwnerPlayer;
+  }
+  s.match.tl = 18;
+  s.match.score = 9;
+  s.match.comp_score = 3;
   s.match.difficulty = 7;
   s.match.defense = 0.5;
   s.deck.frontletter = 'K';
   s.deck.backletter = 'X';
+}
+void save_sample(GameState& s) {
+  fill_sample(s);
   EXPECT_TRUE(save_match(s));
+}
+
+// The file without the line of `key` in `section`.
+std::string without_key(const std::string& text, const std::string& section, const std::string& key) {
+  const std::size_t sec = text.find("[" + section + "]\n");
+  const std::size_t at = text.find("\n" + key + "=", sec);
+  if (sec == std::string::npos || at == std::string::npos) {
+    ADD_FAILURE() << section << " " << key;
+    return text;
+  }
+  return text.substr(0, at) + text.substr(text.find('\n', at + 1));
 }
 
 // The file with the value of `key` in `section` replaced by `raw`, written as it stands.
@@ -63,21 +83,37 @@ TEST_F(SavedSlot, OnlyASlotTheGameCouldHaveWrittenCounts) {
       {"board size 4", "saved", "ns", "4", false},
       {"board size 16", "saved", "ns", "16", false},
       {"board size not whole", "saved", "ns", "6.5", false},
-      {"no tile left", "saved", "tiles_left", "0", true},
-      {"35 tiles left", "saved", "tiles_left", "35", true},
+      {"no tile left", "saved", "tiles_left", "0", false},
+      {"tiles left for 25 tiles", "saved", "tiles_left", "23", true},
+      {"tiles left for no tile count", "saved", "tiles_left", "17", false},
       {"36 tiles left", "saved", "tiles_left", "36", false},
       {"tiles left below 0", "saved", "tiles_left", "-1", false},
       {"level 0", "saved", "difficulty", "0", false},
       {"level 11", "saved", "difficulty", "11", false},
       {"level 10", "saved", "difficulty", "10", true},
+      {"score below 0", "saved", "score", "-5", false},
+      {"score out of reach", "saved", "score", "1e308", false},
+      {"score not whole", "saved", "score", "2.5", false},
+      {"computer's score out of reach", "saved", "comp_score", "1e308", false},
+      {"computer's score 500", "saved", "comp_score", "500", true},
       {"strategy not a number", "saved", "defense", "\"strong\"", false},
       {"strategy 100", "saved", "defense", "100", true},
+      {"strategy 0.2", "saved", "defense", "0.2", true},
+      {"strategy of a full-strength move", "saved", "defense", "500", true},
+      {"strategy 3, no step of the menu", "saved", "defense", "3", false},
+      {"strategy out of reach", "saved", "defense", "1e308", false},
       {"front face lower case", "saved", "front_letter", "\"k\"", false},
       {"front face two letters", "saved", "front_letter", "\"KK\"", false},
       {"back face a digit", "saved", "back_letter", "\"7\"", false},
       {"back face empty", "saved", "back_letter", "\"\"", false},
       {"cell of two letters", "1", "2", "\"QQ\"", false},
       {"cell a digit", "1", "2", "\"5\"", false},
+      {"last column: a digit", "5", "3", "\"5\"", false},
+      {"last column: player's letter owned by the computer", "35", "33", "1", false},
+      {"last row: a digit", "2", "5", "\"7\"", false},
+      {"last row: computer's letter owned by the player", "32", "35", "-1", false},
+      {"last cell: empty but owned by the player", "35", "35", "-1", false},
+      {"last cell: owner unknown", "35", "35", "100", false},
       {"player's letter owned by the computer", "31", "32", "1", false},
       {"computer's letter owned by the player", "34", "30", "-1", false},
       {"empty cell owned by the player", "30", "30", "-1", false},
@@ -93,18 +129,49 @@ TEST_F(SavedSlot, OnlyASlotTheGameCouldHaveWrittenCounts) {
   }
 }
 
-TEST_F(SavedSlot, MissingKeysReadAsTheirDefaults) {
-  const char* const slots[] = {
-      "[saved]\ntiles_left=20\n",                              // nothing else at all
-      "[saved]\ntiles_left=9\nns=15\n[0]\n0=\"A\"\n",          // a tile whose owner is missing
-      "[saved]\ntiles_left=9\n[30]\n30=20\n",                  // an owner whose letter is missing: empty
-  };
-  for (const char* slot : slots) {
-    put_file(slot);
-    EXPECT_TRUE(saved_match_present(s)) << slot;
+// Save writes every key, so a slot with any key missing is none that Save wrote.
+TEST_F(SavedSlot, EveryKeyMustBeThere) {
+  save_sample(s);
+  const std::string good = file_text();
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (const char* key : {"score", "comp_score", "tiles_left", "front_letter", "back_letter", "defense", "difficulty", "ns"})
+    keys.emplace_back("saved", key);
+  for (const auto& [c, r] : {std::pair{1, 2}, {5, 5}, {0, 0}, {5, 0}}) {
+    keys.emplace_back(std::to_string(c), std::to_string(r));            // the cell's letter
+    keys.emplace_back(std::to_string(c + 30), std::to_string(r + 30));  // its owner
   }
-  put_file("[saved]\nscore=4\n");  // no tiles left key: never saved
+  for (const auto& [section, key] : keys) {
+    SCOPED_TRACE(section + " " + key);
+    const std::string text = without_key(good, section, key);
+    put_file(text);
+    EXPECT_FALSE(saved_match_present(s));
+    EXPECT_EQ(file_text(), text);
+  }
+  put_file("[saved]\nscore=4\n");
   EXPECT_FALSE(saved_match_present(s));
+}
+
+// Save writes nothing that Load Game would refuse, and says so: the slot
+// already there stays as it was.
+TEST_F(SavedSlot, SaveRefusesAMatchThatCouldNotBeResumed) {
+  save_sample(s);
+  const std::string before = file_text();
+  GameState& full = s;  // a board with no empty cell left
+  int player = 0, computer = 0;
+  for (int c = 0; c < 6; ++c)
+    for (int r = 0; r < 6; ++r) {
+      const bool mine = (c + r) % 2 == 0;
+      full.board.board(c, r) = mine ? 'E' : 'e';
+      full.board.case_board(c, r) = mine ? kOwnerPlayer : kOwnerComputer;
+      (mine ? player : computer) += 1;
+    }
+  full.match.tl = 20 - player;
+  EXPECT_FALSE(save_match(full));
+  fill_sample(s);  // an owner that no cell of a match holds
+  s.board.case_board(1, 2) = kOwnerUnknown;
+  EXPECT_FALSE(save_match(s));
+  EXPECT_EQ(file_text(), before);
+  EXPECT_TRUE(saved_match_present(s));
 }
 
 }  // namespace

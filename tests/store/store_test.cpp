@@ -57,9 +57,10 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   s.board.board(0, 0) = 'Q';  s.board.case_board(0, 0) = kOwnerPlayer;
   s.board.board(11, 3) = 'z'; s.board.case_board(11, 3) = kOwnerComputer;
   s.board.board(4, 11) = 'E'; s.board.case_board(4, 11) = kOwnerPlayer;
+  s.board.board(7, 7) = 'y'; s.board.case_board(7, 7) = kOwnerComputer;
   s.match.score = 41;
   s.match.comp_score = 38;
-  s.match.tl = 13;
+  s.match.tl = 28;
   s.match.defense = 0.2;
   s.match.difficulty = 7;
   s.deck.frontletter = 'K';
@@ -87,7 +88,7 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   EXPECT_EQ(back.match.score, 41);
   EXPECT_EQ(back.match.printscore, 41);
   EXPECT_EQ(back.match.comp_score, 38);
-  EXPECT_EQ(back.match.tl, 13);
+  EXPECT_EQ(back.match.tl, 28);
   EXPECT_EQ(back.match.defense, 0.2);
   EXPECT_EQ(back.match.difficulty, 7);
   EXPECT_EQ(back.deck.frontletter, 'K');
@@ -179,7 +180,6 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   for (Step step : {Step::read, Step::open, Step::write, Step::sync, Step::close, Step::rename}) {
     FailingFs failing(step);
     s.store_fs = &failing;
-    s.board.board(3, 3) = 'W';
     s.match.score = 99;
     EXPECT_FALSE(save_match(s)) << static_cast<int>(step);  // the notice must say it failed
     record_victory(s);

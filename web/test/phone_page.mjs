@@ -104,3 +104,24 @@ export function cellCentre(d, c, r) {
   const { squaresize, Voffset, old_Hoffset } = d.values;
   return [old_Hoffset + c * squaresize + squaresize / 2, Voffset + r * squaresize + squaresize / 2];
 }
+
+// Drags a finger from one design-space point to another in small steps, as a
+// person would, through the browser's own touch events.
+export async function dragDesign(page, cdp, [x0, y0], [x1, y1], steps = 12) {
+  const box = await page.locator('#canvas').boundingBox();
+  const scale = box.width / 1080;
+  const at = (x, y) => [{ x: box.x + x * scale, y: box.y + y * scale, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(x0, y0) });
+  for (let i = 1; i <= steps; ++i) {
+    const t = i / steps;
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t) });
+    await page.waitForTimeout(30);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// The overlay of this kind on screen ("leave dialog", ...), or undefined.
+export const overlayOf = (d, kind) => d.elements.find((e) => e.kind === kind);
+
+// The browser's back gesture: one step back in the page's history.
+export const back = (page) => page.evaluate(() => history.back());

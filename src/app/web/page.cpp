@@ -10,7 +10,7 @@
 #include "engine/frame_loop.h"
 #include "engine/message_box.h"
 #include "app/dump.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 #include "store/store_file.h"
 
 namespace {
@@ -20,7 +20,8 @@ struct Page {
   eng::Engine* engine = nullptr;
   eng::Backend* backend = nullptr;
   bool ready = false;
-  long shown = 0;  // passes that showed a new frame
+  long shown = 0;        // passes that showed a new frame
+  bool all_made = false;  // every sound and picture made ahead
 };
 Page g_page;
 
@@ -32,10 +33,23 @@ void persist_store(const std::string&) {
   });
 }
 
+// A pass that took less than this makes one more sound or picture ahead of
+// its first use, so that the first celebration of a match finds it ready.
+constexpr double kAheadBelowMs = 8.0;
+
 void page_pass(void*) {
   Page& p = g_page;
+  const double start = emscripten_get_now();
   const bool on_menu = p.engine->screen() == kMenuScreen;
-  if (eng::run_frame_loop_pass(*p.engine, *p.backend) > 0) {
+  // As many game frames as the time since the last pass asks for (up to a
+  // quarter of a second's worth), then one drawing of the last.
+  const long stepped = eng::run_frame_loop_pass(*p.engine, *p.backend);
+  if (p.ready && !p.all_made && emscripten_get_now() - start < kAheadBelowMs) p.all_made = !p.engine->make_one_ahead();
+  // The page's figures script asks for each pass's cost by setting up a list.
+  EM_ASM({
+    if (Module.flipwordPassLog) Module.flipwordPassLog.push($0);
+  }, emscripten_get_now() - start);
+  if (stepped > 0) {
     ++p.shown;
     if (on_menu && !p.ready) {
       p.ready = true;
@@ -83,6 +97,8 @@ EMSCRIPTEN_KEEPALIVE void flipword_back() {
 // measuring the frame rate from the page.
 EMSCRIPTEN_KEEPALIVE double flipword_frames() { return g_page.engine ? g_page.engine->frame() : 0; }
 EMSCRIPTEN_KEEPALIVE double flipword_shown() { return static_cast<double>(g_page.shown); }
+// Whether every sound and picture is made ahead of its first use.
+EMSCRIPTEN_KEEPALIVE int flipword_all_made() { return g_page.all_made ? 1 : 0; }
 // computer_thinking, read without the cost of a whole dump.
 EMSCRIPTEN_KEEPALIVE int flipword_thinking() { return g_page.game ? g_page.game->state.match.computer_thinking : 0; }
 }

@@ -2,9 +2,10 @@
 
 #include "board/board.h"
 #include "board/ui/flying_tile.h"
+#include "board/ui/tile_body.h"
 #include "board/ui/tile_in_hand.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 
 BoardCell::BoardCell(Game& g, int c, int r) : g_(g), c_(c), r_(r) {
   kind = "cell";
@@ -32,7 +33,11 @@ bool tap_to_place_open(Game& g) {
 }
 
 bool place_by_tap(Game& g, int c, int r) {
-  if (!tap_to_place_open(g)) return false;
+  if (!tap_to_place_open(g)) {
+    // A first-play hint waits for its answer: the tile shakes and the hint pulses.
+    if (TileBody* body = tile_in_hand(g); body && g.state.match.hint_up) body->shake();
+    return false;
+  }
   GameState& s = g.state;
   s.match.dragging = 0;
   s.match.cellx = c;

@@ -6,9 +6,9 @@
 #include "board/ui/board_cell.h"
 #include "board/ui/tile_body.h"
 #include "board/ui/tile_in_hand.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/focus_frame.h"
-#include "startup/ui/game.h"
+#include "screen/depths.h"
+#include "screen/focus_frame.h"
+#include "screen/game.h"
 
 BoardCursor::BoardCursor(Game& g) : g_(g) { kind = "board cursor"; }
 
@@ -45,6 +45,7 @@ void BoardCursor::take_key(eng::Key k) {
 }
 
 void BoardCursor::draw() {
+  if (!shown) return;
   const double half = g_.state.board.squaresize / 2;
   const double line = std::max(6.0, half / 7);
   draw_focus_frame(engine(), x - half, y - half, x + half, y + half, line, active ? 1 : 0.35);

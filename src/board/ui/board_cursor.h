@@ -1,6 +1,6 @@
 #pragma once
 // The keyboard's way onto the board: a frame on one cell, on the centre cell
-// when a match starts. The arrows move it a cell at a time (stopping at the
+// when a match starts, seen once a key is pressed. The arrows move it a cell at a time (stopping at the
 // edges), Space turns the tile in hand over as a tap on it does, and Enter
 // places the tile on the framed cell as a tap on that cell does, under the
 // same locks. Touch and mouse input are left as they are. The keys come from
@@ -19,6 +19,8 @@ class BoardCursor : public eng::Element {
 
   // Whether the keys go to the board now; the frame is faint while they do not.
   bool active = true;
+  // Whether the frame shows at all: only after a key press, until the next touch or click.
+  bool shown = false;
 
   int column() const { return c_; }
   int row() const { return r_; }

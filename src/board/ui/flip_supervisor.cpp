@@ -2,10 +2,10 @@
 
 #include "board/ui/tile_body.h"
 #include "board/ui/tile_in_hand.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
-#include "startup/ui/outlined_text.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/legible.h"
+#include "screen/outlined_text.h"
 
 FlipSupervisor::FlipSupervisor(Game& g) : g_(g) {
   kind = "flip supervisor";

@@ -5,14 +5,16 @@
 #include "board/board.h"
 #include "board/ui/element_ids.h"
 #include "board/ui/landed_tile.h"
+#include "board/ui/tile_body.h"
 #include "board/ui/tile_in_hand.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 
 void start_flight(Game& g, int c, int r) {
   remove_tile_in_hand(g);
   const Display& d = g.state.display;
-  const double sx = 0.5 * d.w, sy = d.bottomedge + 100;
+  // From the tile's resting place, a little above its middle.
+  const double sx = tile_home_x(g), sy = tile_home_y(g) - 60 * d.theratio / 0.7;
   FlyingTile& tile = g.engine.create<FlyingTile>(sx, sy, g, c, r);
   const FlyingLetter& letter = g.engine.create<FlyingLetter>(sx, sy, g, c, r);
   tile.set_letter(letter.id());

@@ -5,11 +5,11 @@
 #include "board/board.h"
 #include "board/turn.h"
 #include "opponent/pick.h"
-#include "scoring/board_check.h"
+#include "scoring/boardcheck.h"
 #include "scoring/ui/score_panel.h"
 #include "scoring/ui/word_list.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 
 void land_player_tile(Game& g, int c, int r) {
   g.state.match.cellx = c;

@@ -1,18 +1,50 @@
 #include "board/ui/tile_body.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/board.h"
 #include "board/ui/element_ids.h"
 #include "board/ui/flip_frames.h"
 #include "board/ui/landed_tile.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "board/ui/landing_mark.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/screen_room.h"
 
-double tile_rest_scale(const Game& g) { return 0.75 * g.state.display.theratio; }
+namespace {
+constexpr double kTileHeight = 540;  // the tile's face and lip in picture units (the picture is 600 with its clear margin)
+constexpr double kBottomMargin = 40;  // between the resting tile and the screen's bottom edge
+constexpr double kBoardGap = 8;       // between the board's lower edge and the resting tile
+constexpr double kMostRoomBelow = 340;  // the most left empty between the resting tile and the bottom edge
+
+// The room below the board that the resting tile may fill.
+double tile_room(const Display& d) { return d.hypoheight - kBottomMargin - (d.bottomedge + kBoardGap); }
+}  // namespace
+
+double tile_rest_scale(const Game& g) {
+  const Display& d = g.state.display;
+  // Larger where a tall phone leaves room below the board; never taller than the room.
+  const double scale = 0.75 * d.theratio * (1 + 0.6 * room_beyond_layout(d) / 1000);
+  return std::min(scale, tile_room(d) / kTileHeight);
+}
 double tile_home_x(const Game& g) { return 0.5 * g.state.display.w; }
 double tile_home_y(const Game& g) {
   const Display& d = g.state.display;
-  return d.bottomedge + 160 * d.theratio / 0.7;
+  // Lower by the room a tall phone has beyond the layout, and wholly on the screen.
+  const double half = kTileHeight * tile_rest_scale(g) / 2;
+  double y = d.bottomedge + 160 * d.theratio / 0.7 + room_beyond_layout(d);
+  y = std::max(y, d.hypoheight - kMostRoomBelow - half);  // no wide empty band left under it
+  return std::max(d.bottomedge + kBoardGap + half, std::min(y, d.hypoheight - kBottomMargin - half));
 }
+
+namespace {
+constexpr double kLiftAfter = 24;     // how far the pointer moves from the press before the tile lifts
+constexpr double kMostCells = 1.5;    // the dragged tile's greatest width, in cells
+constexpr double kAboveCell = 10;     // between the aimed-at cell and the dragged tile
+constexpr int kShakeFrames = 24;
+constexpr double kShakeReach = 18;    // the shake's first swing, in design units
+}  // namespace
 
 // ---- the letter ----
 
@@ -32,8 +64,8 @@ void TileLetter::follow(const eng::Element& body, bool refresh_scale) {
     // Turning: squeezed to the width of the tile's face and slid across with it.
     x = tile_home_x(g_) - 1000 * s.match.letterxoffset / s.display.w;
     y = body.y;
-    xscale = 0.75 * s.match.letterangle * s.display.theratio;
-    yscale = 0.75 * s.display.theratio;
+    xscale = tile_rest_scale(g_) * s.match.letterangle;
+    yscale = tile_rest_scale(g_);
     return;
   }
   x = body.x;
@@ -62,6 +94,7 @@ TileLetter* TileBody::letter() const {
 }
 
 void TileBody::go_home() {
+  shake_left_ = 0;
   x = home_x;
   y = home_y;
   xscale = yscale = tile_rest_scale(g_);
@@ -107,35 +140,111 @@ void TileBody::run_turn() {
   }
 }
 
+double TileBody::aim_y(double py) const { return lifted_ ? py - kDragLift : py; }
+
+double TileBody::drag_scale() const {
+  const double w = picture_width();
+  const double rest = tile_rest_scale(g_);
+  return w > 0 ? std::min(rest, kMostCells * g_.state.board.squaresize / w) : rest;
+}
+
+void TileBody::place_dragged(double ax, double ay) {
+  const GameState& s = g_.state;
+  const double cell = s.board.squaresize;
+  xscale = yscale = drag_scale();
+  const double half_w = xscale * picture_width() / 2, half_h = yscale * picture_height() / 2;
+  // Measured from the aimed-at cell, so that the tile stays clear of all of it.
+  const int c = cell_column_at(s.board, s.display, ax), r = cell_row_at(s.board, s.display, ay);
+  const bool over_cell = ay >= s.display.topedge && on_board(s.board, c, r);
+  const double cx = over_cell ? cell_center_x(s.board, s.display, c) : ax;
+  const double cy = over_cell ? cell_center_y(s.board, s.display, r) : ay;
+  // Above the cell; beside it, toward the middle, where above would leave the screen.
+  x = ax;
+  y = cy - cell / 2 - kAboveCell - half_h;
+  if (y - half_h < 0) {
+    y = cy;
+    x = cx + (cx < s.display.w / 2 ? 1 : -1) * (cell / 2 + kAboveCell + half_w);
+  }
+}
+
+void TileBody::mark_landing(double ax, double ay) {
+  const GameState& s = g_.state;
+  const int c = cell_column_at(s.board, s.display, ax), r = cell_row_at(s.board, s.display, ay);
+  if (ay < s.display.topedge || !on_board(s.board, c, r) || s.board.board.at(c, r) != kEmptyCell) {
+    remove_mark();
+    return;
+  }
+  auto* mark = dynamic_cast<LandingMark*>(element_by_id(engine(), mark_id_));
+  if (mark == nullptr) {
+    mark = &engine().create<LandingMark>(0, 0, g_);
+    mark_id_ = mark->id();
+  }
+  mark->place(c, r);
+}
+
+void TileBody::remove_mark() {
+  if (mark_id_ != 0) destroy_by_id(engine(), mark_id_);
+  mark_id_ = 0;
+}
+
+void TileBody::shake() {
+  if (g_.state.match.dragging || turning()) return;
+  shake_left_ = kShakeFrames;
+}
+
+double TileBody::shake_progress() const { return static_cast<double>(shake_left_) / kShakeFrames; }
+
 void TileBody::step() {
   Match& m = g_.state.match;
   const Display& d = g_.state.display;
   if (m.dragging) {
-    const double py = engine().mouse_y();
-    if (py < d.bottomedge) {
-      // Over the board (or above it) the tile sits at the pointer, at rest size.
-      x = engine().mouse_x();
-      y = py;
+    shake_left_ = 0;
+    const double px = engine().mouse_x(), py = engine().mouse_y();
+    if (!lifted_ && std::hypot(px - press_x_, py - press_y_) >= kLiftAfter) lifted_ = true;
+    const double ay = aim_y(py);
+    if (ay < d.bottomedge) {
+      // Over the board (or above it) the tile rides above the cell it aims at.
+      place_dragged(px, ay);
+      mark_landing(px, ay);
       m.tile_cross_left = 1;
     } else {
       go_home();
+      remove_mark();
       m.tile_cross_left = 0;
     }
+  } else if (shake_left_ > 0) {
+    // A swing to either side that dies away, back home at its end.
+    --shake_left_;
+    x = home_x + kShakeReach * shake_progress() * std::sin(shake_left_ * 3.14159265358979 / 3);
   }
   if (turning()) run_turn();
-  if (TileLetter* l = letter()) l->follow(*this, !m.flipping);
+  if (TileLetter* l = letter()) {
+    l->follow(*this, !m.flipping);
+    if (m.dragging && !m.flipping) l->xscale = l->yscale = xscale;
+  }
 }
 
 void TileBody::on_press() {
   const Match& m = g_.state.match;
-  if (turning() || m.flipping || m.hint_up) return;
+  if (m.hint_up) {
+    shake();  // the hint is to be answered first: say so
+    return;
+  }
+  if (turning() || m.flipping) return;
   g_.state.match.dragging = 1;
+  lifted_ = false;
+  press_x_ = engine().mouse_x();
+  press_y_ = engine().mouse_y();
 }
 
 void TileBody::on_release_anywhere() {
   Match& m = g_.state.match;
   const Display& d = g_.state.display;
-  const double px = engine().mouse_x(), py = engine().mouse_y();
+  const double px = engine().mouse_x();
+  // A lifted drag lands where it aims, which the landing mark shows.
+  const double py = m.dragging ? aim_y(engine().mouse_y()) : engine().mouse_y();
+  lifted_ = false;
+  remove_mark();
   if (py >= d.bottomedge) {
     // Below the board: back home and turn over, forward from the left of the
     // tile's middle (the middle itself included), backward from the right.

@@ -5,6 +5,10 @@
 
 class Game;
 
+// How far above the pointer a drag aims once the tile has been moved: a
+// finger's height, so that the finger does not hide the cell it aims at.
+inline constexpr double kDragLift = 110;
+
 // Rest size of the tile in hand and where it waits below the board.
 double tile_rest_scale(const Game& g);
 double tile_home_x(const Game& g);
@@ -46,6 +50,16 @@ class TileBody : public eng::Element {
   // The frame of the turn the body is at (0 at rest).
   int turn_frame() const { return image_index_; }
 
+  // The answer to a touch that the first-play hints block: the tile shakes at
+  // home (and the hint, watching it, pulses).
+  void shake();
+  bool shaking() const { return shake_left_ > 0; }
+  // 1 as a shake starts, falling to 0 as it ends; 0 at rest.
+  double shake_progress() const;
+  // The widest the tile is drawn while dragged: its rest size, or about one and
+  // a half cells on a large board, so that it hides little of the board.
+  double drag_scale() const;
+
   void set_letter(long letter_id) { letter_id_ = letter_id; }
   long letter_id() const { return letter_id_; }
   TileLetter* letter() const;
@@ -55,9 +69,21 @@ class TileBody : public eng::Element {
   void go_home();
   void run_turn();
   void drop_on_board(double px, double py);
+  // The point a drag aims at: once the tile has been moved from where it was
+  // pressed, a finger's height above the pointer, so that neither the finger
+  // nor the tile (drawn above that point) hides the cell it would land on.
+  double aim_y(double py) const;
+  void place_dragged(double ax, double ay);
+  void mark_landing(double ax, double ay);
+  void remove_mark();
+  void on_destroy() override { remove_mark(); }
 
   Game& g_;
   long letter_id_ = 0;
   int turn_dir_ = 0;     // +1 forward, -1 backward, 0 at rest
   int image_index_ = 0;  // the frame the next step of a turn shows
+  bool lifted_ = false;  // moved from the press point: the drag aims above the finger
+  double press_x_ = 0, press_y_ = 0;
+  long mark_id_ = 0;     // the landing mark while there is a cell to land on
+  int shake_left_ = 0;   // frames of the shake still to run
 };

@@ -1,7 +1,7 @@
 #include "board/ui/tile_in_hand.h"
 
 #include "board/ui/tile_body.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 void create_tile_in_hand(Game& g) {
   // The new tile is at rest, even if the last one was taken away mid-turn.

@@ -6,7 +6,7 @@
 #include "endgame/ui/review_screen.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 void End_Game(Game& g) {
   // 1. Every call: the sparks of the latest trail of each length vanish; the trails go on.
@@ -20,8 +20,9 @@ void End_Game(Game& g) {
     start_victory_spiral(g);
     remove_score_popups(g);
   }
-  g.engine.create<EndMessage>(d.w / 2, end_message_y(g, result.victory), g);
-  g.engine.create<PlayAgainButton>(d.w / 2, play_again_y(g, result.victory), g);
-  g.engine.create<ReviewButton>(review_button_x(g), play_again_y(g, result.victory), g);
+  const EndBannerLayout banner = end_banner_layout(g, result.victory);
+  g.engine.create<EndMessage>(d.w / 2, banner.message_y, g, result.victory);
+  g.engine.create<PlayAgainButton>(banner.play_again_x, banner.button_y, g);
+  g.engine.create<ReviewButton>(banner.review_x, banner.button_y, g);
   start_medal_timers(g, result.hold);
 }

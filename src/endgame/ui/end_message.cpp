@@ -1,50 +1,96 @@
 #include "endgame/ui/end_message.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "startup/ui/outlined_text.h"
+#include "screen/outlined_text.h"
 
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
 #include "endgame/ui/victory_picture.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/legible.h"
 
 namespace {
+
 bool tablet(const Game& g) { return g.state.display.is_tablet == 1; }
-}  // namespace
 
-namespace {
-constexpr double kGap = 16;  // between the end's texts, the victory picture and the board's edge
-}  // namespace
+constexpr double kGap = 16;         // between the banner, the victory picture and the board's edges
+constexpr double kPad = 36;         // inside the banner, around its texts and Play Again
+constexpr double kWidth = 0.9;      // of the screen's width
+constexpr double kButtonGap = 48;   // between Play Again and Review
+constexpr double kLeastPictureScale = 0.3;
 
-double end_message_y(const Game& g, bool victory) {
-  // Three tenths down the board, raised where needed to stand clear above the
-  // victory picture, but never starting above the board.
-  const Board& b = g.state.board;
-  const Display& d = g.state.display;
-  const eng::TextStyle style = EndMessage::text_style(g);
-  const double half_height = 0.5 * g.engine.measure_text(g.state.endgame.end_text, style).height * style.yscale;
-  double y = d.Voffset + 0.3 * b.ns * b.squaresize;
-  if (victory) y = std::min(y, victory_picture_y(g) - victory_picture_half_height(g) - kGap - half_height);
-  return std::max(y, d.Voffset + kGap + half_height);
+// The end message is the news of the match: larger than any other text.
+double message_em(const Game& g) { return tablet(g) ? 42 : 56; }
+
+// The banner's colours: a deep brown plate framed in the amber of the player's tiles.
+constexpr eng::Colour kPlate = eng::bgr(58, 34, 20);
+constexpr eng::Colour kFrame = eng::bgr(226, 176, 96);
+constexpr eng::Colour kScoresInk = eng::bgr(253, 244, 226);
+constexpr double kDim = 0.55;  // how dark the board lies behind the banner
+
+double text_height(const Game& g, const std::string& text, const eng::TextStyle& style) {
+  return g.engine.measure_text(text, style).height * style.yscale;
 }
 
-double play_again_y(const Game& g, bool victory) {
-  // Three quarters down the layout height, or lower where the board or the
-  // victory picture reaches that far: the button stands clear below both.
-  const Display& d = g.state.display;
-  const double half = PlayAgainButton::kHeight / 2;
-  const double below =
-      std::max(d.bottomedge, victory ? victory_picture_y(g) + victory_picture_half_height(g) : 0) + kGap + half;
-  return std::min(std::max(0.75 * d.adjustedh, below), d.hypoheight - kGap - half);
+long whole(double v) { return std::lround(v); }
+
+}  // namespace
+
+std::string final_scores_line(const Game& g) {
+  const Match& m = g.state.match;
+  return "You " + std::to_string(whole(m.score)) + " - " + std::to_string(whole(m.comp_score)) + " Computer";
 }
 
-EndMessage::EndMessage(Game& g) : g_(g), watch_(g) {
+EndBannerLayout end_banner_layout(const Game& g, bool victory) {
+  const Display& d = g.state.display;
+  const double board_top = d.Voffset, board_bottom = d.bottomedge;
+  const double message_h = text_height(g, g.state.endgame.end_text, EndMessage::text_style(g));
+  const double scores_h = text_height(g, final_scores_line(g), EndMessage::scores_style(g));
+  const double height = kPad + message_h + kGap + scores_h + kPad + PlayAgainButton::kHeight + kPad;
+
+  EndBannerLayout l;
+  l.left = d.w * (1 - kWidth) / 2;
+  l.right = d.w - l.left;
+  // The victory picture above the banner, as large as the board leaves room for.
+  const double picture_h = victory ? 2 * victory_picture_half_height(g) : 0;
+  double picture_shown = 0;
+  if (victory && picture_h > 0) {
+    const double room = board_bottom - board_top - height - 3 * kGap;
+    l.picture_scale = std::clamp(room / picture_h, kLeastPictureScale, 1.0);
+    picture_shown = l.picture_scale * picture_h;
+  }
+  // The whole stack centred on the board, never starting above it; on a board
+  // too short for it the banner reaches on below the board's edge.
+  const double stack = (picture_shown > 0 ? picture_shown + kGap : 0) + height;
+  const double start = std::max(board_top + kGap, (board_top + board_bottom) / 2 - stack / 2);
+  l.picture_y = start + picture_shown / 2;
+  l.top = start + (picture_shown > 0 ? picture_shown + kGap : 0);
+  l.bottom = l.top + height;
+  l.message_y = l.top + kPad + message_h / 2;
+  l.scores_y = l.message_y + message_h / 2 + kGap + scores_h / 2;
+  l.button_y = l.bottom - kPad - PlayAgainButton::kHeight / 2;
+  // Two buttons of the full width, a gap between them, centred on the banner.
+  const double offset = (PlayAgainButton::kWidth + kButtonGap) / 2;
+  l.play_again_x = d.w / 2 - offset;
+  l.review_x = d.w / 2 + offset;
+  return l;
+}
+
+double end_message_y(const Game& g, bool victory) { return end_banner_layout(g, victory).message_y; }
+
+EndMessage::EndMessage(Game& g, bool victory) : g_(g), victory_(victory), watch_(g) {
   kind = "end message";
   depth = depth::kEndMessage;
+  takes_input = true;
+}
+
+void EndMessage::on_create() {
+  const EndBannerLayout l = end_banner_layout(g_, victory_);
+  hit_box = Box{l.left - x, l.top - y, l.right - x, l.bottom - y};
 }
 
 eng::TextStyle EndMessage::text_style(const Game& g) {
@@ -54,20 +100,38 @@ eng::TextStyle EndMessage::text_style(const Game& g) {
   style.colour = eng::kYellow;
   style.halign = eng::HAlign::Center;
   style.valign = eng::VAlign::Middle;
-  style.xscale = style.yscale = message_scale(d, style.font, (tablet(g) ? 0.4 : 0.6) * d.theratio);
-  // Wrapped at the board's width, lines a little more than a line height apart
+  style.xscale = style.yscale = std::max((tablet(g) ? 0.4 : 0.6) * d.theratio, message_em(g) / eng::font_size(style.font));
+  // Wrapped within the banner, lines a little more than a line height apart
   // (both measured before scaling, as the engine takes them).
-  style.wrap_width = 0.9 * d.w / style.xscale;
+  style.wrap_width = (kWidth * d.w - 2 * kPad) / style.xscale;
   style.line_sep = 1.1 * g.engine.measure_text("Ag", style).height;
   return style;
 }
 
-void EndMessage::step() {
-  if (watch_.raised(g_)) destroy();
+eng::TextStyle EndMessage::scores_style(const Game& g) {
+  const Display& d = g.state.display;
+  return eng::centred_style(eng::Font::Cartoon40, kScoresInk, message_scale(d, eng::Font::Cartoon40, 0.5 * d.theratio));
 }
 
-// Yellow over the board's tiles and the light screen alike: outlined to stay readable.
-void EndMessage::draw() { draw_outlined_text(g_.engine, x, y, g_.state.endgame.end_text, text_style(g_)); }
+void EndMessage::step() {
+  if (watch_.raised(g_)) destroy();
+  // The banner's plate is its touch area: a touch on it reaches nothing behind it.
+  const EndBannerLayout l = end_banner_layout(g_, victory_);
+  hit_box = Box{l.left - x, l.top - y, l.right - x, l.bottom - y};
+}
+
+void EndMessage::draw() {
+  const Display& d = g_.state.display;
+  const EndBannerLayout l = end_banner_layout(g_, victory_);
+  eng::Engine& e = g_.engine;
+  // The finished board lies dimmed behind the banner.
+  e.draw_rectangle(0, d.Voffset, d.w, d.bottomedge, eng::kBlack, kDim);
+  // The plate, framed.
+  e.draw_rectangle(l.left - 6, l.top - 6, l.right + 6, l.bottom + 6, kFrame, 1);
+  e.draw_rectangle(l.left, l.top, l.right, l.bottom, kPlate, 0.96);
+  draw_outlined_text(e, d.w / 2, l.message_y, g_.state.endgame.end_text, text_style(g_));
+  e.draw_text(d.w / 2, l.scores_y, final_scores_line(g_), scores_style(g_));
+}
 
 PlayAgainButton::PlayAgainButton(Game& g) : g_(g), watch_(g) {
   kind = "play again button";
@@ -83,7 +147,6 @@ eng::TextStyle PlayAgainButton::label_style(const Game& g) {
   style.colour = eng::kWhite;
   style.halign = eng::HAlign::Center;
   style.valign = eng::VAlign::Middle;
-  // The one control of the finished match: as large as the end message.
   style.xscale = style.yscale =
       message_scale(g.state.display, style.font, (tablet(g) ? 0.55 : 0.65) * g.state.display.theratio);
   return style;
@@ -103,6 +166,7 @@ void PlayAgainButton::draw() {
 }
 
 void PlayAgainButton::on_release() {
+  if (!touch_.released()) return;
   // 1. The clear-effects flag, as undo raises it.
   raise_clear_effects(g_);
   // 2. The celebrations of both sides and the victory.

@@ -1,49 +1,74 @@
 #pragma once
-// The end of a match on the game screen: the end message and the Play Again
-// button. Both remove themselves when the clear-effects flag rises (undo,
-// Play Again) after they were put on screen.
+// The end of a match on the game screen: a banner over the dimmed board that
+// tells the end message large, both final scores under it and Play Again
+// with Review beside it below them. The banner and the button remove themselves when the
+// clear-effects flag rises (undo, Play Again) after they were put on screen.
+#include <string>
+
 #include "engine/element.h"
 #include "engine/types.h"
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
+#include "screen/touch_tracker.h"
 
 class Game;
 
-// Shows `end_text` in yellow, wrapped at the board's width, centred on its position.
+// Where the parts of the end of a match stand, in design units. The banner
+// sits on the board; after a victory the victory picture stands above it,
+// scaled down where the board is too short for both, so that neither the
+// picture nor the spiral's sparks (drawn behind the banner) cover its texts.
+struct EndBannerLayout {
+  double left = 0, top = 0, right = 0, bottom = 0;  // the banner's plate
+  double message_y = 0;                             // the middle of the end message
+  double scores_y = 0;                              // the middle of the scores line
+  double button_y = 0;                              // the middle of the buttons' row
+  double play_again_x = 0, review_x = 0;            // Play Again and Review side by side on it
+  double picture_y = 0, picture_scale = 1;          // the victory picture's middle and full size
+};
+EndBannerLayout end_banner_layout(const Game& g, bool victory);
+
+// "You 15 - 3 Computer": both final scores.
+std::string final_scores_line(const Game& g);
+
+// The end message ("end message"): dims the board, draws the banner's plate and
+// on it `end_text` in yellow, wrapped within the banner, and the scores line.
+// The plate is its touch area, so that a touch on the banner reaches nothing behind it.
 class EndMessage : public eng::Element {
  public:
-  explicit EndMessage(Game& g);
+  EndMessage(Game& g, bool victory);
+  void on_create() override;
   void step() override;
   void draw() override;
-  // The look of the text on this display profile.
+  // The look of the end message and of the scores line on this display profile.
   static eng::TextStyle text_style(const Game& g);
+  static eng::TextStyle scores_style(const Game& g);
 
  private:
   Game& g_;
+  bool victory_;
   ClearEffectsWatch watch_;
 };
 
-// "Play Again" on the wide button picture: on release over it, clears the effects of the match and
+// "Play Again" on the button picture: on release over it, clears the effects of the match and
 // starts a new one with the current settings.
 class PlayAgainButton : public eng::Element {
  public:
   static constexpr const char* kLabel = "Play Again";
   static constexpr double kHeight = 110;  // the button picture's height, drawn at full size
+  static constexpr double kWidth = 300;   // and its width
   explicit PlayAgainButton(Game& g);
   void on_create() override;
   void step() override;
   void draw() override;
+  void on_press() override { touch_.pressed(); }
   void on_release() override;
+  void on_release_anywhere() override { touch_.released_anywhere(); }
   static eng::TextStyle label_style(const Game& g);
 
  private:
   Game& g_;
   ClearEffectsWatch watch_;
+  TouchTracker touch_;
 };
 
-// Where the end message stands: over the upper part of the finished board,
-// clear above the victory picture after a victory; never starting above the board. Reads
-// end_text, so it is asked once the message has been chosen.
+// Where the end message and the buttons' row stand (their banner's layout).
 double end_message_y(const Game& g, bool victory = false);
-// Where Play Again stands: three quarters down the layout height, below the
-// board and the victory picture, and on the screen.
-double play_again_y(const Game& g, bool victory = false);

@@ -2,7 +2,7 @@
 
 #include "endgame/achievements.h"
 #include "endgame/ui/medal_flight.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 void award_move_medals(Game& g) {
   start_medal_timers(g, achieve_playscore(g.state));

@@ -9,7 +9,7 @@
 #include "endgame/review_of_match.h"
 #include "endgame/ui/end_message.h"
 #include "engine/engine.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 
@@ -66,24 +66,8 @@ void ReviewScreen::on_create() {
   final_board_ = g_.state.board.board;
   final_score_ = g_.state.match.score;
   final_comp_score_ = g_.state.match.comp_score;
-  mute_what_lies_behind();
   create_buttons();
   show_page(0);
-}
-
-void ReviewScreen::mute_what_lies_behind() {
-  for (eng::Element* e : engine().elements()) {
-    if (e == this || !e->takes_input) continue;
-    e->takes_input = false;
-    muted_.push_back(e->id());
-  }
-}
-
-void ReviewScreen::leave() {
-  for (long id : muted_)
-    if (eng::Element* e = engine().find(id)) e->takes_input = true;
-  muted_.clear();
-  close();
 }
 
 void ReviewScreen::create_buttons() {
@@ -102,7 +86,7 @@ void ReviewScreen::create_buttons() {
     return b;
   };
   previous_ = &make(540 - 350 * s, "Previous", [this] { show_page(page_ - 1); });
-  make(540, "Close", [this] { leave(); });
+  make(540, "Close", [this] { close(); });
   next_ = &make(540 + 350 * s, "Next", [this] { show_page(page_ + 1); });
 }
 
@@ -292,8 +276,7 @@ ReviewButton::ReviewButton(Game& g) : g_(g), watch_(g) {
 }
 
 void ReviewButton::on_create() {
-  picture = g_.engine.picture("button");
-  xscale = yscale = 0.9;  // beside Play Again, a little narrower
+  picture = g_.engine.picture("button");  // at full size, as large as Play Again beside it
 }
 
 void ReviewButton::on_release() {
@@ -306,14 +289,5 @@ void ReviewButton::step() {
 
 void ReviewButton::draw() {
   eng::Element::draw();
-  // Play Again's label at the button's own nine tenths, so that it stays clear of the word lists' headings.
-  eng::TextStyle style = PlayAgainButton::label_style(g_);
-  style.xscale *= 0.9;
-  style.yscale *= 0.9;
-  g_.engine.draw_text(x, y, kLabel, style);
-}
-
-double review_button_x(const Game& g) {
-  // Play Again is 300 units wide, centred; Review stands 20 units to its right.
-  return g.state.display.w / 2 + 150 + 20 + 0.9 * 150;
+  g_.engine.draw_text(x, y, kLabel, PlayAgainButton::label_style(g_));
 }

@@ -2,20 +2,22 @@
 // The review of a finished match, over the whole game screen: a summary page
 // first, then one page per turn of the player. Next and Previous, the Left and
 // Right keys and a horizontal swipe turn the pages; the back key or Close goes
-// back to the end of the match as it was. While it is up, nothing behind it
-// takes a touch.
+// back to the end of the match as it was. It covers the whole screen, so a
+// touch on it reaches nothing behind it.
 #include <vector>
 
-#include "board/grid.h"
+#include "base/grid.h"
 #include "endgame/review.h"
-#include "endgame/ui/clear_effects.h"
-#include "screens/overlay.h"
+#include "screen/clear_effects.h"
+#include "screen/overlay.h"
+#include "screen/touch_tracker.h"
 
 class OverlayButton;
 
-// In front of the victory and medal effects, which go on behind it.
+// With the panels and dialogs: in front of the banner and of the victory and
+// medal effects, which go on behind it.
 namespace overlay_depth {
-inline constexpr int kReview = depth::kMedalText - 40;
+inline constexpr int kReview = kPanel;
 }
 
 class ReviewScreen : public Overlay {
@@ -27,9 +29,7 @@ class ReviewScreen : public Overlay {
   void on_release() override;
   void on_release_anywhere() override { pressed_ = false; }
   void on_key(eng::Key k) override;
-  void on_back_key() override { leave(); }
   bool pages_with_arrows() const override { return true; }
-  bool answers_back_key() const override { return true; }
 
   const MatchReview& review() const { return review_; }
   int page() const { return page_; }  // 0 the summary, k the k-th turn
@@ -37,8 +37,6 @@ class ReviewScreen : public Overlay {
   // The position the page shows: the start of its turn, or for the summary the end of the match.
   const Grid<char>& page_board() const;
   void show_page(int page);  // clamped to the pages there are
-  // Back to the end of the match: what lay behind takes touches again.
-  void leave();
 
   // Texts of the summary.
   std::string scores_text() const;
@@ -47,7 +45,6 @@ class ReviewScreen : public Overlay {
   std::string miss_text() const;
 
  private:
-  void mute_what_lies_behind();
   void create_buttons();
   void update_buttons();
   // Where the summary's block starts and how large its board is drawn.
@@ -64,7 +61,6 @@ class ReviewScreen : public Overlay {
   int page_ = 0;
   bool pressed_ = false;
   double press_x_ = 0, press_y_ = 0;
-  std::vector<long> muted_;  // the elements behind that took touches when it opened
   OverlayButton* previous_ = nullptr;
   OverlayButton* next_ = nullptr;
   OverlayButton* miss_ = nullptr;
@@ -73,7 +69,7 @@ class ReviewScreen : public Overlay {
 // Opens the review of the match that has ended (one at a time).
 void show_review(Game& g);
 
-// "Review" beside Play Again at the end of a match; it goes with the end's
+// "Review" beside Play Again on the end banner; it goes with the banner's
 // other texts and buttons when the clear-effects flag rises (undo, Play Again).
 class ReviewButton : public eng::Element {
  public:
@@ -91,6 +87,3 @@ class ReviewButton : public eng::Element {
   ClearEffectsWatch watch_;
   TouchTracker touch_;
 };
-
-// Where Review stands: to the right of Play Again, on its row.
-double review_button_x(const Game& g);

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 

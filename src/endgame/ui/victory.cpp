@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "endgame/ui/frames.h"
+#include "endgame/ui/end_message.h"
+#include "screen/frames.h"
 #include "endgame/ui/victory_picture.h"
-#include "scoring/ui/big_burst.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/big_burst.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ class VictorySpiral : public eng::Element {
 
   void on_timer(int) override {
     const Display& d = g_.state.display;
-    g_.engine.create<VictoryPicture>(d.w / 2, victory_picture_y(g_), g_);
+    // Above the end banner, so that it never covers the banner's texts.
+    const EndBannerLayout l = end_banner_layout(g_, true);
+    g_.engine.create<VictoryPicture>(d.w / 2, l.picture_y, g_, l.picture_scale);
   }
 
  private:

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "endgame/ui/frames.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/frames.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 
 namespace {
 enum Timer { kFade, kGone };
@@ -15,12 +15,7 @@ double victory_picture_half_height(const Game& g) {
   return def ? def->frame_height() / 2.0 : 0;
 }
 
-double victory_picture_y(const Game& g) {
-  const Display& d = g.state.display;
-  return std::min(d.adjustedh / 2, d.bottomedge - victory_picture_half_height(g));
-}
-
-VictoryPicture::VictoryPicture(Game& g) : g_(g) {
+VictoryPicture::VictoryPicture(Game& g, double full_scale) : g_(g), full_scale_(full_scale) {
   kind = "victory picture";
   depth = depth::kVictoryPicture;
   xscale = yscale = 0;
@@ -35,7 +30,7 @@ void VictoryPicture::on_create() {
 }
 
 void VictoryPicture::step() {
-  if (xscale < 0.99) xscale = yscale = xscale + 0.05;  // full size after 20 frames
+  if (xscale < 0.99 * full_scale_) xscale = yscale = std::min(full_scale_, xscale + 0.05 * full_scale_);  // full size after 20 frames
   if (fading_) alpha = std::max(0.0, alpha - 0.05);     // invisible 20 frames later
 }
 

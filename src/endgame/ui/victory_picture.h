@@ -5,16 +5,13 @@
 
 class Game;
 
-// Where the picture stands: centred on the middle of the layout height, raised
-// on a tall screen so that it ends with the board and leaves the word lists
-// under the board readable.
-double victory_picture_y(const Game& g);
 // Half the picture's height at full size.
 double victory_picture_half_height(const Game& g);
 
 class VictoryPicture : public eng::Element {
  public:
-  explicit VictoryPicture(Game& g);
+  // Zooms in to full_scale (below 1 where the board leaves less room).
+  VictoryPicture(Game& g, double full_scale = 1);
   void on_create() override;
   void step() override;
   void on_timer(int n) override;
@@ -22,5 +19,6 @@ class VictoryPicture : public eng::Element {
 
  private:
   Game& g_;
+  double full_scale_;
   bool fading_ = false;
 };

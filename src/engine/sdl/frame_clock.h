@@ -9,7 +9,14 @@ class FrameClock {
  public:
   // At most this many frames are stepped in one call: after a long stall the
   // game skips the backlog instead of spiralling into ever longer catch-ups.
+  // A browser calls once per frame it shows, which on a slow phone is 5 to 15
+  // times a second: it may step up to a quarter of a second at once, so that
+  // the game keeps real time there.
+#ifdef __EMSCRIPTEN__
+  static constexpr int kMaxFramesPerCall = 15;
+#else
   static constexpr int kMaxFramesPerCall = 4;
+#endif
 
   FrameClock(std::uint64_t ticks_per_second, int fps = 60);
 

@@ -196,22 +196,28 @@ void ListRenderer::draw(const DrawList& list, const ViewFit* fit) {
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   double scale = list.view_width > 0 ? out_w / list.view_width : 1;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const SDL_Color bg{static_cast<Uint8>(colour_red(list.background)), static_cast<Uint8>(colour_green(list.background)),
+                     static_cast<Uint8>(colour_blue(list.background)), 255};
   if (fit) {
-    // Black bars, then the view's own area as its own little screen.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Every pixel is filled once: black bars beside (or above and below) the
+    // view, then the view's own area, as its own little screen, in its background.
     const SDL_Rect area{static_cast<int>(std::lround(fit->x)), static_cast<int>(std::lround(fit->y)),
                         static_cast<int>(std::lround(fit->w)), static_cast<int>(std::lround(fit->h))};
+    const SDL_Rect bars[] = {{0, 0, out_w, area.y},
+                             {0, area.y + area.h, out_w, out_h - area.y - area.h},
+                             {0, area.y, area.x, area.h},
+                             {area.x + area.w, area.y, out_w - area.x - area.w, area.h}};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
     SDL_RenderSetViewport(renderer_, &area);
     scale = fit->scale;
-  }
-  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(list.background)),
-                         static_cast<Uint8>(colour_green(list.background)),
-                         static_cast<Uint8>(colour_blue(list.background)), 255);
-  if (fit)
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, nullptr);
-  else
+  } else {
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
+  }
   for (const DrawCmd& cmd : list.order) {
     switch (cmd.kind) {
       case DrawCmd::Kind::Sprite:

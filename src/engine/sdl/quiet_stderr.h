@@ -12,7 +12,7 @@ class QuietStderr {
   QuietStderr& operator=(const QuietStderr&) = delete;
 
  private:
-  int saved_ = -1;
+  [[maybe_unused]] int saved_ = -1;  // not needed where there is no stderr to silence
 };
 
 }  // namespace eng

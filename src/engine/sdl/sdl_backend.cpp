@@ -9,6 +9,7 @@
 
 #include "engine/backend.h"
 #include "engine/font_metrics.h"
+#include "engine/frame_compare.h"
 #include "engine/sdl/frame_clock.h"
 #include "engine/sdl/list_renderer.h"
 #include "engine/sdl/mixer_audio.h"
@@ -17,6 +18,7 @@
 #include "engine/sdl/software_raster.h"
 #include "engine/sdl/sound_hold.h"
 #include "engine/sdl/view_fit.h"
+#include "engine/sdl/window_manager.h"
 
 namespace eng {
 namespace {
@@ -63,7 +65,8 @@ class SdlBackend final : public Backend {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_window_size();
-      if (hold_.note(e)) audio_->suspend(hold_.held());
+      if (e.type == SDL_WINDOWEVENT) gate_.invalidate();  // uncovered, shown, resized: draw afresh
+      if (hold_.note(e) && !host_held_) audio_->suspend(hold_.held());
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
         toggle_fullscreen();
         continue;
@@ -74,11 +77,28 @@ class SdlBackend final : public Backend {
   }
 
   void toggle_fullscreen() override {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (covering_screen_) {
+      leave_covering_screen();
+    } else if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+      SDL_SetWindowFullscreen(window_, 0);
+    } else if (has_window_manager(window_)) {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      cover_screen();
+    }
     update_window_size();
   }
-  bool fullscreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+  bool fullscreen() const override {
+    return covering_screen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  }
+
+  void set_icon(const Image& icon) override {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);  // SDL keeps its own copy
+    SDL_FreeSurface(surface);
+  }
 
   int frames_due() override {
 #ifdef __EMSCRIPTEN__
@@ -98,12 +118,20 @@ class SdlBackend final : public Backend {
   void upload_picture(PictureId id, const PictureDef& def) override {
     pictures_[id] = &def;
     drawer_->upload(id);
+    gate_.invalidate();
   }
 
+  // Only a frame that differs from the one on screen is drawn and shown: a
+  // still screen costs its steps and nothing more. A whole pixel is the
+  // smallest step shown: upright pictures are drawn on whole pixels anyway.
   void present(const DrawList& list) override {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const ViewFit fit = fit_view(w, h, view_w_, view_h_);
+    if (w != shown_w_ || h != shown_h_) gate_.invalidate();
+    shown_w_ = w;
+    shown_h_ = h;
+    if (fit.scale <= 0 || !gate_.should_show(list, 1.0 / fit.scale)) return;
     drawer_->draw(list, &fit);
     SDL_RenderPresent(renderer_);
   }
@@ -125,12 +153,37 @@ class SdlBackend final : public Backend {
   void loop_music(const std::string& name) override { audio_->loop_music(name); }
   void stop_music() override { audio_->stop_music(); }
   void set_master_volume(double v) override { audio_->set_master_volume(v); }
+  void hold_sound(bool held) override {
+    // Only a change is passed on: letting go resumes every channel.
+    const bool before = hold_.held() || host_held_;
+    host_held_ = held;
+    if ((hold_.held() || host_held_) != before) audio_->suspend(!before);
+  }
 
  private:
   const PictureDef* lookup(PictureId id) const {
     auto it = pictures_.find(id);
     return it == pictures_.end() ? nullptr : it->second;
   }
+  // Full screen without a window manager: the window itself is moved over the
+  // whole screen (nobody else would resize it), and put back afterwards.
+  void cover_screen() {
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+    covering_screen_ = true;
+  }
+  void leave_covering_screen() {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    covering_screen_ = false;
+  }
+
   // Mouse positions come in the window's points, which differ from its
   // drawable pixels on a high-density display.
   void update_window_size() {
@@ -148,7 +201,12 @@ class SdlBackend final : public Backend {
   InputTranslator input_;
   FrameClock clock_;
   double view_w_ = 1080, view_h_ = 0;
+  bool covering_screen_ = false;
+  SDL_Rect windowed_{};  // where the window was before it covered the screen
   SoundHold hold_;
+  FrameGate gate_;
+  int shown_w_ = 0, shown_h_ = 0;
+  bool host_held_ = false;  // held by the host (hold_sound)
 };
 
 }  // namespace
@@ -194,6 +252,12 @@ std::unique_ptr<Backend> make_sdl_backend(int w, int h, std::string* error) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return r;
   }
+  // The smallest game area that still shows its texts: a third of the design
+  // width, and the height of the squattest (tablet) shape at that width.
+#ifndef __EMSCRIPTEN__
+  constexpr int kMinWindowWidth = 360, kMinWindowHeight = 480;
+  SDL_SetWindowMinimumSize(window, kMinWindowWidth, kMinWindowHeight);
+#endif
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);  // any renderer, paced by the clock alone
   if (!renderer) {

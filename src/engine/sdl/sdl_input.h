@@ -24,8 +24,8 @@ class InputTranslator {
   std::optional<InputEvent> translate(const SDL_Event& e);
 
  private:
-  double design_x(double points) const { return (points - fit_.x) / fit_.scale; }
-  double design_y(double points) const { return (points - fit_.y) / fit_.scale; }
+  double design_x(double points) const { return clamp_pointer((points - fit_.x) / fit_.scale); }
+  double design_y(double points) const { return clamp_pointer((points - fit_.y) / fit_.scale); }
   void refit() { fit_ = fit_view(window_w_, window_h_, view_w_, view_h_); }
   InputEvent at_pointer(InputKind kind) const { return {kind, last_x_, last_y_}; }
   InputEvent at_mouse(InputKind kind, int x, int y);

@@ -6,8 +6,9 @@
 #include "board/deck.h"
 #include "board/turn.h"
 #include "scoring/ui/celebration.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/undo_timer.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void create_comp_tile(Game& g, int c, int r) {
 // reply is that turn's record, even when the deal (or the end of the match)
 // has moved the count on again by the time it lands.
 ArrivingPiece::ArrivingPiece(Game& g, int first_delay)
-    : g_(g), reply_turn_(g.state.deck.deckcount + 1), first_delay_(first_delay), watch_(g) {}
+    : g_(g), reply_turn_(g.state.deck.deckcount + 1), first_delay_(first_delay) {}
 
 void ArrivingPiece::on_create() {
   xscale = yscale = 1;
@@ -73,10 +74,10 @@ void ArrivingPiece::on_create() {
 
 void ArrivingPiece::on_timer(int n) {
   if (n != kShrinkTimer) return;
-  if (watch_.raised(g_)) {
-    // Taken back before it landed: nothing of it stays on the board.
-    g_.state.match.destroyed_comp_tile = 1;
-    destroy();
+  // An undo under way decides whether this reply's turn is taken back (then
+  // the restore removes it before it lands) or kept; until then it holds still.
+  if (g_.engine.first<UndoRestoreTimer>() != nullptr) {
+    set_timer(kShrinkTimer, 1);
     return;
   }
   if (xscale >= cell_scale(g_)) {

@@ -2,7 +2,6 @@
 // The computer's move on screen: its tile and letter arrive large on their
 // cell and shrink to the cell's size, land with a puff of smoke, and start the
 // celebration of the move's words (or, for the opening move, the first deal).
-#include "endgame/ui/clear_effects.h"
 #include "engine/element.h"
 
 class Game;
@@ -17,6 +16,7 @@ class ArrivingPiece : public eng::Element {
   ArrivingPiece(Game& g, int first_delay);
   void on_create() override;
   void on_timer(int n) override;
+  int reply_turn() const { return reply_turn_; }
 
  protected:
   virtual void land() = 0;
@@ -25,7 +25,6 @@ class ArrivingPiece : public eng::Element {
 
  private:
   int first_delay_;
-  ClearEffectsWatch watch_;
 };
 
 class ArrivingLetter : public ArrivingPiece {

@@ -6,11 +6,11 @@
 
 #include "endgame/ui/medals.h"
 #include "engine/engine.h"
-#include "scoring/ui/big_burst.h"
+#include "screen/big_burst.h"
 #include "scoring/ui/score_popup.h"
-#include "startup/ui/depths.h"
+#include "screen/depths.h"
 #include "scoring/ui/word_trail.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ class PlayerTrail : public WordTrail {
     look.kind = "score pop-up";
     look.points = word_points(L);
     look.particle = popup_particle(engine().picture("score_popup"), look.points,
-                                   kPlayerThrows[static_cast<std::size_t>(L)]);
+                                   kPlayerThrows[static_cast<std::size_t>(L)], popup_least_size(g_));
     look.sounds = kScoreSounds;
     look.depth = ::depth::kScorePopup;
     engine().create<ScorePopup>(px, py, g_, std::move(look));

@@ -5,9 +5,9 @@
 #include "engine/engine.h"
 #include "scoring/ui/celebration.h"
 #include "scoring/ui/score_popup.h"
-#include "startup/ui/depths.h"
+#include "screen/depths.h"
 #include "scoring/ui/word_trail.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ class CompTrail : public WordTrail {
     PopupLook look;
     look.kind = "comp score pop-up";
     look.points = points;
-    look.particle = popup_particle(engine().picture("comp_score_popup"), points, th);
+    look.particle = popup_particle(engine().picture("comp_score_popup"), points, th, popup_least_size(g_));
     look.sounds = points == 1 ? kSharedSounds : kCompSounds;
     look.depth = ::depth::kScorePopup;
     engine().create<ScorePopup>(px, py, g_, std::move(look));

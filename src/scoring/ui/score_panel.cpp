@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/legible.h"
+#include "screen/screen_room.h"
 
 namespace {
 
@@ -89,8 +90,9 @@ void ScorePanel::draw() {
   e.draw_text(kBesideLabel * d.w, row, tiles_left_text(m.tl), yellow);
   e.draw_text((1 - kBesideLabel) * d.w, row, skill_line_, yellow);
   const eng::TextStyle number = panel_style(eng::Font::Cartoon100, eng::kWhite, d.theratio * d.score_number_m);
-  e.draw_text(d.left_center, 0.01 * d.h, whole_number(m.printscore), number);
-  e.draw_text(d.right_center, 0.01 * d.h, whole_number(m.comp_score), number);
+  const double top = std::max(0.01 * d.h, kScreenEdgeMargin);  // 24 units under the screen's top
+  e.draw_text(d.left_center, top, whole_number(m.printscore), number);
+  e.draw_text(d.right_center, top, whole_number(m.comp_score), number);
 }
 
 void create_score_panel(Game& g) {

@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include <algorithm>
+
 #include "engine/engine.h"
-#include "startup/ui/game.h"
+#include "screen/brief_effect.h"
+#include "screen/legible.h"
+#include "screen/game.h"
 
 ScorePopup::ScorePopup(Game& g, PopupLook look) : g_(g), look_(std::move(look)), watch_(g) {
   kind = look_.kind;
@@ -30,12 +34,14 @@ void ScorePopup::on_destroy() {
   if (engine().particle_system_exists(system_)) engine().destroy_particle_system(system_);
 }
 
-eng::ParticleType popup_particle(eng::PictureId picture, int points, const PopupThrow& th) {
+double popup_least_size(const Game& g) { return min_text_em(g.state.display) / kPopupFigurePx; }
+
+eng::ParticleType popup_particle(eng::PictureId picture, int points, const PopupThrow& th, double least_size) {
   eng::ParticleType t;
   t.shape = eng::ParticleShape::Picture;
   t.picture = picture;
   t.picture_frame = points >= 27 ? 3 : points >= 9 ? 2 : points >= 3 ? 1 : 0;
-  t.size_min = t.size_max = th.size;
+  t.size_min = t.size_max = std::max(th.size, least_size);
   t.size_incr = th.growth;
   t.speed_min = th.speed_min;
   t.speed_max = th.speed_max;
@@ -45,6 +51,6 @@ eng::ParticleType popup_particle(eng::PictureId picture, int points, const Popup
   t.gravity_direction = 270;
   t.life_min = t.life_max = th.life;
   t.colour_start = t.colour_end = eng::kWhite;  // the picture's own colours
-  t.alpha_start = t.alpha_end = 1;
-  return t;
+  t.alpha_start = 1;
+  return brief(t, kLongestEffectLife, 0.65);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "engine/element.h"
 #include "engine/particles.h"
 
@@ -49,5 +49,13 @@ struct PopupThrow {
 };
 
 // The particle of a pop-up: the score picture's frame for the word's points
-// ("score_popup": 1, 3, 9, 27), thrown as given, not turned, opaque.
-eng::ParticleType popup_particle(eng::PictureId picture, int points, const PopupThrow& t);
+// ("score_popup": 1, 3, 9, 27), thrown as given, not turned. It starts no
+// smaller than least_size, so that its figure can be read at once, stays
+// opaque for most of a second and fades out within it, before it can fall
+// onto a word list or a points line.
+eng::ParticleType popup_particle(eng::PictureId picture, int points, const PopupThrow& t, double least_size);
+
+// The height of the figures in the score pictures (their smallest, "+27"), in picture pixels.
+inline constexpr double kPopupFigurePx = 90;
+// The least size of a pop-up's picture: its figure at least as tall as the game's smallest text.
+double popup_least_size(const Game& g);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "engine/engine.h"
 #include "scoring/move_record.h"
 #include "scoring/ui/celebration.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
-#include "startup/ui/legible.h"
+#include "screen/depths.h"
+#include "screen/game.h"
+#include "screen/legible.h"
+#include "screen/screen_room.h"
 
 namespace {
 
@@ -44,15 +45,21 @@ double words_divisor(const WordListLayout& layout, int n) {
 
 namespace {
 
-constexpr double kMargin = 8;
+constexpr double kMargin = 8;  // between the words and the points line under them
 
 // A block wider than twice the gap between the list's centre and the screen's
-// edge moves inward just enough to stay whole.
+// edge moves inward just enough to stay that margin inside the edge.
 double inside_screen(const eng::Engine& e, double cx, const std::string& text, const eng::TextStyle& st, double w) {
   const double half = e.measure_text(text, st).width * st.xscale / 2;
-  if (cx - half < kMargin) return kMargin + half;
-  if (cx + half > w - kMargin) return w - kMargin - half;
+  if (cx - half < kScreenEdgeMargin) return kScreenEdgeMargin + half;
+  if (cx + half > w - kScreenEdgeMargin) return w - kScreenEdgeMargin - half;
   return cx;
+}
+
+// The height the points line takes under the words, with its gap.
+double points_room(const eng::Engine& e, const Display& d, const eng::TextStyle& st) {
+  const double scale = legible_scale(d, st.font, d.theratio * d.play_points_size);
+  return kMargin + e.measure_text("for 27 points!", st).height * scale;
 }
 
 }  // namespace
@@ -75,12 +82,15 @@ void WordList::draw() {
   const double cx = layout_.x_of_w * d.w;
   // The list's column: as wide on both sides of its centre as the nearer screen
   // edge allows, which keeps it clear of the tile in hand in the middle.
-  const double column = 2 * std::min(cx, d.w - cx) - 2 * kMargin;
+  const double column = 2 * std::min(cx, d.w - cx) - 2 * kScreenEdgeMargin;
 
   eng::TextStyle h = st;
   h.xscale = h.yscale = legible_scale(d, st.font, 0.5 * d.theratio);
-  const double heading_bottom = d.bottomedge + 10 + e.measure_text(layout_.heading, h).height * h.yscale;
-  e.draw_text(cx, d.bottomedge + 10, layout_.heading, h);
+  const double heading_top = d.bottomedge + word_lists_below_board(d);
+  const double heading_bottom = heading_top + e.measure_text(layout_.heading, h).height * h.yscale;
+  e.draw_text(inside_screen(e, cx, layout_.heading, h, d.w), heading_top, layout_.heading, h);
+  // The words follow the heading as far below it as on a 1920-unit phone.
+  const double words_top = heading_top - 10 + layout_.words_below;
 
   double words_bottom = heading_bottom;
   const std::string words = words_line(record_);
@@ -94,8 +104,8 @@ void WordList::draw() {
     const int lines = static_cast<int>(e.wrap_lines(words, w).size());
     const double line_height = e.measure_text("Ag", w).height * w.yscale;
     // Many lines close up (down to touching) so that they end above the points line.
-    double top = d.bottomedge + layout_.words_below;
-    const double limit = d.pps - kMargin;
+    double top = words_top;
+    const double limit = d.hypoheight - kScreenEdgeMargin - points_room(e, d, st);
     const auto bottom_at = [&](double sep) { return top + sep * w.yscale * (lines - 1) + line_height; };
     if (lines > 1 && bottom_at(w.line_sep) > limit)
       w.line_sep = std::max(line_height / w.yscale, (limit - top - line_height) / (w.yscale * (lines - 1)));
@@ -107,8 +117,8 @@ void WordList::draw() {
   if (!points.empty()) {
     eng::TextStyle p = st;
     p.xscale = p.yscale = legible_scale(d, st.font, d.theratio * d.play_points_size);
-    // Under the words even when a long list reaches past the usual line.
-    e.draw_text(cx, std::max(d.pps, words_bottom + kMargin), points, p);
+    // Right under the words (or the heading), where it reads as what they were worth.
+    e.draw_text(cx, words_bottom + kMargin, points, p);
   }
 }
 

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "screen/brief_effect.h"
 #include "scoring/ui/celebration_depth.h"
 #include "scoring/ui/spent_sparks.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 
 WordTrail::WordTrail(Game& g, int length, long chain) : g_(g), chain_(chain), length_(length), watch_(g) {
   visible = false;  // only its sparks show
@@ -20,7 +21,7 @@ void WordTrail::on_create() {
   emitter_ = e.create_emitter(system_);
   // 2. The colour pair of this word, then 3. its sparks.
   swap_colours();
-  spark_ = make_spark();
+  spark_ = brief(make_spark(), kLongestSparkLife);
 }
 
 void WordTrail::step() {

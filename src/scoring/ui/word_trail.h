@@ -3,7 +3,7 @@
 // first letter's cell to its last, then pops up the word's score and hands the
 // chain on. The player's and the computer's celebrations differ only in their
 // records, counters, sparks and what follows, which the sides fill in.
-#include "endgame/ui/clear_effects.h"
+#include "screen/clear_effects.h"
 #include "engine/element.h"
 #include "engine/particles.h"
 #include "scoring/move_record.h"

@@ -4,18 +4,17 @@
 #include "board/deck.h"
 #include "board/turn.h"
 #include "lexicon/lexicon.h"
-#include "startup/ui/decorations.h"
-#include "startup/ui/depths.h"
-#include "startup/ui/game.h"
+#include "screen/decorations.h"
+#include "screen/depths.h"
+#include "screen/game.h"
 #include "store/store.h"
-#include "store/ui/notice.h"
+#include "screen/notice.h"
 
 void press_load_game(Game& g) {
   if (!saved_match_present(g.state)) {
     NoticeLook look;
     look.kind = "no saved game notice";
     look.text = kNoSavedGameText;
-    look.dark = false;
     look.closes_on_press = true;
     look.width = 640;
     look.height = 560;
@@ -69,13 +68,13 @@ ResumedTile::ResumedTile(Game& g, bool computer, char letter) : g_(g), computer_
 
 void ResumedTile::on_create() {
   picture = engine().picture(computer_ ? "comp_tile" : "tile_body");
-  frame = 0;
+  frame = letter_frame(letter_);  // the letter it shows; the tile itself is drawn at its first frame
   // The computer's pictures are drawn at half the size of the player's.
   xscale = yscale = g_.state.board.squaresize / (computer_ ? 300 : 600);
 }
 
 void ResumedTile::draw() {
-  eng::Element::draw();
+  engine().draw_picture(picture, 0, x, y, xscale, yscale, angle, blend, alpha);
   engine().draw_picture(engine().picture(computer_ ? "comp_letters" : "player_letters"), letter_frame(letter_), x, y,
                         xscale, yscale);
 }

@@ -1,9 +1,9 @@
 #include "store/ui/save_game.h"
 
 #include "board/ui/tile_in_hand.h"
-#include "startup/ui/game.h"
+#include "screen/game.h"
 #include "store/store.h"
-#include "store/ui/notice.h"
+#include "screen/notice.h"
 
 namespace {
 

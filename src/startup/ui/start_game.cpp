@@ -1,0 +1,47 @@
+#include "startup/ui/start_game.h"
+
+#include "engine/fonts.h"
+#include "startup/defaults.h"
+#include "screen/game.h"
+#include "store/store.h"
+
+bool aaa_gameinit(Game& g) {
+  GameState& s = g.state;
+  eng::Engine& e = g.engine;
+
+  // 1. Match settings, flip and hint values at their defaults. The effect
+  //    systems (victory and word celebrations) live with the screen that shows
+  //    them, so the game screen makes them each time it is built.
+  set_global_defaults(s);
+  g.refs = ScreenRefs{};
+
+  // 2-4. The display profile from the display's shape, the visible height, the centres.
+  int display_w = 0, display_h = 0;
+  e.display_size(display_w, display_h);
+  s.display = make_display_profile(display_w, display_h);
+
+  // 5. Reals compare with kTolerance throughout; the generator was seeded by
+  //    the caller (from the clock, or from --seed).
+
+  // 6-7. The start-up board and the visible area, 1080 x hypoheight units.
+  reset_board(s.board, 9);
+  e.set_view(s.display.w, s.display.hypoheight);
+
+  // 8-9. Word lists, position lists and grids were emptied by the defaults.
+
+  // 10. The word lists and threat tables; the game cannot run without them.
+  const std::string folder = find_lexicon_folder(g.options.data_dir, eng::executable_dir());
+  const LexiconLoadResult loaded = load_lexicon(folder, s.lexicon);
+  if (!loaded.ok) {
+    g.startup_error = loaded.message();
+    e.end_program();
+    return false;
+  }
+
+  // 11. The high-score lists, then 13. the achievement flags, from the store.
+  load_records(s);
+
+  // 14. The menu (or, when asked, straight into a fresh match).
+  e.goto_screen(g.options.new_game ? kGameScreen : kMenuScreen);
+  return true;
+}
