@@ -33,3 +33,5 @@ std::vector<TurnStart> turn_starts(const GameState& s) {
 MatchReview review_match(const GameState& s) {
   return review_turns(turn_starts(s), s.lexicon, s.settings.score_2_letter_words == 1);
 }
+
+Grid<char> final_letters(const GameState& s) { return s.board.board; }

@@ -302,6 +302,14 @@ TEST(ReviewByKeyboard, OpensPagesAndClosesWithKeysAlone) {
   ASSERT_TRUE(tab_to(f, "review button"));
   key(f, eng::Key::Enter);
   ASSERT_EQ(review_dump(f)["page"], 0);
+  // The review takes the focus on Next: Enter turns to the first turn.
+  const KeyFocus* focus = f.engine.first<KeyFocus>();
+  ASSERT_NE(focus, nullptr);
+  ASSERT_NE(focus->focused(), nullptr);
+  EXPECT_EQ(focus->focused()->kind, "review button Next");
+  key(f, eng::Key::Enter);
+  EXPECT_EQ(review_dump(f)["page"], 1);
+  key(f, eng::Key::Left);
   // Left and Right turn the pages while the frame stays on its button.
   key(f, eng::Key::Right);
   key(f, eng::Key::Right);
@@ -312,6 +320,9 @@ TEST(ReviewByKeyboard, OpensPagesAndClosesWithKeysAlone) {
   key(f, eng::Key::Enter);
   EXPECT_EQ(f.engine.first<ReviewScreen>(), nullptr);
   EXPECT_EQ(f.state.match.already_ended, 1);
+  // The focus goes back to Review, which opened it.
+  ASSERT_NE(focus->focused(), nullptr);
+  EXPECT_EQ(focus->focused()->kind, "review button");
 }
 
 TEST(ReviewOfAResumedMatch, StartsAtTheTurnTheMatchWasResumed) {

@@ -63,9 +63,8 @@ void ReviewScreen::on_create() {
   hit_box = Box{-x, -y, 1080 - x, h - y};  // the whole visible screen
   // Every page is worked out now, once.
   review_ = review_match(g_.state);
-  final_board_ = g_.state.board.board;
-  final_score_ = g_.state.match.score;
-  final_comp_score_ = g_.state.match.comp_score;
+  final_board_ = final_letters(g_.state);
+  scores_ = final_scores_line(g_);  // as the banner says it
   create_buttons();
   show_page(0);
 }
@@ -88,6 +87,7 @@ void ReviewScreen::create_buttons() {
   previous_ = &make(540 - 350 * s, "Previous", [this] { show_page(page_ - 1); });
   make(540, "Close", [this] { close(); });
   next_ = &make(540 + 350 * s, "Next", [this] { show_page(page_ + 1); });
+  focus_first_on(*next_);  // Enter at once turns to the first turn
 }
 
 void ReviewScreen::show_page(int page) {
@@ -137,10 +137,7 @@ void ReviewScreen::on_key(eng::Key k) {
   if (k == eng::Key::Right) show_page(page_ + 1);
 }
 
-std::string ReviewScreen::scores_text() const {
-  return "You " + std::to_string(static_cast<int>(final_score_)) + " - " +
-         std::to_string(static_cast<int>(final_comp_score_)) + " Computer";
-}
+std::string ReviewScreen::scores_text() const { return scores_; }
 std::string ReviewScreen::scored_text() const {
   return "You scored " + std::to_string(review_.scored) + " of a possible " + std::to_string(review_.possible);
 }

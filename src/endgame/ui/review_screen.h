@@ -4,6 +4,7 @@
 // Right keys and a horizontal swipe turn the pages; the back key or Close goes
 // back to the end of the match as it was. It covers the whole screen, so a
 // touch on it reaches nothing behind it.
+#include <string>
 #include <vector>
 
 #include "base/grid.h"
@@ -57,7 +58,7 @@ class ReviewScreen : public Overlay {
 
   MatchReview review_;
   Grid<char> final_board_;
-  double final_score_ = 0, final_comp_score_ = 0;
+  std::string scores_;
   int page_ = 0;
   bool pressed_ = false;
   double press_x_ = 0, press_y_ = 0;
