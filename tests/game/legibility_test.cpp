@@ -19,6 +19,7 @@
 
 #include "endgame/end_messages.h"
 #include "endgame/ui/end_message.h"
+#include "endgame/ui/review_screen.h"
 #include "game_fixture.h"
 #include "scoring/ui/word_list.h"
 #include "screens/menu_controls.h"
@@ -370,10 +371,18 @@ TEST_P(Legibility, ControlsCoverTheirLabelsAndTheNumberRowsLeaveNoGaps) {
   EXPECT_GE(area.right - area.left, 300);
   EXPECT_GE(area.bottom - area.top, 110);
   expect_covers(area, label_of(f, *again, PlayAgainButton::kLabel));
-  // On the end banner, under its texts.
+  // On the end banner, under its texts, with Review of the same size beside it.
   const EndBannerLayout banner = end_banner_layout(f.game, true);
   EXPECT_GE(area.top, banner.scores_y);
   EXPECT_LE(area.bottom, banner.bottom);
+  const ReviewButton* review = f.engine.first<ReviewButton>();
+  ASSERT_NE(review, nullptr);
+  const eng::Element::Box review_area = *review->bounds();
+  EXPECT_DOUBLE_EQ(review_area.right - review_area.left, area.right - area.left);
+  EXPECT_DOUBLE_EQ(review_area.bottom - review_area.top, area.bottom - area.top);
+  EXPECT_GE(review_area.left, area.right);
+  EXPECT_LE(review_area.right, banner.right);
+  expect_covers(review_area, label_of(f, *review, ReviewButton::kLabel));
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, Legibility,

@@ -133,15 +133,14 @@ void EndMessage::draw() {
   e.draw_text(d.w / 2, l.scores_y, final_scores_line(g_), scores_style(g_));
 }
 
-PlayAgainButton::PlayAgainButton(Game& g) : g_(g), watch_(g) {
-  kind = "play again button";
+BannerButton::BannerButton(Game& g, const char* kind_name, const char* label) : g_(g), label_(label), watch_(g) {
+  kind = kind_name;
   depth = depth::kPlayAgain;
   takes_input = true;
-  // The plain button picture at full size: a thumb's target, 300 x 110.
   xscale = yscale = 1;
 }
 
-eng::TextStyle PlayAgainButton::label_style(const Game& g) {
+eng::TextStyle BannerButton::label_style(const Game& g) {
   eng::TextStyle style;
   style.font = eng::Font::Cartoon40;
   style.colour = eng::kWhite;
@@ -152,21 +151,24 @@ eng::TextStyle PlayAgainButton::label_style(const Game& g) {
   return style;
 }
 
-void PlayAgainButton::on_create() {
+void BannerButton::on_create() {
   picture = g_.engine.picture("button");
 }
 
-void PlayAgainButton::step() {
+void BannerButton::step() {
   if (watch_.raised(g_)) destroy();
 }
 
-void PlayAgainButton::draw() {
+void BannerButton::draw() {
   eng::Element::draw();
-  g_.engine.draw_text(x, y, kLabel, label_style(g_));
+  g_.engine.draw_text(x, y, label_, label_style(g_));
 }
 
-void PlayAgainButton::on_release() {
-  if (!touch_.released()) return;
+void BannerButton::on_release() {
+  if (touch_.released()) act();
+}
+
+void PlayAgainButton::act() {
   // 1. The clear-effects flag, as undo raises it.
   raise_clear_effects(g_);
   // 2. The celebrations of both sides and the victory.

@@ -48,14 +48,14 @@ class EndMessage : public eng::Element {
   ClearEffectsWatch watch_;
 };
 
-// "Play Again" on the button picture: on release over it, clears the effects of the match and
-// starts a new one with the current settings.
-class PlayAgainButton : public eng::Element {
+// A button of the end banner: its label on the button picture at full size, a
+// thumb's target of 300 x 110, acting on the release over it of a touch
+// pressed on it. It goes when the clear-effects flag rises (undo, Play Again).
+class BannerButton : public eng::Element {
  public:
-  static constexpr const char* kLabel = "Play Again";
   static constexpr double kHeight = 110;  // the button picture's height, drawn at full size
   static constexpr double kWidth = 300;   // and its width
-  explicit PlayAgainButton(Game& g);
+  BannerButton(Game& g, const char* kind, const char* label);
   void on_create() override;
   void step() override;
   void draw() override;
@@ -64,10 +64,24 @@ class PlayAgainButton : public eng::Element {
   void on_release_anywhere() override { touch_.released_anywhere(); }
   static eng::TextStyle label_style(const Game& g);
 
- private:
+ protected:
+  virtual void act() = 0;
   Game& g_;
+
+ private:
+  const char* label_;
   ClearEffectsWatch watch_;
   TouchTracker touch_;
+};
+
+// "Play Again": clears the effects of the match and starts a new one with the current settings.
+class PlayAgainButton : public BannerButton {
+ public:
+  static constexpr const char* kLabel = "Play Again";
+  explicit PlayAgainButton(Game& g) : BannerButton(g, "play again button", kLabel) {}
+
+ protected:
+  void act() override;
 };
 
 // Where the end message and the buttons' row stand (their banner's layout).

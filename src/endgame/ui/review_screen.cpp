@@ -263,28 +263,3 @@ void show_review(Game& g) {
   if (g.engine.first<ReviewScreen>()) return;
   g.engine.create<ReviewScreen>(540, g.state.display.hypoheight / 2, g);
 }
-
-// ---- the button ----
-
-ReviewButton::ReviewButton(Game& g) : g_(g), watch_(g) {
-  kind = "review button";
-  depth = depth::kPlayAgain;
-  takes_input = true;
-}
-
-void ReviewButton::on_create() {
-  picture = g_.engine.picture("button");  // at full size, as large as Play Again beside it
-}
-
-void ReviewButton::on_release() {
-  if (touch_.released()) show_review(g_);
-}
-
-void ReviewButton::step() {
-  if (watch_.raised(g_)) destroy();
-}
-
-void ReviewButton::draw() {
-  eng::Element::draw();
-  g_.engine.draw_text(x, y, kLabel, PlayAgainButton::label_style(g_));
-}

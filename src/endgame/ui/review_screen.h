@@ -9,9 +9,8 @@
 
 #include "base/grid.h"
 #include "endgame/review.h"
-#include "screen/clear_effects.h"
+#include "endgame/ui/end_message.h"
 #include "screen/overlay.h"
-#include "screen/touch_tracker.h"
 
 class OverlayButton;
 
@@ -70,21 +69,12 @@ class ReviewScreen : public Overlay {
 // Opens the review of the match that has ended (one at a time).
 void show_review(Game& g);
 
-// "Review" beside Play Again on the end banner; it goes with the banner's
-// other texts and buttons when the clear-effects flag rises (undo, Play Again).
-class ReviewButton : public eng::Element {
+// "Review" beside Play Again on the end banner: opens the review of the match.
+class ReviewButton : public BannerButton {
  public:
   static constexpr const char* kLabel = "Review";
-  explicit ReviewButton(Game& g);
-  void on_create() override;
-  void step() override;
-  void draw() override;
-  void on_press() override { touch_.pressed(); }
-  void on_release() override;
-  void on_release_anywhere() override { touch_.released_anywhere(); }
+  explicit ReviewButton(Game& g) : BannerButton(g, "review button", kLabel) {}
 
- private:
-  Game& g_;
-  ClearEffectsWatch watch_;
-  TouchTracker touch_;
+ protected:
+  void act() override { show_review(g_); }
 };
