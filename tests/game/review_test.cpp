@@ -263,13 +263,24 @@ TEST_P(ReviewOfAMatch, OpensFromTheEndPagesByKeyTapAndSwipeAndGoesBackAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, ReviewOfAMatch, ::testing::Values(5, 9));
 
-TEST(ReviewButton, GoesWithAnUndoThatReopensTheMatchAndTheReviewLeavesOutTurnsTakenBack) {
+FixtureOptions five_by_five() {
   FixtureOptions o;
   o.ns = 5;
-  GameFixture f(o);
-  f.new_match();
-  ASSERT_TRUE(tile_ready(f));
-  ASSERT_TRUE(play_to_the_end(f));
+  return o;
+}
+
+// A 5x5 match played to its end: the banner with Play Again and Review is up.
+class EndedMatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.new_match();
+    ASSERT_TRUE(tile_ready(f));
+    ASSERT_TRUE(play_to_the_end(f));
+  }
+  GameFixture f{five_by_five()};
+};
+
+TEST_F(EndedMatch, ReviewGoesWithAnUndoThatReopensTheMatchAndTheReviewLeavesOutTurnsTakenBack) {
   ASSERT_NE(element_of_kind(f, "review button"), nullptr);
   const int turns = f.state.deck.deckcount - 1;
   press_button(f, "Undo");
@@ -292,13 +303,7 @@ bool tab_to(GameFixture& f, const std::string& kind) {
   return false;
 }
 
-TEST(ReviewByKeyboard, OpensPagesAndClosesWithKeysAlone) {
-  FixtureOptions o;
-  o.ns = 5;
-  GameFixture f(o);
-  f.new_match();
-  ASSERT_TRUE(tile_ready(f));
-  ASSERT_TRUE(play_to_the_end(f));
+TEST_F(EndedMatch, ReviewOpensPagesAndClosesWithKeysAlone) {
   ASSERT_TRUE(tab_to(f, "review button"));
   key(f, eng::Key::Enter);
   ASSERT_EQ(review_dump(f)["page"], 0);
