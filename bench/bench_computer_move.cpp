@@ -21,6 +21,7 @@
 #include "baseline_rating.h"
 #include "board/board.h"
 #include "board/deck.h"
+#include "endgame/review.h"
 #include "opponent/comp_choice.h"
 #include "opponent/pick.h"
 #include "startup/game_state.h"
@@ -188,8 +189,64 @@ void BM_ComputerMoveBaseline(benchmark::State& state, int ns, int tiles) {
   run_moves(state, ns, tiles, Rating::Baseline);
 }
 
+// The starts of a whole match of `tiles` turns on an ns board: the player puts
+// the front face of its tile on a random cell, the computer answers with its
+// real move; the last start is the position the match ended on.
+std::vector<TurnStart> play_match(GameState& s, int ns, int tiles) {
+  s.rng.seed_with(20240602);
+  reset_board(s.position.board, ns);
+  fill_letter_array(s.position.deck, s.rng);
+  build_decks(s.position.deck, s.rng);
+  s.settings.score_2_letter_words = 1;
+  select_tables(s.lexicon, 10, s.tables);
+  s.match.difficulty = 10;
+  s.match.defense = 1;
+  s.position.tiles_left = tiles;
+  s.ai = AiState{};
+  s.position.comp_score = 0;
+  const Deck& d = s.position.deck;
+  Board& b = s.position.board;
+  std::vector<TurnStart> starts;
+  for (int turn = 1; turn <= tiles; ++turn) {
+    const std::size_t mine = static_cast<std::size_t>(d.player_deck[deck_position(turn)]);
+    starts.push_back({s.position, d.tile_faces[mine], d.tile_faces[mine + 1]});
+    int c, r;
+    do {
+      c = s.rng.irandom_range(0, ns - 1);
+      r = s.rng.irandom_range(0, ns - 1);
+    } while (b.board(c, r) != kEmptyCell);
+    place_player_tile(b, c, r, static_cast<char>(std::toupper(static_cast<unsigned char>(d.tile_faces[mine]))));
+    s.scratch.clear_grids();
+    s.computer.reset();
+    const std::size_t theirs = static_cast<std::size_t>(d.computer_deck[deck_position(turn)]);
+    play_computer_tile(s, d.tile_faces[theirs], d.tile_faces[theirs + 1]);
+  }
+  starts.push_back({s.position, 0, 0});
+  return starts;
+}
+
+// The review of a whole match, worked out when it opens: every turn's best
+// placement over every empty cell and both faces, by the player's check.
+void BM_MatchReview(benchmark::State& state, int ns, int tiles) {
+  Shared& sh = shared();
+  if (!sh.ok) {
+    state.SkipWithError("lexicon not found");
+    return;
+  }
+  const std::vector<TurnStart> starts = play_match(sh.s, ns, tiles);
+  int possible = 0;
+  for (auto _ : state) {
+    const MatchReview review = review_turns(starts, WordScoring{sh.s.lexicon, true, CellCentres{}});
+    possible = review.possible;
+    benchmark::DoNotOptimize(possible);
+  }
+  state.counters["turns"] = static_cast<double>(starts.size() - 1);
+  state.counters["possible_points"] = possible;
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_MatchReview, 15x15_35_tiles, 15, 35)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComputerMove, 15x15_half, 15, 112)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ComputerMoveBaseline, 15x15_half, 15, 112)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ComputerMove, 15x15_empty, 15, 0)->Unit(benchmark::kMicrosecond);

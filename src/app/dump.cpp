@@ -4,6 +4,7 @@
 
 #include "board/ui/tile_body.h"
 #include "board/ui/tile_in_hand.h"
+#include "endgame/ui/review_screen.h"
 #include "screen/game.h"
 
 namespace {
@@ -214,6 +215,24 @@ void add_record(json& values, json& lists, const MoveRecord& m, bool computer) {
     lists[base + "endy" + suffix] = p.endy;
   }
 }
+// The review while it is up: its page, every turn's move and best move, and the page's position.
+json review_of(const ReviewScreen& r) {
+  const auto placement = [](const ReviewPlacement& p) {
+    return json{{"x", p.x}, {"y", p.y}, {"letter", letter(p.letter)}, {"points", p.points}};
+  };
+  json turns = json::array();
+  for (const ReviewTurn& t : r.review().turns) {
+    json best = placement(t.best);
+    best["words"] = t.best.words;
+    turns.push_back({{"turn", t.turn}, {"faces", {letter(t.front), letter(t.back)}}, {"played", placement(t.played)},
+                     {"best", best}});
+  }
+  return {{"page", r.page()},
+          {"turns", turns},
+          {"board", rows_of(r.page_board(), [](char c) { return letter(c); })},
+          {"scored", r.review().scored},
+          {"possible", r.review().possible}};
+}
 }  // namespace
 
 json dump_state(Game& g) {
@@ -247,6 +266,7 @@ json dump_state(Game& g) {
   out["case_board"] = rows_of(s.position.board.owners, as_number);
   out["total_AI_board_1"] = rows_of(s.scratch.total_AI_board_1, as_number);
   out["total_AI_board_2"] = rows_of(s.scratch.total_AI_board_2, as_number);
+  if (const ReviewScreen* review = g.engine.first<ReviewScreen>()) out["review"] = review_of(*review);
 
   json elements = json::array();
   for (const eng::Element* el : g.engine.elements()) {

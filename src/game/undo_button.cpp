@@ -114,7 +114,7 @@ void restore_turn(Game& g) {
   remove_score_popups(g);
   end_running_chains(g);
   destroy_all<EndMessage>(g);
-  destroy_all<PlayAgainButton>(g);
+  destroy_all<BannerButton>(g);  // Play Again and Review
   remove_victory(g);
   s.match.already_ended = 0;
   remove_turns_from(g, back_to);

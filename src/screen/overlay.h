@@ -34,6 +34,8 @@ class Overlay : public eng::Element {
   }
   void on_release_anywhere() override { touch_.released_anywhere(); }
   virtual void on_tap() {}
+  // Whether Left and Right are its own (to turn pages) rather than steps of the keyboard's frame.
+  virtual bool pages_with_arrows() const { return false; }
   // Goes away with its own parts; the lock is released unless another overlay stays up.
   void close();
   // Whether the element is one of its parts (a button of it, say).

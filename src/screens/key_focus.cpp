@@ -19,7 +19,7 @@ namespace {
 // one too, since a tap closes it.
 bool is_control(eng::Element& e) {
   return e.kind == "menu button" || e.kind == "menu check box" || e.kind == "music toggle" ||
-         e.kind == "sound toggle" || e.kind == "button" || e.kind == "play again button" ||
+         e.kind == "sound toggle" || e.kind == "button" || e.kind == "play again button" || e.kind == "review button" ||
          dynamic_cast<OverlayButton*>(&e) != nullptr || dynamic_cast<Notice*>(&e) != nullptr;
 }
 
@@ -188,6 +188,10 @@ void KeyFocus::on_key(eng::Key k) {
   int at = focused_index(all);
   const bool with_board = all[0].board();
   const bool modal = topmost_overlay(g_) != nullptr;
+  // An overlay that turns its pages with Left and Right keeps those keys for itself.
+  if (const auto* pager = dynamic_cast<const Overlay*>(topmost_overlay(g_));
+      pager != nullptr && pager->pages_with_arrows() && (k == eng::Key::Left || k == eng::Key::Right))
+    return;
   if (with_board && at < 0) {
     focus(all[0]);  // the focused control went (a closed dialog, Play Again after an undo): back to the board
     at = 0;

@@ -39,8 +39,8 @@ CLEAR_SCORES, CLEAR_MEDALS = (540, 1305), (540, 1545)
 TOP_BAR = {"menu": (297, 46), "rules": (459, 46), "undo": (621, 46), "save": (783, 46)}
 TILE = (540, 1438)          # the tile in hand at home
 BELOW_BOARD = (540, 1700)   # a swipe that ends here flips the tile
-PLAY_AGAIN = (540, 1130)    # on the end banner, over the board
-PLAY_AGAIN_BAND = (390, 760, 690, 1190)  # where Play Again stands on the banner, won or lost
+PLAY_AGAIN = (366, 1130)    # on the end banner, over the board, left of Review
+BANNER_BUTTONS_BAND = (200, 760, 880, 1190)  # where Play Again and Review stand on the banner, won or lost
 DIALOG_YES, DIALOG_NO = (340, 1031), (740, 1031)
 GOT_IT = (540, 991)
 BOARD_TOP = 163.2
@@ -49,8 +49,8 @@ FLIP = 24                   # frames from a flip to the next move of the tile
 DRAG_LIFT = 110             # a dragged tile aims this far above the finger, so a drag ends that far below its cell
 
 
-def under_play_again(x, y):
-    left, top, right, bottom = PLAY_AGAIN_BAND
+def under_banner_buttons(x, y):
+    left, top, right, bottom = BANNER_BUTTONS_BAND
     return left <= x <= right and top <= y <= bottom
 
 
@@ -114,10 +114,10 @@ def play_by_touch(s, ns, seed, turns, dump_every=0, flips=True, drags=True, pref
     that is taken does nothing. Some turns flip the tile first (tap, swipe,
     right button, wheel) and some place it by a drag. With `drags` off the
     tile's own place is never touched, and with `sweep` every cell is tapped
-    once more, row by row, so that the match surely ends. A cell where the end
-    banner's "Play Again" may stand is reached by a drag from the tile's
-    place, so that the taps after the end leave the banner alone (a button
-    acts only on a press and a release both on it)."""
+    once more, row by row, so that the match surely ends; then a cell where
+    the end banner's "Play Again" or "Review" may stand is reached by a drag
+    from the tile's place, so that the taps after the end leave the banner
+    alone (a button acts only on a press and a release both on it)."""
     pick = random.Random(seed * 31 + ns)
     cells = shuffled_cells(ns, seed)[:turns]
     if sweep:
@@ -135,7 +135,7 @@ def play_by_touch(s, ns, seed, turns, dump_every=0, flips=True, drags=True, pref
         elif way == 3:
             s.add("wheel down").frames(FLIP)
         x, y = cell(ns, c, r)
-        if (drags and pick.randrange(3) == 0) or under_play_again(x, y):
+        if (drags and pick.randrange(3) == 0) or (sweep and under_banner_buttons(x, y)):
             s.add(f"drag {TILE[0]} {TILE[1]} {x} {y + DRAG_LIFT} 8")
         else:
             s.tap((x, y), wait=0)

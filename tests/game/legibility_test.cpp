@@ -20,6 +20,7 @@
 #include "game/turn_flow.h"
 #include "endgame/end_messages.h"
 #include "endgame/ui/end_message.h"
+#include "endgame/ui/review_screen.h"
 #include "game_fixture.h"
 #include "scoring/ui/word_list.h"
 #include "screens/menu_controls.h"
@@ -252,6 +253,25 @@ const std::vector<Walk> kWalks = {
          w.look("the end, " + std::to_string(n) + " frames on");
        }
      }},
+    {"the review of a match",
+     [](Walker& w) {
+       w.f.state.settings.score_2_letter_words = 1;
+       w.f.new_match();
+       w.frames(5);
+       for (int turn = 1; turn <= 30 && w.f.state.match.already_ended == 0; ++turn) {
+         const auto [c, r] = tile_play::first_empty(w.f);
+         if (c < 0 || !tile_play::tap_cell_when_open(w.f, c, r)) break;
+         w.frames(40);
+       }
+       ASSERT_EQ(w.f.state.match.already_ended, 1);
+       w.frames(60);
+       w.tap_kind("review button");
+       w.look("the review's summary");
+       for (int page = 1; page <= 3; ++page) {
+         w.tap("Next");
+         w.look("the review's page " + std::to_string(page));
+       }
+     }},
     {"a victory with its picture",
      [](Walker& w) {
        w.f.new_match();
@@ -352,10 +372,18 @@ TEST_P(Legibility, ControlsCoverTheirLabelsAndTheNumberRowsLeaveNoGaps) {
   EXPECT_GE(area.right - area.left, 300);
   EXPECT_GE(area.bottom - area.top, 110);
   expect_covers(area, label_of(f, *again, PlayAgainButton::kLabel));
-  // On the end banner, under its texts.
+  // On the end banner, under its texts, with Review of the same size beside it.
   const EndBannerLayout banner = end_banner_layout(f.game, true);
   EXPECT_GE(area.top, banner.scores_y);
   EXPECT_LE(area.bottom, banner.bottom);
+  const ReviewButton* review = f.engine.first<ReviewButton>();
+  ASSERT_NE(review, nullptr);
+  const eng::Element::Box review_area = *review->bounds();
+  EXPECT_DOUBLE_EQ(review_area.right - review_area.left, area.right - area.left);
+  EXPECT_DOUBLE_EQ(review_area.bottom - review_area.top, area.bottom - area.top);
+  EXPECT_GE(review_area.left, area.right);
+  EXPECT_LE(review_area.right, banner.right);
+  expect_covers(review_area, label_of(f, *review, ReviewButton::kLabel));
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, Legibility,

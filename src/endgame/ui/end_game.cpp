@@ -3,6 +3,7 @@
 #include "endgame/match_end.h"
 #include "endgame/ui/end_message.h"
 #include "endgame/ui/medal_flight.h"
+#include "endgame/ui/review_screen.h"
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
 #include "screen/game.h"
@@ -19,7 +20,9 @@ void End_Game(Game& g) {
     start_victory_spiral(g);
     remove_score_popups(g);
   }
-  g.engine.create<EndMessage>(d.w / 2, end_message_y(g, result.victory), g, result.victory);
-  g.engine.create<PlayAgainButton>(d.w / 2, play_again_y(g, result.victory), g);
+  const EndBannerLayout banner = end_banner_layout(g, result.victory);
+  g.engine.create<EndMessage>(d.w / 2, banner.message_y, g, result.victory);
+  g.engine.create<PlayAgainButton>(banner.play_again_x, banner.button_y, g);
+  g.engine.create<ReviewButton>(banner.review_x, banner.button_y, g);
   start_medal_timers(g, result.hold);
 }

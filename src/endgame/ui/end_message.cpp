@@ -20,6 +20,7 @@ bool tablet(const Game& g) { return g.state.display.is_tablet == 1; }
 constexpr double kGap = 16;         // between the banner, the victory picture and the board's edges
 constexpr double kPad = 36;         // inside the banner, around its texts and Play Again
 constexpr double kWidth = 0.9;      // of the screen's width
+constexpr double kButtonGap = 48;   // between Play Again and Review
 constexpr double kLeastPictureScale = 0.3;
 
 // The end message is the news of the match: larger than any other text.
@@ -71,11 +72,14 @@ EndBannerLayout end_banner_layout(const Game& g, bool victory) {
   l.message_y = l.top + kPad + message_h / 2;
   l.scores_y = l.message_y + message_h / 2 + kGap + scores_h / 2;
   l.button_y = l.bottom - kPad - PlayAgainButton::kHeight / 2;
+  // Two buttons of the full width, a gap between them, centred on the banner.
+  const double offset = (PlayAgainButton::kWidth + kButtonGap) / 2;
+  l.play_again_x = d.w / 2 - offset;
+  l.review_x = d.w / 2 + offset;
   return l;
 }
 
 double end_message_y(const Game& g, bool victory) { return end_banner_layout(g, victory).message_y; }
-double play_again_y(const Game& g, bool victory) { return end_banner_layout(g, victory).button_y; }
 
 EndMessage::EndMessage(Game& g, bool victory) : g_(g), victory_(victory), watch_(g) {
   kind = "end message";
@@ -128,15 +132,14 @@ void EndMessage::draw() {
   e.draw_text(d.w / 2, l.scores_y, final_scores_line(g_), scores_style(g_));
 }
 
-PlayAgainButton::PlayAgainButton(Game& g) : g_(g), watch_(g) {
-  kind = "play again button";
+BannerButton::BannerButton(Game& g, const char* kind_name, const char* label) : g_(g), label_(label), watch_(g) {
+  kind = kind_name;
   depth = depth::kPlayAgain;
   takes_input = true;
-  // The plain button picture at full size: a thumb's target, 300 x 110.
   xscale = yscale = 1;
 }
 
-eng::TextStyle PlayAgainButton::label_style(const Game& g) {
+eng::TextStyle BannerButton::label_style(const Game& g) {
   eng::TextStyle style;
   style.font = eng::Font::Cartoon40;
   style.colour = eng::kWhite;
@@ -147,21 +150,24 @@ eng::TextStyle PlayAgainButton::label_style(const Game& g) {
   return style;
 }
 
-void PlayAgainButton::on_create() {
+void BannerButton::on_create() {
   picture = g_.engine.picture("button");
 }
 
-void PlayAgainButton::step() {
+void BannerButton::step() {
   if (watch_.raised(g_)) destroy();
 }
 
-void PlayAgainButton::draw() {
+void BannerButton::draw() {
   eng::Element::draw();
-  g_.engine.draw_text(x, y, kLabel, label_style(g_));
+  g_.engine.draw_text(x, y, label_, label_style(g_));
 }
 
-void PlayAgainButton::on_release() {
-  if (!touch_.released()) return;
+void BannerButton::on_release() {
+  if (touch_.released()) act();
+}
+
+void PlayAgainButton::act() {
   // The clear-effects flag, as undo raises it.
   raise_clear_effects(g_);
   // The celebrations of both sides and the victory.

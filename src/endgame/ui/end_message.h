@@ -1,7 +1,7 @@
 #pragma once
 // The end of a match on the game screen: a banner over the dimmed board that
 // tells the end message large, both final scores under it and Play Again
-// below them. The banner and the button remove themselves when the
+// with Review beside it below them. The banner and the button remove themselves when the
 // clear-effects flag rises (undo, Play Again) after they were put on screen.
 #include <string>
 
@@ -20,7 +20,8 @@ struct EndBannerLayout {
   double left = 0, top = 0, right = 0, bottom = 0;  // the banner's plate
   double message_y = 0;                             // the middle of the end message
   double scores_y = 0;                              // the middle of the scores line
-  double button_y = 0;                              // the middle of Play Again
+  double button_y = 0;                              // the middle of the buttons' row
+  double play_again_x = 0, review_x = 0;            // Play Again and Review side by side on it
   double picture_y = 0, picture_scale = 1;          // the victory picture's middle and full size
 };
 EndBannerLayout end_banner_layout(const Game& g, bool victory);
@@ -47,13 +48,14 @@ class EndMessage : public eng::Element {
   ClearEffectsWatch watch_;
 };
 
-// "Play Again" on the button picture: on release over it, clears the effects of the match and
-// starts a new one with the current settings.
-class PlayAgainButton : public eng::Element {
+// A button of the end banner: its label on the button picture at full size, a
+// thumb's target of 300 x 110, acting on the release over it of a touch
+// pressed on it. It goes when the clear-effects flag rises (undo, Play Again).
+class BannerButton : public eng::Element {
  public:
-  static constexpr const char* kLabel = "Play Again";
   static constexpr double kHeight = 110;  // the button picture's height, drawn at full size
-  explicit PlayAgainButton(Game& g);
+  static constexpr double kWidth = 300;   // and its width
+  BannerButton(Game& g, const char* kind, const char* label);
   void on_create() override;
   void step() override;
   void draw() override;
@@ -62,12 +64,25 @@ class PlayAgainButton : public eng::Element {
   void on_release_anywhere() override { touch_.released_anywhere(); }
   static eng::TextStyle label_style(const Game& g);
 
- private:
+ protected:
+  virtual void act() = 0;
   Game& g_;
+
+ private:
+  const char* label_;
   ClearEffectsWatch watch_;
   TouchTracker touch_;
 };
 
-// Where the end message and Play Again stand (their banner's layout).
+// "Play Again": clears the effects of the match and starts a new one with the current settings.
+class PlayAgainButton : public BannerButton {
+ public:
+  static constexpr const char* kLabel = "Play Again";
+  explicit PlayAgainButton(Game& g) : BannerButton(g, "play again button", kLabel) {}
+
+ protected:
+  void act() override;
+};
+
+// Where the end message and the buttons' row stand (their banner's layout).
 double end_message_y(const Game& g, bool victory = false);
-double play_again_y(const Game& g, bool victory = false);

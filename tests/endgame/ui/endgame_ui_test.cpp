@@ -94,9 +94,18 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
   EXPECT_TRUE(f.drawn("Play Again"));
   const eng::Element* button = element("play again button");
   ASSERT_NE(button, nullptr);
-  EXPECT_DOUBLE_EQ(button->x, s().display.w / 2);
-  // The banner: the message, both scores under it, then Play Again, all on the plate over the board.
+  // The banner: the message, both scores under it, then Play Again and Review side by side, all on
+  // the plate over the board.
   const EndBannerLayout l = end_banner_layout(f.game, true);
+  const eng::Element* review = element("review button");
+  ASSERT_NE(review, nullptr);
+  EXPECT_DOUBLE_EQ(button->x, l.play_again_x);
+  EXPECT_DOUBLE_EQ(review->x, l.review_x);
+  EXPECT_DOUBLE_EQ(review->y, button->y);
+  EXPECT_DOUBLE_EQ(l.play_again_x + l.review_x, s().display.w);  // the row centred
+  EXPECT_GE(l.play_again_x - PlayAgainButton::kWidth / 2, l.left);
+  EXPECT_LE(l.review_x + PlayAgainButton::kWidth / 2, l.right);
+  EXPECT_GE(l.review_x - l.play_again_x, PlayAgainButton::kWidth);  // apart
   const eng::DrawnText* scores = text("You 30 - 10 Computer");
   ASSERT_NE(scores, nullptr);
   EXPECT_GE(scores->yscale * 40, 32);
