@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/rng.h"
 #include "board/position.h"
 #include "lexicon/lexicon.h"
 #include "opponent/ai_state.h"
 #include "opponent/computer_scratch.h"
 #include "opponent/computer_turn.h"
 #include "opponent/strength.h"
-#include "base/rng.h"
 #include "scoring/comp_final_score.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "opponent/pick.h"
 
+#include "board/position.h"
+#include "opponent/ai_state.h"
 #include "opponent/comp_choice.h"
 #include "opponent/comp_rating.h"
 #include "opponent/computer_turn.h"
-#include "board/position.h"
-#include "opponent/ai_state.h"
 
 ComputerMove take_computer_turn(const ComputerTurn& turn) {
   // The computer went first, so its share of tiles ran out with the player's.
