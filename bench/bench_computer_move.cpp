@@ -25,6 +25,7 @@
 #include "opponent/comp_choice.h"
 #include "opponent/pick.h"
 #include "startup/game_state.h"
+#include "startup/computer_turn_of.h"
 
 // Heap allocations are counted while a timed move runs, to show that the
 // game's move makes none in its rating.
@@ -121,7 +122,7 @@ BenchStart reach_position(GameState& s, int ns, int tiles) {
     s.scratch.clear_grids();
     s.computer.reset();
     const int theirs = d.computer_deck[static_cast<std::size_t>(turn % 50)];
-    play_computer_tile(s, d.tile_faces[static_cast<std::size_t>(theirs)],
+    play_computer_tile(computer_turn_of(s), d.tile_faces[static_cast<std::size_t>(theirs)],
                        d.tile_faces[static_cast<std::size_t>(theirs) + 1]);
     ++placed;
   }
@@ -165,13 +166,13 @@ void run_moves(benchmark::State& state, int ns, int tiles, Rating rating) {
     g_count_allocations = true;
     state.ResumeTiming();
     if (rating == Rating::Ours) {
-      play_computer_tile(s, p.face1, p.face2);
+      play_computer_tile(computer_turn_of(s), p.face1, p.face2);
     } else {
       s.ai.completter[1] = p.face1;
       s.ai.completter[2] = p.face2;
-      apply_move_adjustments(s);
+      apply_move_adjustments(computer_turn_of(s));
       baseline::evaluate(s, sh.base, sel);
-      choose_and_place(s);
+      choose_and_place(computer_turn_of(s));
     }
     state.PauseTiming();
     g_count_allocations = false;
@@ -219,7 +220,7 @@ std::vector<TurnStart> play_match(GameState& s, int ns, int tiles) {
     s.scratch.clear_grids();
     s.computer.reset();
     const std::size_t theirs = static_cast<std::size_t>(d.computer_deck[deck_position(turn)]);
-    play_computer_tile(s, d.tile_faces[theirs], d.tile_faces[theirs + 1]);
+    play_computer_tile(computer_turn_of(s), d.tile_faces[theirs], d.tile_faces[theirs + 1]);
   }
   starts.push_back({s.position, 0, 0});
   return starts;

@@ -12,6 +12,7 @@
 #include "screen/turn_driver.h"
 #include "startup/word_scoring_of.h"
 #include "store/ui/save_game.h"
+#include "startup/computer_turn_of.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void after_player_tile(Game& g, int c, int r) {
 }
 
 void computer_turn(Game& g) {
-  const ComputerMove move = take_computer_turn(g.state);
+  const ComputerMove move = take_computer_turn(computer_turn_of(g.state));
   if (move.match_over)
     end_match(g);
   else if (move.placed)

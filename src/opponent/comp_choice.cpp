@@ -5,14 +5,21 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/rng.h"
+#include "board/position.h"
+#include "lexicon/lexicon.h"
+#include "opponent/ai_state.h"
+#include "opponent/computer_scratch.h"
+#include "opponent/computer_turn.h"
+#include "opponent/strength.h"
 #include "scoring/comp_final_score.h"
-#include "startup/game_state.h"
-#include "startup/settings.h"
-#include "startup/word_scoring_of.h"
 
 namespace {
 
-bool same_real(double a, double b) { return std::abs(a - b) < kTolerance; }
+// Ratings closer than this are equal.
+constexpr double kSameRating = 0.00001;
+
+bool same_real(double a, double b) { return std::abs(a - b) < kSameRating; }
 
 double largest(const Grid<double>& g) {
   const auto& cells = g.cells();
@@ -24,46 +31,45 @@ double largest(const Grid<double>& g) {
 
 }  // namespace
 
-void apply_move_adjustments(GameState& s) {
-  AiState& ai = s.ai;
-  Match& m = s.match;
-  const Settings& set = s.settings;
-  const bool varies = s.tables.varydif == 1 && set.set_defense >= 1;
+void apply_move_adjustments(const ComputerTurn& turn) {
+  AiState& ai = turn.ai;
+  const ComputerSettings& set = turn.settings;
+  const bool varies = turn.tables.varydif == 1 && set.set_defense >= 1;
   ai.varydif_counter += 1;
   // Every third move of a varying level is made at full strength, blocking hard.
   if (varies && ai.varydif_counter == 3) {
-    m.difficulty = 10;
-    m.defense = kFullStrengthDefense;
+    turn.difficulty = 10;
+    turn.defense = kFullStrengthDefense;
   }
   // The move after a strong one returns to the chosen level with a weight of 1.
   if (varies && ai.varydif_counter == 4) {
-    m.difficulty = set.difficulty_set;
-    m.defense = 1;
+    turn.difficulty = set.difficulty_set;
+    turn.defense = 1;
     ai.varydif_counter = 1;
   }
   // The last two replies to a player who went first only try to score.
-  if (s.position.tiles_left < 2 && set.go_first == 1) {
-    m.difficulty = set.difficulty_set;
-    m.defense = 0;
+  if (turn.position.tiles_left < 2 && set.go_first == 1) {
+    turn.difficulty = set.difficulty_set;
+    turn.defense = 0;
   }
 }
 
-bool all_ratings_zero(GameState& s) {
-  AiState& ai = s.ai;
-  ai.letter1max = largest(s.scratch.total_AI_board_1);
-  ai.letter2max = largest(s.scratch.total_AI_board_2);
+bool all_ratings_zero(const ComputerTurn& turn) {
+  AiState& ai = turn.ai;
+  ai.letter1max = largest(turn.scratch.total_AI_board_1);
+  ai.letter2max = largest(turn.scratch.total_AI_board_2);
   return same_real(ai.letter1max, 0) && same_real(ai.letter2max, 0);
 }
 
-void rank_placements(GameState& s) {
-  Grid<double>& g = s.scratch.double_AI_board;
-  AiState& ai = s.ai;
+void rank_placements(const ComputerTurn& turn) {
+  Grid<double>& g = turn.scratch.double_AI_board;
+  AiState& ai = turn.ai;
   const int rows = g.rows();
   // Both searches run through columns 0 to ns - 1 (the higher ones never
   // hold a rating), each column top to bottom: the grid's own order of
   // cells, so the largest value and the entry taken for it are found in one
   // and the same order.
-  const std::size_t count = static_cast<std::size_t>(s.position.board.ns) * static_cast<std::size_t>(rows);
+  const std::size_t count = static_cast<std::size_t>(turn.position.board.ns) * static_cast<std::size_t>(rows);
   const std::vector<double>& cells = g.cells();
   for (std::size_t i = 0; i < ai.ranked_score.size(); ++i) {
     double best = cells[0];
@@ -85,14 +91,14 @@ std::optional<RankRange> rank_range(int difficulty) {
   return kRanges[difficulty < 1 ? 0 : difficulty - 1];
 }
 
-void choose_rank(GameState& s) {
-  AiState& ai = s.ai;
-  const auto range = rank_range(s.match.difficulty);
+void choose_rank(const ComputerTurn& turn) {
+  AiState& ai = turn.ai;
+  const auto range = rank_range(turn.difficulty);
   if (!range) {
     ai.ai_choice = 0;
     return;
   }
-  const int r = s.rng.irandom_range(range->lo, range->hi);
+  const int r = turn.rng.irandom_range(range->lo, range->hi);
   if (r == 0) {
     ai.ai_choice = 0;
     return;
@@ -100,20 +106,20 @@ void choose_rank(GameState& s) {
   // Ranks r - 1 and r in rows exactly ns apart are the two faces in one
   // board row (their columns are not compared): then rank r + 1 is taken.
   const auto ur = static_cast<std::size_t>(r);
-  const bool same_row = std::abs(ai.ranked_ypos[ur] - ai.ranked_ypos[ur - 1]) == s.position.board.ns;
+  const bool same_row = std::abs(ai.ranked_ypos[ur] - ai.ranked_ypos[ur - 1]) == turn.position.board.ns;
   ai.ai_choice = same_row ? r + 1 : r;
 }
 
-ComputerMove place_comp_tile(GameState& s, int c, int r, char face) {
-  s.ai.final_comp_letter = face;
-  place_computer_tile(s.position.board, c, r, face);
-  score_computer_tile(s.position, word_scoring_of(s), s.computer, c, r);
+ComputerMove place_comp_tile(const ComputerTurn& turn, int c, int r, char face) {
+  turn.ai.final_comp_letter = face;
+  place_computer_tile(turn.position.board, c, r, face);
+  score_computer_tile(turn.position, turn.scoring, turn.record, c, r);
   return ComputerMove{.placed = true, .c = c, .r = r};
 }
 
-ComputerMove comp_random(GameState& s) {
-  AiState& ai = s.ai;
-  const Board& b = s.position.board;
+ComputerMove comp_random(const ComputerTurn& turn) {
+  AiState& ai = turn.ai;
+  const Board& b = turn.position.board;
   const int ns = b.ns;
   int c, r;
   if (ai.firstplay == 1) {
@@ -123,8 +129,8 @@ ComputerMove comp_random(GameState& s) {
     r = c;
     if (b.board(c, r) != kEmptyCell) c = static_cast<int>(std::lround(ns / 2.0)) + 1;
   } else {
-    c = s.rng.irandom_range(0, ns - 1);
-    r = s.rng.irandom_range(0, ns - 1);
+    c = turn.rng.irandom_range(0, ns - 1);
+    r = turn.rng.irandom_range(0, ns - 1);
   }
   if (!on_board(b, c, r) || b.board(c, r) != kEmptyCell) {
     ai.firstplay += 1;
@@ -139,24 +145,24 @@ ComputerMove comp_random(GameState& s) {
         }
     if (!found) return {};
   }
-  return place_comp_tile(s, c, r, ai.completter[1]);
+  return place_comp_tile(turn, c, r, ai.completter[1]);
 }
 
-ComputerMove choose_and_place(GameState& s) {
-  AiState& ai = s.ai;
-  if (all_ratings_zero(s)) {
+ComputerMove choose_and_place(const ComputerTurn& turn) {
+  AiState& ai = turn.ai;
+  if (all_ratings_zero(turn)) {
     ai.firstplay += 1;
-    return comp_random(s);
+    return comp_random(turn);
   }
-  rank_placements(s);
-  choose_rank(s);
+  rank_placements(turn);
+  choose_rank(turn);
   const auto choice = static_cast<std::size_t>(ai.ai_choice);
   if (same_real(ai.ranked_score[choice], 0)) {
-    return comp_random(s);
+    return comp_random(turn);
   }
-  const int ns = s.position.board.ns;
+  const int ns = turn.position.board.ns;
   const int c = ai.ranked_xpos[choice];
   const int row = ai.ranked_ypos[choice];
-  if (row < ns) return place_comp_tile(s, c, row, ai.completter[1]);
-  return place_comp_tile(s, c, row - ns, ai.completter[2]);
+  if (row < ns) return place_comp_tile(turn, c, row, ai.completter[1]);
+  return place_comp_tile(turn, c, row - ns, ai.completter[2]);
 }

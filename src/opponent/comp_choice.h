@@ -6,20 +6,20 @@
 
 #include "opponent/computer_move.h"
 
-struct GameState;
+struct ComputerTurn;
 
 // The first step of a move: counts it and sets difficulty and defense
 // (periodic strong moves at the varying levels, no blocking in the last two
 // moves when the player went first).
-void apply_move_adjustments(GameState& s);
+void apply_move_adjustments(const ComputerTurn& turn);
 
 // Sets letter1max and letter2max; true when both are 0, i.e. no cell and face
 // rates above zero.
-bool all_ratings_zero(GameState& s);
+bool all_ratings_zero(const ComputerTurn& turn);
 
 // Fills ranked_score / ranked_xpos / ranked_ypos with the twenty largest
 // entries of double_AI_board, zeroing each as it is taken.
-void rank_placements(GameState& s);
+void rank_placements(const ComputerTurn& turn);
 
 // The range of ranks r is drawn from at a level; none at levels 9 and 10,
 // which always take rank 0.
@@ -28,15 +28,15 @@ struct RankRange {
 };
 std::optional<RankRange> rank_range(int difficulty);
 
-// Sets ai_choice for the level in force, drawing from state.rng.
-void choose_rank(GameState& s);
+// Sets ai_choice for the level in force, drawing from the turn's generator.
+void choose_rank(const ComputerTurn& turn);
 
 // Writes the face to the board and scores the computer's words.
-ComputerMove place_comp_tile(GameState& s, int c, int r, char face);
+ComputerMove place_comp_tile(const ComputerTurn& turn, int c, int r, char face);
 
 // The fallback placement of face 1: the centre on the first fallback of the
 // match, a random cell later, the first empty cell when the target is taken.
-ComputerMove comp_random(GameState& s);
+ComputerMove comp_random(const ComputerTurn& turn);
 
 // Everything after the evaluation: zero test, ranking, choice and placement.
-ComputerMove choose_and_place(GameState& s);
+ComputerMove choose_and_place(const ComputerTurn& turn);

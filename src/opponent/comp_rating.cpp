@@ -2,20 +2,22 @@
 
 #include <array>
 
+#include "board/position.h"
 #include "opponent/cell_findings.h"
+#include "opponent/computer_scratch.h"
+#include "opponent/computer_turn.h"
 #include "opponent/rating_events.h"
 #include "scoring/windows.h"
-#include "startup/game_state.h"
 
-RatingView make_rating_view(const GameState& s) {
+RatingView make_rating_view(const ComputerTurn& turn) {
   RatingView v;
-  const Board& b = s.position.board;
+  const Board& b = turn.position.board;
   v.ns = b.ns;
   v.letters = b.comp_check_board.cells().data();
   v.owners = b.owners.cells().data();
-  v.two_letter = s.settings.score_2_letter_words == 1;
-  const TableSelection& t = s.tables;
-  const Lexicon& lex = s.lexicon;
+  v.two_letter = turn.scoring.two_letter_words;
+  const TableSelection& t = turn.tables;
+  const Lexicon& lex = turn.scoring.lexicon;
   v.words = {nullptr, nullptr, t.score_map2, t.score_map3, t.score_map4, &lex.dictionary5};
   v.own = {nullptr, nullptr, t.threat_map2, t.threat_map3, t.threat_map4, t.threat_map5};
   v.player = {nullptr, nullptr, &lex.two_threats, &lex.three_threats, &lex.four_threats, &lex.five_threats};
@@ -73,9 +75,9 @@ double rate_face(AiState& ai, double defense) {
   return ai.total_AI;
 }
 
-void Score_Comp_Letters(GameState& s, int x, int y) {
-  const RatingView v = make_rating_view(s);
-  AiState& ai = s.ai;
+void Score_Comp_Letters(const ComputerTurn& turn, int x, int y) {
+  const RatingView v = make_rating_view(turn);
+  AiState& ai = turn.ai;
   walk_windows(x, y, v.two_letter, [&](const Window& w) {
     // The line whose windows are examined; two-cell windows belong to none.
     ai.threat_direction_counter = w.length == 2 ? 4 : w.line;
@@ -88,33 +90,33 @@ namespace {
 // Where a cell's three passes get their additions from: the trial board
 // itself, pass by pass, or the one walk over the padded board.
 struct TrialPasses {
-  GameState& s;
-  void empty_pass(int x, int y) { Score_Comp_Letters(s, x, y); }
+  const ComputerTurn& turn;
+  void empty_pass(int x, int y) { Score_Comp_Letters(turn, x, y); }
   void face_pass(int x, int y, int face) {
-    s.position.board.comp_check_board(x, y) = s.ai.completter[face];
-    s.position.board.owners(x, y) = kOwnerComputer;
-    Score_Comp_Letters(s, x, y);
+    turn.position.board.comp_check_board(x, y) = turn.ai.completter[face];
+    turn.position.board.owners(x, y) = kOwnerComputer;
+    Score_Comp_Letters(turn, x, y);
   }
   void done(int x, int y) {
-    s.position.board.comp_check_board(x, y) = kEmptyCell;
-    s.position.board.owners(x, y) = kOwnerEmpty;
+    turn.position.board.comp_check_board(x, y) = kEmptyCell;
+    turn.position.board.owners(x, y) = kOwnerEmpty;
   }
 };
 
 struct FoundPasses {
-  GameState& s;
+  const ComputerTurn& turn;
   PaddedBoard& padded;
   const RatingView& view;
   CellFindings found;
   void empty_pass(int x, int y) {
-    find_cell_events(view, padded, x, y, s.ai.completter[1], s.ai.completter[2], found);
-    replay_pass(s.ai, found, CellFindings::kEmptyPass);
+    find_cell_events(view, padded, x, y, turn.ai.completter[1], turn.ai.completter[2], found);
+    replay_pass(turn.ai, found, CellFindings::kEmptyPass);
   }
   void face_pass(int, int, int face) {
-    replay_pass(s.ai, found, face == 1 ? CellFindings::kFace1Pass : CellFindings::kFace2Pass);
+    replay_pass(turn.ai, found, face == 1 ? CellFindings::kFace1Pass : CellFindings::kFace2Pass);
   }
   void done(int x, int y) {
-    s.position.board.owners(x, y) = kOwnerEmpty;
+    turn.position.board.owners(x, y) = kOwnerEmpty;
     padded.set_owner(x, y, kOwnerEmpty);
   }
 };
@@ -122,12 +124,12 @@ struct FoundPasses {
 // Rates every empty cell: the empty pass, face 1, face 2, with the
 // accumulators cleared exactly between them as the rating needs.
 template <class Passes>
-void rate_empty_cells(GameState& s, Passes& passes) {
-  const Board& b = s.position.board;
-  ComputerScratch& g = s.scratch;
-  AiState& ai = s.ai;
+void rate_empty_cells(const ComputerTurn& turn, Passes& passes) {
+  const Board& b = turn.position.board;
+  ComputerScratch& g = turn.scratch;
+  AiState& ai = turn.ai;
   const int ns = b.ns;
-  const double defense = s.match.defense;
+  const double defense = turn.defense;
   for (int x = 0; x < ns; ++x) {
     for (int y = 0; y < ns; ++y) {
       if (b.board(x, y) != kEmptyCell) continue;
@@ -168,26 +170,26 @@ void rate_empty_cells(GameState& s, Passes& passes) {
 
 }  // namespace
 
-void evaluate_board_by_passes(GameState& s) {
-  s.position.board.comp_check_board = s.position.board.board;
-  s.ai.clear_cell_accumulators();
-  TrialPasses passes{s};
-  rate_empty_cells(s, passes);
+void evaluate_board_by_passes(const ComputerTurn& turn) {
+  turn.position.board.comp_check_board = turn.position.board.board;
+  turn.ai.clear_cell_accumulators();
+  TrialPasses passes{turn};
+  rate_empty_cells(turn, passes);
 }
 
-void evaluate_board(GameState& s) {
-  s.position.board.comp_check_board = s.position.board.board;
-  s.ai.clear_cell_accumulators();
-  const RatingView view = make_rating_view(s);  // after the copy: it points into comp_check_board
+void evaluate_board(const ComputerTurn& turn) {
+  turn.position.board.comp_check_board = turn.position.board.board;
+  turn.ai.clear_cell_accumulators();
+  const RatingView view = make_rating_view(turn);  // after the copy: it points into comp_check_board
   PaddedBoard padded;
   if (!padded.fill(view)) {
-    TrialPasses passes{s};
-    rate_empty_cells(s, passes);
+    TrialPasses passes{turn};
+    rate_empty_cells(turn, passes);
     return;
   }
   // The three passes' windows are read in one walk per cell; their
   // additions go to the accumulators pass by pass, as if each pass had read
   // the trial board itself.
-  FoundPasses passes{s, padded, view, {}};
-  rate_empty_cells(s, passes);
+  FoundPasses passes{turn, padded, view, {}};
+  rate_empty_cells(turn, passes);
 }

@@ -1,30 +1,32 @@
 #include "opponent/pick.h"
 
+#include "board/position.h"
+#include "opponent/ai_state.h"
 #include "opponent/comp_choice.h"
 #include "opponent/comp_rating.h"
-#include "startup/game_state.h"
+#include "opponent/computer_turn.h"
 
-ComputerMove take_computer_turn(GameState& s) {
+ComputerMove take_computer_turn(const ComputerTurn& turn) {
   // The computer went first, so its share of tiles ran out with the player's.
-  if (s.position.tiles_left == 0 && s.settings.go_first == 0) {
+  if (turn.position.tiles_left == 0 && turn.settings.go_first == 0) {
     return ComputerMove{.match_over = true};
   }
-  if (board_full(s.position.board)) {
+  if (board_full(turn.position.board)) {
     return ComputerMove{.match_over = true};
   }
   // The computer's deck is read at the turn counter without moving it.
-  const Deck& d = s.position.deck;
+  const Deck& d = turn.position.deck;
   const int i = d.computer_deck[deck_position(d.turn_number)];
-  AiState& ai = s.ai;
+  AiState& ai = turn.ai;
   ai.completter[1] = d.tile_faces[static_cast<std::size_t>(i)];
   ai.completter[2] = d.tile_faces[static_cast<std::size_t>(i) + 1];
-  return play_computer_tile(s, ai.completter[1], ai.completter[2]);
+  return play_computer_tile(turn, ai.completter[1], ai.completter[2]);
 }
 
-ComputerMove play_computer_tile(GameState& s, char face1, char face2) {
-  s.ai.completter[1] = face1;
-  s.ai.completter[2] = face2;
-  apply_move_adjustments(s);
-  evaluate_board(s);
-  return choose_and_place(s);
+ComputerMove play_computer_tile(const ComputerTurn& turn, char face1, char face2) {
+  turn.ai.completter[1] = face1;
+  turn.ai.completter[2] = face2;
+  apply_move_adjustments(turn);
+  evaluate_board(turn);
+  return choose_and_place(turn);
 }

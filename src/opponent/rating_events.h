@@ -18,7 +18,7 @@
 #include "opponent/ai_state.h"
 #include "scoring/move_record.h"
 
-struct GameState;
+struct ComputerTurn;
 
 // The board, owners and tables one move's rating reads, gathered once.
 struct RatingView {
@@ -30,7 +30,7 @@ struct RatingView {
   std::array<const ThreatTable*, 6> own{};     // threat_map2..5
   std::array<const ThreatTable*, 6> player{};  // two_threats..five_threats, at every level
 };
-RatingView make_rating_view(const GameState& s);
+RatingView make_rating_view(const ComputerTurn& turn);
 
 struct WindowCell;
 // Adds what one window of 2 to 5 cells (in reading order) adds to the

@@ -2,11 +2,10 @@
 // The match settings chosen in the menu; they live for the run only.
 #include <array>
 
+#include "opponent/strength.h"
+
 // The strategy weights of the menu's seven steps, from defensive to offensive.
 inline constexpr std::array<double, 7> kDefenseWeights{100, 4, 2, 1, 0.5, 0.2, 0};
-// The weight of the computer's full-strength moves, which a varying level makes
-// every third move; a match saved just after one holds it.
-inline constexpr double kFullStrengthDefense = 500;
 // The tile counts a match can be played with.
 inline constexpr std::array<int, 4> kMatchTileCounts{20, 25, 30, 35};
 

@@ -12,6 +12,7 @@
 #include "scoring/boardcheck.h"
 #include "support/rules_fixture.h"
 #include "startup/word_scoring_of.h"
+#include "startup/computer_turn_of.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
   std::vector<int> comp_positions;
   auto computer_moves = [&] {
     const Deck& d = s.position.deck;
-    const ComputerMove move = take_computer_turn(s);
+    const ComputerMove move = take_computer_turn(computer_turn_of(s));
     if (move.match_over) return false;
     EXPECT_TRUE(move.placed);
     const int c = move.c, r = move.r;

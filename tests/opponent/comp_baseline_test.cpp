@@ -10,6 +10,7 @@
 #include "../../bench/baseline_rating.h"
 #include "opponent/comp_rating.h"
 #include "support/rules_fixture.h"
+#include "startup/computer_turn_of.h"
 
 namespace {
 
@@ -111,13 +112,13 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
       t.s.ai.completter[1] = random_letter(rng);
       t.s.ai.completter[2] = random_letter(rng);
 
-      evaluate_board(t.s);
+      evaluate_board(computer_turn_of(t.s));
       const auto ours = rating_grids(t.s.scratch);
       const Board after_ours = t.s.position.board;
 
       t.s.position.board = start;
       t.s.scratch.resize(k.ns);
-      evaluate_board_by_passes(t.s);
+      evaluate_board_by_passes(computer_turn_of(t.s));
       const auto by_passes = rating_grids(t.s.scratch);
 
       t.s.position.board = start;

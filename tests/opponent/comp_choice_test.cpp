@@ -10,6 +10,7 @@
 #include "opponent/comp_choice.h"
 #include "opponent/pick.h"
 #include "support/rules_fixture.h"
+#include "startup/computer_turn_of.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(CompChoice, PerMoveAdjustmentsOverAMatch) {
     for (int move = 1; move <= k.checks.back().move; ++move) {
       // The player's tiles left when the computer makes this move.
       t.s.position.tiles_left = k.tl_set - (k.go_first == 1 ? move : move - 1);
-      apply_move_adjustments(t.s);
+      apply_move_adjustments(computer_turn_of(t.s));
       seen.emplace_back(t.s.match.difficulty, t.s.match.defense);
     }
     for (const MoveStrength& m : k.checks) {
@@ -72,7 +73,7 @@ TEST(CompChoice, RankingTakesTheFirstOfEqualEntriesInOneSearchOrder) {
   g(0, 4) = 3;
   g(1, 2) = 3.000005;   // within the tolerance of 3: the earlier entry is taken first
   g(4, 9) = -2;         // below every zero: never ranked
-  rank_placements(t.s);
+  rank_placements(computer_turn_of(t.s));
   const AiState& ai = t.s.ai;
   struct Rank {
     double score;
@@ -92,7 +93,7 @@ TEST(CompChoice, RankingTakesTheFirstOfEqualEntriesInOneSearchOrder) {
 std::set<int> choices(RulesState& t, int draws) {
   std::set<int> seen;
   for (int i = 0; i < draws; ++i) {
-    choose_rank(t.s);
+    choose_rank(computer_turn_of(t.s));
     seen.insert(t.s.ai.ai_choice);
   }
   return seen;
@@ -190,7 +191,7 @@ TEST(CompChoice, FirstFallbackTakesTheCentreOrACellToItsRight) {
     RulesState t;
     set_rows(t, k.rows);
     t.select_level(10);
-    const ComputerMove move = play_computer_tile(t.s, 'q', 'z');
+    const ComputerMove move = play_computer_tile(computer_turn_of(t.s), 'q', 'z');
     const Board& b = t.s.position.board;
     EXPECT_EQ(b.board(k.c, k.r), 'q');
     EXPECT_EQ(b.owners(k.c, k.r), kOwnerComputer);
@@ -220,7 +221,7 @@ TEST(CompChoice, LaterFallbacksTakeARandomCellOrTheFirstEmptyOne) {
       c = r = 8;
       firstplay = 3;
     }
-    play_computer_tile(t.s, 'q', 'z');
+    play_computer_tile(computer_turn_of(t.s), 'q', 'z');
     EXPECT_EQ(t.s.position.board.board(c, r), 'q') << crowded;
     EXPECT_EQ(t.s.ai.firstplay, firstplay) << crowded;
   }
@@ -241,7 +242,7 @@ TEST(CompChoice, RankedChoiceOrFallbackWhenTheDrawnRankIsEmpty) {
     t.s.ai.completter[1] = 'q';
     t.s.ai.completter[2] = 'z';
     Rng expect = t.s.rng;
-    choose_and_place(t.s);
+    choose_and_place(computer_turn_of(t.s));
     if (level == 10) {
       EXPECT_EQ(b.board(2, 3), 'z');
       EXPECT_EQ(t.s.ai.ai_choice, 0);
@@ -270,7 +271,7 @@ TEST(CompMove, StartsOnlyWithATileLeftAndAnEmptyCell) {
         for (int r = 0; r < 5; ++r) place_player_tile(t.s.position.board, c, r, 'E');
     t.s.position.tiles_left = k.tl;
     t.s.settings.go_first = k.go_first;
-    const ComputerMove move = take_computer_turn(t.s);
+    const ComputerMove move = take_computer_turn(computer_turn_of(t.s));
     EXPECT_EQ(move.match_over, k.ends) << k.tl << " " << k.go_first << " " << k.full;
     EXPECT_EQ(move.placed, !k.ends) << k.tl << " " << k.go_first << " " << k.full;
   }
@@ -289,7 +290,7 @@ TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
   t.s.position.deck.tile_faces[10] = 'x';
   t.s.position.deck.tile_faces[11] = 't';
   t.s.position.tiles_left = 5;
-  const ComputerMove move = take_computer_turn(t.s);
+  const ComputerMove move = take_computer_turn(computer_turn_of(t.s));
   EXPECT_EQ(t.s.ai.completter[1], 'x');
   EXPECT_EQ(t.s.ai.completter[2], 't');
   EXPECT_EQ(t.s.ai.final_comp_letter, 't');

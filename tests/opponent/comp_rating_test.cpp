@@ -10,6 +10,7 @@
 #include "opponent/rating_events.h"
 #include "scoring/windows.h"
 #include "support/rules_fixture.h"
+#include "startup/computer_turn_of.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void rate(RulesState& t, char face1, char face2, double defense) {
   t.s.ai.completter[1] = face1;
   t.s.ai.completter[2] = face2;
   t.s.match.defense = defense;
-  evaluate_board(t.s);
+  evaluate_board(computer_turn_of(t.s));
 }
 
 TEST(CompRating, EmptyBoardWithoutTwoLetterWordsRatesEverythingZero) {
@@ -211,7 +212,7 @@ TEST(CompRating, OneWindowAddsToTheAccumulators) {
   AiState& ai = t.s.ai;
   ai.empty_value_check = 1;
   const auto window = [&](std::initializer_list<WindowCell> cells) {
-    examine_window(make_rating_view(t.s), ai, cells.begin(), static_cast<int>(cells.size()),
+    examine_window(make_rating_view(computer_turn_of(t.s)), ai, cells.begin(), static_cast<int>(cells.size()),
                    ai.threat_direction_counter);
   };
   window({{0, 0}, {1, 0}, {2, 0}});  // "ca*" forwards

@@ -1,0 +1,19 @@
+#pragma once
+// The computer's move's parts, from the game state.
+#include "opponent/computer_turn.h"
+#include "startup/game_state.h"
+#include "startup/word_scoring_of.h"
+
+inline ComputerTurn computer_turn_of(GameState& s) {
+  const Settings& set = s.settings;
+  return ComputerTurn{s.position,
+                      s.scratch,
+                      s.ai,
+                      s.rng,
+                      s.computer,
+                      s.match.difficulty,
+                      s.match.defense,
+                      s.tables,
+                      ComputerSettings{set.difficulty_set, set.set_defense, set.go_first},
+                      word_scoring_of(s)};
+}
