@@ -31,7 +31,7 @@ void register_screens(Game& g) {
   e.add_screen(kBootScreen, [&g](eng::Engine& engine) {
     load_art(engine);
     load_sounds(engine);
-    aaa_gameinit(g);
+    start_game(g);
   });
   e.add_screen(kMenuScreen, [&g](eng::Engine&) { build_menu_screen(g); });
   e.add_screen(kGameScreen, [&g](eng::Engine&) {

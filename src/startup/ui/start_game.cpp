@@ -5,7 +5,7 @@
 #include "screen/game.h"
 #include "store/store.h"
 
-bool aaa_gameinit(Game& g) {
+bool start_game(Game& g) {
   GameState& s = g.state;
   eng::Engine& e = g.engine;
 

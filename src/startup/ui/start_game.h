@@ -4,4 +4,4 @@ class Game;
 // display profile, the empty containers, the lexicon and the stored records,
 // then the menu. Returns false (with Game::startup_error set and the program
 // asked to end) when the lexicon cannot be read.
-bool aaa_gameinit(Game& g);
+bool start_game(Game& g);
