@@ -3,11 +3,16 @@
 // double, also on standard libraries that lack their floating-point forms
 // (the browser build's).
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+// Comparison tolerance of grids, lists and maps holding reals.
+inline constexpr double kTolerance = 0.00001;
+inline bool same_real(double a, double b) { return std::abs(a - b) < kTolerance; }
 
 // Reads a real number at the start of the text: no leading space, no '+', no hexadecimal.
 inline std::from_chars_result read_real(const char* first, const char* last, double& out) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/real_number.h"
 #include "base/rng.h"
 #include "board/position.h"
 #include "lexicon/lexicon.h"
@@ -15,11 +16,6 @@
 #include "scoring/comp_final_score.h"
 
 namespace {
-
-// Ratings closer than this are equal.
-constexpr double kSameRating = 0.00001;
-
-bool same_real(double a, double b) { return std::abs(a - b) < kSameRating; }
 
 double largest(const Grid<double>& g) {
   const auto& cells = g.cells();

@@ -4,6 +4,7 @@
 
 #include "screen/overlay.h"
 #include "screens/settings_control.h"
+#include "base/real_number.h"
 #include "startup/display.h"
 #include "screen/game.h"
 #include "screen/legible.h"
@@ -29,7 +30,7 @@ MenuNumber::MenuNumber(Game& g, std::string label, std::string setting, double v
   hit_box = Box{-step / 2, -kThumb / 2, step / 2, kThumb / 2};
 }
 
-bool MenuNumber::selected() const { return std::abs(current_() - value_) < kTolerance; }
+bool MenuNumber::selected() const { return same_real(current_(), value_); }
 
 void MenuNumber::draw() {
   eng::Engine& e = g_.engine;

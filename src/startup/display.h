@@ -29,6 +29,3 @@ struct Display {
 // values, then the mid values for an aspect (height / width) of at most 1.55,
 // then the tablet values for an aspect of at most 41 / 30.
 Display make_display_profile(int display_width, int display_height);
-
-// Comparison tolerance of grids, lists and maps holding reals.
-inline constexpr double kTolerance = 0.00001;

@@ -20,7 +20,7 @@ bool start_game(Game& g) {
   e.display_size(display_w, display_h);
   s.display = make_display_profile(display_w, display_h);
 
-  // Reals compare with kTolerance throughout; the generator was seeded by
+  // Reals compare with kTolerance (base/real_number.h) throughout; the generator was seeded by
   // the caller (from the clock, or from --seed).
 
   // The start-up board and the visible area, 1080 x visible_height units.
