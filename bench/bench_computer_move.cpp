@@ -85,7 +85,7 @@ Shared& shared() {
 struct BenchStart {
   Board board;
   AiState ai;
-  Match match;
+  MatchRules match;
   char face1 = 'a', face2 = 'b';
 };
 

@@ -47,7 +47,7 @@ void build_game_screen(Game& g) {
   // No tile of an earlier match stays in hand.
   remove_tile_in_hand(g);
   // A resumed match is played at its saved board size.
-  if (s.match.load_game == 1) s.position.board.ns = load_saved_board_size(s);
+  if (s.screen.load_game == 1) s.position.board.ns = load_saved_board_size(s);
   // The cell elements, at the match's cell size.
   s.position.board.squaresize = 1080.0 / s.position.board.ns;
   create_cell_elements(g);
@@ -74,20 +74,20 @@ void build_game_screen(Game& g) {
   // The turn snapshots for undo.
   reset_snapshots(s.snapshots);
   // A resumed match goes on from its saved position instead of a fresh start.
-  if (s.match.load_game == 1) {
+  if (s.screen.load_game == 1) {
     resume_saved_match(g);
     return;
   }
   // The computer's word lists and threat tables for this level.
   select_tables(s.lexicon, s.match.difficulty, s.tables);
   // A match has been played in this run.
-  s.match.match_played = 1;
+  s.screen.match_played = 1;
   // The first tile: the player's, or the computer's opening move, whose
   // landing deals the player's first tile.
   if (s.settings.go_first == 1) {
     deal_or_end(g);
   } else {
-    s.match.go_first_play = 1;
+    s.match.computer_opens = 1;
     computer_turn(g);
   }
 }

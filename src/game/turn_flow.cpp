@@ -51,7 +51,7 @@ void deal_or_end(Game& g) {
     end_match(g);
     return;
   }
-  Match& m = g.state.match;
+  ScreenState& m = g.state.screen;
   m.panel_up = 0;
   m.flying = 0;
   m.computer_thinking = 0;

@@ -75,22 +75,23 @@ namespace {
 // moves taken back, the fallback count of a match back at its first tile, and
 // nothing in motion or waiting for the computer any more.
 bool restore_position(GameState& s) {
-  Match& m = s.match;
+  MatchRules& m = s.match;
+  ScreenState& screen = s.screen;
   const bool back_to_first_tile = s.position.deck.turn_number == 2;
   const SavedFirstTile first =
       m.reloaded == 1 ? SavedFirstTile{m.reload_frontletter, m.reload_backletter} : SavedFirstTile{};
   if (!restore_previous_turn(s.position, s.snapshots, first)) return false;
   if (back_to_first_tile) s.ai.firstplay = 0;
-  m.shown_score = s.position.score;
+  screen.shown_score = s.position.score;
   // The words of the moves taken back are no longer on the board: neither
   // side's word list shows them.
   s.player.reset();
   s.computer.reset();
-  m.computer_tile_removed = 0;
-  m.computer_thinking = 0;
-  m.flying = 0;
-  m.dragging = 0;
-  m.tile_cross_left = 0;
+  screen.computer_tile_removed = 0;
+  screen.computer_thinking = 0;
+  screen.flying = 0;
+  screen.dragging = 0;
+  screen.tile_cross_left = 0;
   return true;
 }
 

@@ -13,7 +13,7 @@ class ClearEffectsTimer : public eng::Element {
   }
   void on_create() override { set_timer(0, kFramesPerSecond); }
   void on_timer(int) override {
-    g_.state.match.undo_pressed = 0;
+    g_.state.screen.undo_pressed = 0;
     destroy();
   }
 
@@ -24,16 +24,16 @@ class ClearEffectsTimer : public eng::Element {
 }  // namespace
 
 void raise_clear_effects(Game& g) {
-  g.state.match.undo_pressed = 1;
+  g.state.screen.undo_pressed = 1;
   ++g.refs.clear_effects_raises;
   g.engine.create<ClearEffectsTimer>(0, 0, g);
 }
 
 ClearEffectsWatch::ClearEffectsWatch(const Game& g)
-    : raises_seen_(g.refs.clear_effects_raises), up_at_creation_(g.state.match.undo_pressed == 1) {}
+    : raises_seen_(g.refs.clear_effects_raises), up_at_creation_(g.state.screen.undo_pressed == 1) {}
 
 bool ClearEffectsWatch::raised(const Game& g) {
-  if (g.state.match.undo_pressed != 1) {
+  if (g.state.screen.undo_pressed != 1) {
     up_at_creation_ = false;  // any later rise is one to obey
     return false;
   }

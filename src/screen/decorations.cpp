@@ -18,7 +18,7 @@ void Cloud::on_create() {
 
 void Cloud::step() {
   // The drift speeds are kept from match to match, so the clouds go on the way they went.
-  Match& m = g_.state.match;
+  ScreenState& m = g_.state.screen;
   const double h = g_.state.display.h;
   double& speed = first_ ? m.first_cloud_speed : m.second_cloud_speed;
   y += speed;

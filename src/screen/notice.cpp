@@ -22,7 +22,7 @@ void Notice::on_create() {
   picture = engine().picture("panel");
   xscale = look_.width / kPanelWidth;
   yscale = look_.height / kPanelHeight;
-  if (look_.holds_rulesup) g_.state.match.panel_up = 1;
+  if (look_.holds_rulesup) g_.state.screen.panel_up = 1;
 }
 
 void Notice::on_destroy() {
@@ -30,7 +30,7 @@ void Notice::on_destroy() {
   // A notice that replaced this one may hold the board still.
   for (const Notice* n : engine().all<Notice>())
     if (n->look_.holds_rulesup) return;
-  g_.state.match.panel_up = 0;
+  g_.state.screen.panel_up = 0;
 }
 
 eng::TextStyle Notice::text_style(const NoticeLook& look) {
@@ -53,14 +53,14 @@ void Notice::on_press() {
   // it ends: they ignore releases while panel_up is 1, for that one touch only.
   closing_ = true;
   takes_input = false;
-  rulesup_before_ = g_.state.match.panel_up;
-  g_.state.match.panel_up = 1;
+  rulesup_before_ = g_.state.screen.panel_up;
+  g_.state.screen.panel_up = 1;
 }
 
 void Notice::on_release_anywhere() {
   touch_.released_anywhere();
   if (!closing_) return;
-  g_.state.match.panel_up = rulesup_before_;
+  g_.state.screen.panel_up = rulesup_before_;
   destroy();
 }
 

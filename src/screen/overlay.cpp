@@ -11,7 +11,7 @@ Overlay::Overlay(Game& g) : g_(g) {
   depth = overlay_depth::kPanel;
 }
 
-void Overlay::on_create() { g_.state.match.panel_up = 1; }
+void Overlay::on_create() { g_.state.screen.panel_up = 1; }
 
 void Overlay::remove_parts() {
   for (long id : parts_)
@@ -27,7 +27,7 @@ void Overlay::close() {
   for (const Overlay* o : engine().all<Overlay>()) other = other || (o != this && o->alive());
   // "Save Successful" under it holds the board still too.
   for (const Notice* n : engine().all<Notice>()) other = other || (n->alive() && n->look().holds_rulesup);
-  g_.state.match.panel_up = other ? 1 : 0;
+  g_.state.screen.panel_up = other ? 1 : 0;
 }
 
 bool Overlay::owns(const eng::Element& e) const {

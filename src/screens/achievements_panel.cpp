@@ -105,7 +105,7 @@ void AchievementsPanel::build() {
                                         });
   clear.kind = "clear achievements button";
   adopt_part(clear);
-  g_.state.match.panel_up = 1;
+  g_.state.screen.panel_up = 1;
   // Each medal from the bottom row up: its padlock when not earned, its
   //    text, the medal and the text over it.
   for (std::size_t i = 0; i < kMedalSlots.size(); ++i) {

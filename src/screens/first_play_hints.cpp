@@ -39,7 +39,7 @@ void create_first_play_hint(Game& g) {
 void dismiss_score_hint(Game& g) {
   destroy_all(g, "score hint");
   destroy_all(g, "got it button");
-  g.state.match.hint_up = 0;
+  g.state.screen.hint_up = 0;
 }
 
 HintCallout::HintCallout(Game& g, const char* picture, const char* caption, double lift)
@@ -81,15 +81,15 @@ FlipHint::FlipHint(Game& g) : HintCallout(g, "flip_hint", kCaption, 190) { kind 
 
 void FlipHint::on_create() {
   HintCallout::on_create();
-  g_.state.match.hint_up = 1;
+  g_.state.screen.hint_up = 1;
 }
 
 void FlipHint::step() {
-  if (g_.state.match.flipping != 1) return;
+  if (g_.state.screen.flipping != 1) return;
   // The first turn: the hints are seen for good, and the tile may be placed.
   mark_tips_seen(g_.state);
   engine().create<PlayHint>(x, y, g_);
-  g_.state.match.hint_up = 0;
+  g_.state.screen.hint_up = 0;
   destroy();
 }
 
@@ -112,7 +112,7 @@ ScoreHint::ScoreHint(Game& g) : HintCallout(g, "score_hint", kCaption, 0) {
 
 void ScoreHint::on_create() {
   HintCallout::on_create();
-  g_.state.match.hint_up = 1;
+  g_.state.screen.hint_up = 1;
 }
 
 void ScoreHint::step() {

@@ -51,7 +51,8 @@ void show_leave_dialog(Game& g) {
 
 void leave_match(Game& g) {
   eng::Engine& e = g.engine;
-  Match& m = g.state.match;
+  MatchRules& m = g.state.match;
+  ScreenState& screen = g.state.screen;
   // The victory spiral and its effect.
   remove_victory(g);
   // The dialog with "No", both sides' word celebrations and the rules panel.
@@ -62,7 +63,7 @@ void leave_match(Game& g) {
   remove_score_popups(g);
   for (RulesPanel* r : e.all<RulesPanel>()) r->destroy();
   // No lock; the chosen settings in force again.
-  m.panel_up = 0;
+  screen.panel_up = 0;
   g.state.position.tiles_left = g.state.settings.tl_set;
   m.defense = g.state.settings.set_defense;
   m.difficulty = g.state.settings.difficulty_set;

@@ -178,7 +178,7 @@ void build_menu_screen(Game& g) {
   g.engine.set_view(s.display.w, s.display.visible_height);
   // The chosen tile count back in force, and no panel up.
   s.position.tiles_left = s.settings.tl_set;
-  s.match.panel_up = 0;
+  s.screen.panel_up = 0;
   // The left column by the visible height; the layout height for the right
   //    column and every later panel.
   build_left_column(g);
@@ -190,6 +190,6 @@ void build_menu_screen(Game& g) {
 void start_new_game(Game& g) {
   remove_overlays(g);
   // The menu's notices go with its screen.
-  g.state.match.load_game = 0;
+  g.state.screen.load_game = 0;
   g.engine.goto_screen(kGameScreen);
 }

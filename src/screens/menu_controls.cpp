@@ -10,7 +10,7 @@
 #include "screen/legible.h"
 
 namespace {
-bool panel_up(const Game& g) { return g.state.match.panel_up != 0; }
+bool panel_up(const Game& g) { return g.state.screen.panel_up != 0; }
 }  // namespace
 
 MenuLabel::MenuLabel(Game& g, std::string text, eng::TextStyle style)

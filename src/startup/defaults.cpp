@@ -4,7 +4,8 @@
 
 void set_global_defaults(GameState& s) {
   s.settings = Settings{};
-  s.match = Match{};
+  s.match = MatchRules{};
+  s.screen = ScreenState{};
   s.match.difficulty = s.settings.difficulty_set;
   s.match.defense = s.settings.set_defense;
   s.position.tiles_left = s.settings.tl_set;

@@ -19,26 +19,33 @@
 
 class StoreFs;
 
-// The values of the match in progress and the input locks of the game screen.
-struct Match {
+// What the rules own of the match in progress: the level and blocking
+// weight in force, how it began, and whether it is over.
+struct MatchRules {
   int difficulty = 5;   // level in force
   double defense = 1;   // blocking weight in force
-  double shown_score = 0;
+  int computer_opens = 0;  // the computer places the match's first tile
+  // A match resumed from the saved slot, and the faces of the tile that was
+  // in hand when it was saved (0: none).
+  int reloaded = 0;
+  char reload_frontletter = 0, reload_backletter = 0;
+  int hints_seen = 0;     // the first-play hints were shown once (kept in the store)
+  int already_ended = 0;  // the match's end has run
+};
 
+// What the game screen owns: its input locks and animation values.
+struct ScreenState {
+  double shown_score = 0;  // the score panel's count towards the player's score
   int panel_up = 0, hint_up = 0, computer_thinking = 0;
   int flying = 0, flipping = 0, dragging = 0;
   int flip_count = 0, flip_reminder_shown = 0;
-  double letterangle = 1, letterxoffset = 0;
+  double letter_width = 1, letter_shift = 0;  // the tile in hand's letter while it flips
   int tile_cross_left = 0;
-  int cellx = 0, celly = 0;  // the cell the tile in hand is going to (tapped or dropped on)
+  int target_column = 0, target_row = 0;  // the cell the tile in hand is going to (tapped or dropped on)
   double first_cloud_speed = 0.1, second_cloud_speed = -0.1;  // the clouds' drift, kept from match to match
   int undo_pressed = 0, computer_tile_removed = 0;
-  int load_game = 0, reloaded = 0;
-  char reload_frontletter = 0, reload_backletter = 0;  // 0: none
-  int go_first_play = 0;
-  int hints_seen = 0;
-  int match_played = 0;
-  int already_ended = 0;
+  int load_game = 0;     // the match being set up is the saved one
+  int match_played = 0;  // a match has been set up in this run
   std::string hint_text;
 };
 
@@ -50,10 +57,11 @@ struct EndState {
   std::string medal_message_1_score, medal_message_2_score, medal_message_3_score;
 };
 
+// The state of a whole run: first what the rules own, then what the screen
+// owns.
 struct GameState {
-  Display display;
   Settings settings;
-  Match match;
+  MatchRules match;
   Position position;
   Snapshots snapshots;
   MoveRecord player;    // the player's latest placement
@@ -64,7 +72,6 @@ struct GameState {
   Lexicon lexicon;
   TableSelection tables;
   Records records;
-  EndState endgame;
   Rng rng;
   std::string store_path;  // the store file save.ini
   StoreFs* store_fs = nullptr;  // the store's file access; null: the real file system
@@ -73,6 +80,10 @@ struct GameState {
   // command line must be in a folder that exists (a typo makes no folders).
   bool store_makes_folder = true;
   PendingStoreChanges store_pending;  // store changes that failed to be written
+
+  Display display;
+  ScreenState screen;
+  EndState endgame;
 
   GameState() { player.reset(); computer.reset(); }
   GameState(const GameState&) = delete;

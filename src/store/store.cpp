@@ -298,9 +298,10 @@ int load_saved_board_size(GameState& s) {
 
 void load_saved_match(GameState& s) {
   const IniDocument doc = read_store(s).doc;
-  Match& m = s.match;
+  MatchRules& m = s.match;
+  ScreenState& screen = s.screen;
   s.position.score = doc.number(kSaved, "score", 0);
-  m.shown_score = s.position.score;
+  screen.shown_score = s.position.score;
   s.position.tiles_left = doc.whole(kSaved, "tiles_left", 20);
   s.position.comp_score = doc.number(kSaved, "comp_score", 0);
   m.defense = doc.number(kSaved, "defense", 1);

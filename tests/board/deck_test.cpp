@@ -149,10 +149,10 @@ TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {
     if (c.full) t.set_board({"ABC", "abc", "DEF"});
     t.s.position.tiles_left = c.tl;
     t.s.position.deck.turn_number = 4;
-    t.s.match.computer_thinking = 1;
+    t.s.screen.computer_thinking = 1;
     EXPECT_FALSE(deal_next_tile(t.s.position, t.s.snapshots)) << c.tl << c.full;
     EXPECT_EQ(t.s.position.deck.turn_number, 4);
-    EXPECT_EQ(t.s.match.computer_thinking, 1);
+    EXPECT_EQ(t.s.screen.computer_thinking, 1);
   }
 }
 

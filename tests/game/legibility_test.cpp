@@ -157,7 +157,7 @@ class Walker {
 // leaves no tile in hand).
 void end_with(Walker& w, double score, double comp_score) {
   remove_tile_in_hand(w.f.game);
-  w.f.state.position.score = w.f.state.match.shown_score = score;
+  w.f.state.position.score = w.f.state.screen.shown_score = score;
   w.f.state.position.comp_score = comp_score;
   end_match(w.f.game);
 }

@@ -61,7 +61,7 @@ TEST(MatchTest, ComputerFirstDealsThePlayersTileOnlyWhenItsTileHasLanded) {
   GameFixture f;
   f.state.settings.go_first = 0;
   f.new_match();
-  EXPECT_EQ(f.state.match.go_first_play, 1);
+  EXPECT_EQ(f.state.match.computer_opens, 1);
   EXPECT_EQ(computer_tiles(f), 1);
   EXPECT_EQ(hand(f), nullptr);
   EXPECT_EQ(f.state.position.deck.turn_number, 0);
@@ -77,10 +77,10 @@ TEST(MatchTest, ComputerFirstDealsThePlayersTileOnlyWhenItsTileHasLanded) {
 
   ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("landed computer tile") == 1; }, 40));
   ASSERT_NE(hand(f), nullptr);  // dealt in the frame of the landing
-  EXPECT_EQ(f.state.match.go_first_play, 0);
+  EXPECT_EQ(f.state.match.computer_opens, 0);
   EXPECT_EQ(f.state.position.deck.turn_number, 1);
   EXPECT_EQ(f.state.position.deck.current_tile, f.state.position.deck.player_deck[1]);
-  EXPECT_EQ(f.state.match.computer_thinking, 0);  // no celebration after the opening move
+  EXPECT_EQ(f.state.screen.computer_thinking, 0);  // no celebration after the opening move
 }
 
 TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
@@ -91,12 +91,13 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   set.tl_set = 25;
   set.go_first = 1;
   // Left over from an earlier match: locks, flags and counters.
-  Match& m = f.state.match;
-  m.hint_up = m.panel_up = m.computer_thinking = m.flying = m.undo_pressed = 1;
-  m.flip_count = 7;
-  m.flip_reminder_shown = 1;
+  MatchRules& m = f.state.match;
+  ScreenState& screen = f.state.screen;
+  screen.hint_up = screen.panel_up = screen.computer_thinking = screen.flying = screen.undo_pressed = 1;
+  screen.flip_count = 7;
+  screen.flip_reminder_shown = 1;
   m.already_ended = 1;
-  f.state.position.score = m.shown_score = f.state.position.comp_score = 40;
+  f.state.position.score = screen.shown_score = f.state.position.comp_score = 40;
   f.state.player.playscore = 9;
   f.state.position.board.ns = 7;
   f.new_match();
@@ -105,11 +106,11 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   EXPECT_EQ(m.difficulty, 3);
   EXPECT_DOUBLE_EQ(m.defense, 2);
   EXPECT_EQ(f.state.position.tiles_left, 25);
-  for (int v : {m.hint_up, m.panel_up, m.computer_thinking, m.flying, m.undo_pressed, m.flip_count, m.flip_reminder_shown,
+  for (int v : {screen.hint_up, screen.panel_up, screen.computer_thinking, screen.flying, screen.undo_pressed, screen.flip_count, screen.flip_reminder_shown,
                 m.already_ended})
     EXPECT_EQ(v, 0);
-  EXPECT_EQ(f.state.position.score + m.shown_score + f.state.position.comp_score + f.state.player.playscore, 0);
-  EXPECT_EQ(m.match_played, 1);
+  EXPECT_EQ(f.state.position.score + screen.shown_score + f.state.position.comp_score + f.state.player.playscore, 0);
+  EXPECT_EQ(screen.match_played, 1);
   EXPECT_DOUBLE_EQ(f.state.position.board.squaresize, 1080.0 / 7);
   EXPECT_EQ(f.state.position.board.board.columns(), 7);
   EXPECT_EQ(f.engine.count_kind("cell"), 49u);
@@ -158,7 +159,7 @@ TEST(MatchTest, CloudsDriftBetweenTheirHeightsAndKeepTheirWayAcrossMatches) {
     if (e->kind == "cloud") clouds.push_back(e);
   ASSERT_EQ(clouds.size(), 2u);
   const double h = f.state.display.h;
-  Match& m = f.state.match;
+  ScreenState& m = f.state.screen;
   f.frames(10);
   EXPECT_NEAR(clouds[0]->y, 0.2 * h + 1.0, 1e-9);   // down by first_cloud_speed
   EXPECT_NEAR(clouds[1]->y, 0.69 * h - 1.0, 1e-9);  // up by second_cloud_speed

@@ -113,7 +113,7 @@ bool play_to_the_end(GameFixture& f) {
       if (best.letter != d.currentletter) {
         if (!wait_until(f, [&] { return can_tap(f); })) return false;
         f.tap(home_x(f), home_y(f));
-        if (!wait_until(f, [&] { return d.currentletter == best.letter && f.state.match.flipping == 0; }, 120))
+        if (!wait_until(f, [&] { return d.currentletter == best.letter && f.state.screen.flipping == 0; }, 120))
           return false;
       }
     }
@@ -247,7 +247,7 @@ TEST_P(ReviewOfAMatch, OpensFromTheEndPagesByKeyTapAndSwipeAndGoesBackAsItWas) {
   f.frames(1);
   EXPECT_EQ(f.engine.first<ReviewScreen>(), nullptr);
   EXPECT_EQ(f.engine.screen(), kGameScreen);
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   EXPECT_NE(element_of_kind(f, "review button"), nullptr);
   EXPECT_EQ(file_text(f.state.store_path), store_before);
   // It opens again, and Close leaves it too.

@@ -86,7 +86,7 @@ TEST_F(SavedGameTest, SaveWritesFirstAndItsNoticeTellsTheTruth) {
     ASSERT_NE(notice(), nullptr);
     EXPECT_EQ(notice()->look().text, disk_ok ? kSaveSuccessfulText : kSaveFailedText);
     EXPECT_TRUE(f.drawn(notice()->look().text));
-    EXPECT_EQ(f.state.match.panel_up, disk_ok ? 1 : 0);
+    EXPECT_EQ(f.state.screen.panel_up, disk_ok ? 1 : 0);
     expect_same(TurnStart::now(f), position);
     if (disk_ok) {
       EXPECT_EQ(slot().whole("saved", "tiles_left", 0), position.tl);
@@ -96,7 +96,7 @@ TEST_F(SavedGameTest, SaveWritesFirstAndItsNoticeTellsTheTruth) {
     }
     f.tap(notice()->x, notice()->y);
     EXPECT_EQ(notices(), 0u);
-    EXPECT_EQ(f.state.match.panel_up, 0);
+    EXPECT_EQ(f.state.screen.panel_up, 0);
   }
 }
 
@@ -144,7 +144,7 @@ TEST_F(SavedGameTest, AFinishedMatchIsNotSaved) {
   press_button(f, "Save");  // and once the end is shown
   ASSERT_NE(notice(), nullptr);
   EXPECT_EQ(notice()->look().text, kNothingToSaveText);
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   // The slot is as it was; only the end's medals were added after it.
   EXPECT_TRUE(file_text().starts_with(before)) << file_text();
 }
@@ -179,7 +179,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     EXPECT_EQ(s.position.board.owners, owners);
     EXPECT_EQ(s.position.tiles_left, tl);
     EXPECT_EQ(s.position.score, 14);
-    EXPECT_EQ(s.match.shown_score, 14);
+    EXPECT_EQ(s.screen.shown_score, 14);
     EXPECT_EQ(s.position.comp_score, 9);
     EXPECT_EQ(s.match.difficulty, 7);
     EXPECT_EQ(s.match.defense, 0.2);
@@ -188,7 +188,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     EXPECT_EQ(s.tables.score_map2, level7.score_map2);
     EXPECT_EQ(s.tables.threat_map5, level7.threat_map5);
     EXPECT_EQ(s.match.reloaded, 1);
-    EXPECT_EQ(s.match.load_game, 0);
+    EXPECT_EQ(s.screen.load_game, 0);
     EXPECT_EQ(s.position.deck.turn_number, 1);
     ASSERT_NE(hand(f), nullptr);
     EXPECT_EQ(s.position.deck.frontletter, front);
@@ -274,7 +274,7 @@ TEST_F(SavedGameTest, WithoutAGameToLoadTheMenuShowsTheNoticeAndTheFileStays) {
     EXPECT_EQ(f.engine.screen(), kMenuScreen);
     EXPECT_EQ(notices(), 2u);
     EXPECT_TRUE(f.drawn(kNoSavedGameText));
-    EXPECT_EQ(f.state.match.panel_up, 0);
+    EXPECT_EQ(f.state.screen.panel_up, 0);
     // A touch that closes a notice does not reach the setting under it.
     const int tiles = f.state.settings.tl_set;
     for (MenuNumber* n : f.engine.all<MenuNumber>()) {
@@ -285,7 +285,7 @@ TEST_F(SavedGameTest, WithoutAGameToLoadTheMenuShowsTheNoticeAndTheFileStays) {
     EXPECT_EQ(notices(), 1u);
     EXPECT_EQ(f.state.settings.tl_set, tiles);
     EXPECT_EQ(f.state.position.board.ns, 6);  // the size of the match left, untouched
-    EXPECT_EQ(f.state.match.panel_up, 0);
+    EXPECT_EQ(f.state.screen.panel_up, 0);
     f.tap(notice()->x, notice()->y);
     EXPECT_EQ(notices(), 0u);
     if (file) {

@@ -46,7 +46,7 @@ class FirstPlayHintsTest : public ::testing::Test {
     f.tap(f.cell_x(c), f.cell_y(r));
     drag_to(f, f.cell_x(c), f.cell_y(r));
     f.frames(5);
-    return f.state.match.flying == 0 && f.state.position.board.board.at(c, r) == '*' && hand(f) != nullptr;
+    return f.state.screen.flying == 0 && f.state.position.board.board.at(c, r) == '*' && hand(f) != nullptr;
   }
   // Flips, plays one turn and waits for the score hint.
   void reach_score_hint() {
@@ -58,7 +58,7 @@ class FirstPlayHintsTest : public ::testing::Test {
   void expect_score_hint_gone_and_play_goes_on() {
     EXPECT_EQ(count("score hint"), 0u);
     EXPECT_EQ(count("got it button"), 0u);
-    EXPECT_EQ(f.state.match.hint_up, 0);
+    EXPECT_EQ(f.state.screen.hint_up, 0);
     const auto [c, r] = first_empty(f);
     ASSERT_TRUE(tap_cell_when_open(f, c, r));
     f.frames(30);
@@ -70,7 +70,7 @@ class FirstPlayHintsTest : public ::testing::Test {
 TEST_F(FirstPlayHintsTest, TheFlipHintBlocksPlacingUntilTheFirstFlipWhichIsStored) {
   EXPECT_EQ(count("flip hint"), 1u);
   EXPECT_EQ(f.state.match.hints_seen, 0);
-  EXPECT_EQ(f.state.match.hint_up, 1);
+  EXPECT_EQ(f.state.screen.hint_up, 1);
   EXPECT_TRUE(f.drawn(FlipHint::kCaption));
   EXPECT_TRUE(placing_refused());
   EXPECT_EQ(stored_tips(), 0);
@@ -78,7 +78,7 @@ TEST_F(FirstPlayHintsTest, TheFlipHintBlocksPlacingUntilTheFirstFlipWhichIsStore
   EXPECT_EQ(stored_tips(), 1);
   EXPECT_EQ(count("flip hint"), 0u);
   EXPECT_EQ(count("play hint"), 1u);
-  EXPECT_EQ(f.state.match.hint_up, 0);
+  EXPECT_EQ(f.state.screen.hint_up, 0);
   EXPECT_TRUE(f.drawn(PlayHint::kCaption));
 }
 
@@ -86,7 +86,7 @@ TEST_F(FirstPlayHintsTest, TheScoreHintBlocksPlacingButNotFlippingUntilGotIt) {
   reach_score_hint();
   EXPECT_EQ(count("play hint"), 0u);
   EXPECT_EQ(count("got it button"), 1u);
-  EXPECT_EQ(f.state.match.hint_up, 1);
+  EXPECT_EQ(f.state.screen.hint_up, 1);
   for (const char* text : {ScoreHint::kCaption, ScoreHint::kNote, GotItButton::kLabel}) EXPECT_TRUE(f.drawn(text)) << text;
   EXPECT_TRUE(placing_refused());
   const char before = f.state.position.deck.currentletter;
@@ -112,7 +112,7 @@ TEST_F(FirstPlayHintsTest, UndoTakesGotItAndTheHintAwaySoPlayGoesOn) {
   f.frames(10);
   EXPECT_EQ(count("score hint"), 0u);
   EXPECT_EQ(count("got it button"), 0u);
-  EXPECT_EQ(f.state.match.hint_up, 0);
+  EXPECT_EQ(f.state.screen.hint_up, 0);
   EXPECT_EQ(player_tiles(f), 0);
   const auto [c, r] = first_empty(f);
   ASSERT_TRUE(tap_cell_when_open(f, c, r));
@@ -134,7 +134,7 @@ TEST_F(FirstPlayHintsTest, AResumedMatchShowsTheFlipHintWhileTheHintsAreUnseen) 
   ASSERT_EQ(f.engine.screen(), kGameScreen);
   EXPECT_EQ(f.state.match.reloaded, 1);
   EXPECT_EQ(count("flip hint"), 1u);
-  EXPECT_EQ(f.state.match.hint_up, 1);
+  EXPECT_EQ(f.state.screen.hint_up, 1);
   EXPECT_TRUE(placing_refused());
 }
 
@@ -146,7 +146,7 @@ TEST_F(FirstPlayHintsTest, LaterMatchesShowNoHintEvenAfterLeavingMidHint) {
   f.new_match();
   for (const char* kind : {"flip hint", "play hint", "score hint", "got it button"})
     EXPECT_EQ(count(kind), 0u) << kind;
-  EXPECT_EQ(f.state.match.hint_up, 0);
+  EXPECT_EQ(f.state.screen.hint_up, 0);
   EXPECT_TRUE(can_tap(f));
 }
 
@@ -155,7 +155,7 @@ TEST(FirstPlayHintsComputerFirst, TheFlipHintWaitsForTheComputersOpeningMove) {
   f.state.settings.go_first = 0;
   f.new_match();
   EXPECT_EQ(f.engine.count_kind("flip hint"), 1u);
-  ASSERT_TRUE(wait_until(f, [&] { return hand(f) != nullptr && f.state.match.computer_thinking == 0; }));
+  ASSERT_TRUE(wait_until(f, [&] { return hand(f) != nullptr && f.state.screen.computer_thinking == 0; }));
   EXPECT_FALSE(can_tap(f));
   f.tap(home_x(f) - 60, home_y(f));
   f.frames(20);

@@ -114,9 +114,9 @@ TEST_F(BoardKeysTest, TheFramesShowFromAKeyPressUntilTheNextTouchOrClick) {
 TEST_F(BoardKeysTest, SpaceTurnsTheTileOverAsATapOnItDoesEvenWithTheHintUp) {
   const char front = f.state.position.deck.frontletter, back = f.state.position.deck.backletter;
   key(f, eng::Key::Space, kTurnFrames);
-  EXPECT_EQ(f.state.match.flipping, 0);
+  EXPECT_EQ(f.state.screen.flipping, 0);
   EXPECT_EQ(f.state.position.deck.currentletter, back);
-  f.state.match.hint_up = 1;  // blocks placing, never turning
+  f.state.screen.hint_up = 1;  // blocks placing, never turning
   key(f, eng::Key::Space, kTurnFrames);
   EXPECT_EQ(f.state.position.deck.currentletter, front);
   EXPECT_EQ(hand(f)->x, home_x(f));
@@ -127,33 +127,33 @@ TEST_F(BoardKeysTest, EnterPlacesTheTileShowingOnTheFramedCell) {
   const char back = f.state.position.deck.backletter;
   key(f, eng::Key::Left);
   key(f, eng::Key::Enter);
-  EXPECT_EQ(f.state.match.flying, 1);
-  EXPECT_EQ(f.state.match.flipping, 0);
+  EXPECT_EQ(f.state.screen.flying, 1);
+  EXPECT_EQ(f.state.screen.flipping, 0);
   ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.board.at(3, 4) != kEmptyCell; }, 40));
   EXPECT_EQ(f.state.position.board.board.at(3, 4), back);
-  EXPECT_EQ(f.state.match.cellx, 3);
-  EXPECT_EQ(f.state.match.celly, 4);
+  EXPECT_EQ(f.state.screen.target_column, 3);
+  EXPECT_EQ(f.state.screen.target_row, 4);
 }
 
 TEST_F(BoardKeysTest, EnterKeepsTheLocksOfATapOnACell) {
   const struct {
     const char* name;
-    int Match::*flag;
-  } locks[] = {{"computer_thinking", &Match::computer_thinking},
-               {"rulesup", &Match::panel_up},
-               {"hint_up", &Match::hint_up},
-               {"flying", &Match::flying}};
+    int ScreenState::*flag;
+  } locks[] = {{"computer_thinking", &ScreenState::computer_thinking},
+               {"rulesup", &ScreenState::panel_up},
+               {"hint_up", &ScreenState::hint_up},
+               {"flying", &ScreenState::flying}};
   for (const auto& lock : locks) {
-    f.state.match.*lock.flag = 1;
+    f.state.screen.*lock.flag = 1;
     key(f, eng::Key::Enter, 3);
     EXPECT_NE(hand(f), nullptr) << lock.name;
     EXPECT_EQ(f.state.position.board.board.at(4, 4), kEmptyCell) << lock.name;
-    f.state.match.*lock.flag = 0;
+    f.state.screen.*lock.flag = 0;
   }
   f.state.position.board.board.at(4, 4) = 'q';  // a taken cell: nothing happens
   key(f, eng::Key::Enter, 3);
   EXPECT_NE(hand(f), nullptr);
-  EXPECT_EQ(f.state.match.flying, 0);
+  EXPECT_EQ(f.state.screen.flying, 0);
   f.state.position.tiles_left = 0;  // no tile left to place
   f.state.position.board.board.at(4, 4) = kEmptyCell;
   key(f, eng::Key::Enter, 3);
@@ -176,13 +176,13 @@ TEST_F(BoardKeysTest, TabLeavesTheBoardForTheButtonsAndAnArrowBringsItBack) {
   ASSERT_FALSE(focus->board_focused());
   EXPECT_FALSE(cursor->active);  // its frame faint while the keys go elsewhere
   key(f, eng::Key::Space);  // works the focused button ("Save"), does not turn the tile
-  EXPECT_EQ(f.state.match.flipping, 0);
+  EXPECT_EQ(f.state.screen.flipping, 0);
   ASSERT_EQ(f.engine.count_kind("save successful notice"), 1u);
-  EXPECT_EQ(f.state.match.panel_up, 1);
+  EXPECT_EQ(f.state.screen.panel_up, 1);
   key(f, eng::Key::Tab);  // the notice is the next stop, and Enter closes it as a tap does
   key(f, eng::Key::Enter);
   EXPECT_EQ(f.engine.count_kind("save successful notice"), 0u);
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   key(f, eng::Key::Right);  // back on the board, the cursor one cell right
   EXPECT_TRUE(focus->board_focused());
   EXPECT_TRUE(cursor->active);
@@ -233,7 +233,7 @@ TEST_F(BoardKeysTest, SaveSuccessfulTakesTheFocusAndEnterClosesIt) {
   EXPECT_EQ(focus->focused(), f.engine.first<Notice>());  // nothing else is in reach meanwhile
   key(f, eng::Key::Enter, 2);
   EXPECT_EQ(f.engine.count_kind("save successful notice"), 0u);
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   EXPECT_EQ(focus->focused(), save);
 
   key(f, eng::Key::Up);  // the board has the keys; Save tapped by touch
@@ -253,18 +253,18 @@ TEST(FirstPlayByKeysTest, AFirstMatchIsPlayedThroughItsHintsWithTheKeysAlone) {
   f.state.settings.go_first = 1;
   f.new_match();
   f.frames(1);
-  ASSERT_EQ(f.state.match.hint_up, 1);  // the flip hint
+  ASSERT_EQ(f.state.screen.hint_up, 1);  // the flip hint
   key(f, eng::Key::Space, 20);
-  EXPECT_EQ(f.state.match.hint_up, 0);
+  EXPECT_EQ(f.state.screen.hint_up, 0);
   ASSERT_TRUE(wait_until(f, [&] { return can_tap(f); }));
   key(f, eng::Key::Enter);
   ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("score hint") == 1; }));
-  ASSERT_EQ(f.state.match.hint_up, 1);
+  ASSERT_EQ(f.state.screen.hint_up, 1);
   KeyFocus* focus = f.engine.first<KeyFocus>();
   key(f, eng::Key::BackTab);  // the last control: "Got it!"
   ASSERT_NE(dynamic_cast<GotItButton*>(focus->focused()), nullptr);
   key(f, eng::Key::Enter, 2);
-  EXPECT_EQ(f.state.match.hint_up, 0);
+  EXPECT_EQ(f.state.screen.hint_up, 0);
   key(f, eng::Key::Left);
   ASSERT_TRUE(wait_until(f, [&] { return can_tap(f); }));
   key(f, eng::Key::Enter, 30);
@@ -330,13 +330,13 @@ TEST_F(MenuKeysTest, EnterWorksTheFocusedControlAsATapDoesUnderTheSameLocks) {
   EXPECT_EQ(f.state.match.difficulty, 6);
 
   // A panel up: the rows do nothing, the check boxes still flip.
-  f.state.match.panel_up = 1;
+  f.state.screen.panel_up = 1;
   key(f, eng::Key::Enter);
   EXPECT_EQ(f.state.match.difficulty, 6);
   for (int i = 0; i < 3; ++i) key(f, eng::Key::Tab);  // "Go First?"
   key(f, eng::Key::Enter);
   EXPECT_EQ(f.state.settings.go_first, 0);
-  f.state.match.panel_up = 0;
+  f.state.screen.panel_up = 0;
 
   key(f, eng::Key::Tab);
   key(f, eng::Key::Space);  // Space works the focused control too
@@ -367,7 +367,7 @@ TEST_F(MenuKeysTest, TheNoSavedGameNoticeIsReachedAndClosedWithTheKeys) {
   ASSERT_EQ(on(), "no saved game notice");
   key(f, eng::Key::Enter, 2);
   EXPECT_EQ(f.engine.count_kind("no saved game notice"), 0u);
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   EXPECT_EQ(f.engine.screen(), "menu");
 }
 
@@ -376,14 +376,14 @@ TEST_F(MenuKeysTest, APanelTakesTheKeysWhileItIsUpAndEnterClosesIt) {
   ASSERT_EQ(on(), "Rules");
   key(f, eng::Key::Enter, 2);
   ASSERT_EQ(f.engine.count_kind("rules panel"), 1u);
-  EXPECT_EQ(f.state.match.panel_up, 1);
+  EXPECT_EQ(f.state.screen.panel_up, 1);
   key(f, eng::Key::Tab);
   EXPECT_EQ(on(), "rules panel");  // the menu's controls are out of reach meanwhile
   key(f, eng::Key::Tab);
   EXPECT_EQ(on(), "rules panel");
   key(f, eng::Key::Enter, 2);
   EXPECT_EQ(f.engine.count_kind("rules panel"), 0u);
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   EXPECT_EQ(on(), "Rules");  // back on the button that opened it
   key(f, eng::Key::Tab);
   EXPECT_EQ(on(), "High Scores");

@@ -67,13 +67,13 @@ TEST_F(LeaveDialogTest, NoGoesBackToTheMatchUnchanged) {
   const double score = f.state.position.score, comp_score = f.state.position.comp_score;
   top_bar("Menu");
   ASSERT_EQ(f.engine.count_kind("leave dialog"), 1u);
-  EXPECT_EQ(f.state.match.panel_up, 1);
+  EXPECT_EQ(f.state.screen.panel_up, 1);
   EXPECT_TRUE(f.drawn(LeaveDialog::kText));
   // A tap that misses the buttons places nothing behind the dialog.
   f.tap(f.engine.first<LeaveDialog>()->x, f.engine.first<LeaveDialog>()->y - 100);
   tap_kind("no");
   for (const char* kind : {"leave dialog", "yes", "no"}) EXPECT_EQ(f.engine.count_kind(kind), 0u) << kind;
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   EXPECT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(board(), before);
   EXPECT_EQ(f.state.position.deck.currentletter, letter);
@@ -94,13 +94,13 @@ TEST_F(LeaveDialogTest, YesDuringTheComputersMoveLeavesForTheMenuAndRecordsNothi
   f.tap(f.engine.first<RulesPanel>()->x, f.engine.first<LeaveDialog>()->y + 100);
   EXPECT_EQ(f.engine.count_kind("rules panel"), 0u);
   EXPECT_EQ(f.engine.screen(), "game");
-  EXPECT_EQ(f.state.match.panel_up, 1);  // the dialog still holds the lock
+  EXPECT_EQ(f.state.screen.panel_up, 1);  // the dialog still holds the lock
   tap_kind("yes");
   EXPECT_EQ(f.engine.screen(), "menu");
   EXPECT_EQ(f.state.position.tiles_left, 25);
   EXPECT_EQ(f.state.match.difficulty, 3);
   EXPECT_EQ(f.state.match.defense, 4);
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   const std::string store_after = file_text();
   EXPECT_EQ(store_after, store_before);
   // The menu works, and the next match starts from the chosen settings.
@@ -127,17 +127,17 @@ TEST_F(LeaveDialogTest, TheBackKeyClosesWhatIsOnTopAndAsksBeforeLeaving) {
   back();
   EXPECT_EQ(f.engine.count_kind("rules panel"), 0u);
   EXPECT_EQ(f.engine.count_kind("leave dialog"), 1u);
-  EXPECT_EQ(f.state.match.panel_up, 1);
+  EXPECT_EQ(f.state.screen.panel_up, 1);
   back();  // over the dialog it is "No"
   for (const char* kind : {"leave dialog", "yes", "no"}) EXPECT_EQ(f.engine.count_kind(kind), 0u) << kind;
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   EXPECT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(board(), before);
   top_bar("Save");
   ASSERT_EQ(f.engine.count_kind("save successful notice"), 1u);
   back();
   EXPECT_EQ(f.engine.count_kind("save successful notice"), 0u);
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   EXPECT_EQ(f.engine.count_kind("leave dialog"), 0u);
   EXPECT_TRUE(can_tap(f));
 
@@ -145,9 +145,9 @@ TEST_F(LeaveDialogTest, TheBackKeyClosesWhatIsOnTopAndAsksBeforeLeaving) {
   ASSERT_EQ(f.engine.screen(), "menu");
   for (const char* opener : {"Rules", "High Scores", "Achievements"}) {
     tap_menu_button(opener);
-    ASSERT_EQ(f.state.match.panel_up, 1) << opener;
+    ASSERT_EQ(f.state.screen.panel_up, 1) << opener;
     back();
-    EXPECT_EQ(f.state.match.panel_up, 0) << opener;
+    EXPECT_EQ(f.state.screen.panel_up, 0) << opener;
     EXPECT_TRUE(f.engine.all<Overlay>().empty()) << opener;
   }
   std::filesystem::remove(f.state.store_path);
@@ -173,10 +173,10 @@ TEST_F(LeaveDialogTest, WhileTheRulesAreUpATapOnTheBoardPlacesNothing) {
   const int row = f.state.position.board.ns / 2;
   ASSERT_TRUE(panel->contains_point(f.cell_x(c), f.cell_y(row)));
   f.tap(f.cell_x(c), f.cell_y(row));
-  EXPECT_EQ(f.state.match.flying, 0);
+  EXPECT_EQ(f.state.screen.flying, 0);
   EXPECT_EQ(player_tiles(f), 0);
   EXPECT_EQ(f.engine.count_kind("rules panel"), 0u);  // the tap closed it
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   ASSERT_TRUE(tap_cell_when_open(f, c, row));
   f.frames(30);
   EXPECT_EQ(player_tiles(f), 1);
@@ -199,8 +199,8 @@ TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
     EXPECT_EQ(board(), before);
     EXPECT_EQ(f.state.position.deck.turn_number, turn_number);
     EXPECT_EQ(f.state.position.tiles_left, tl);
-    EXPECT_EQ(f.state.match.undo_pressed, 0);
-    EXPECT_EQ(f.state.match.panel_up, 0);
+    EXPECT_EQ(f.state.screen.undo_pressed, 0);
+    EXPECT_EQ(f.state.screen.panel_up, 0);
     EXPECT_TRUE(f.engine.all<Overlay>().empty());
     EXPECT_EQ(f.engine.first<Notice>(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(f.state.store_path));
@@ -221,7 +221,7 @@ TEST_F(LeaveDialogTest, ATapOnTheRulesOverSaveSuccessfulClosesTheRulesAlone) {
   f.tap(notice->x, notice->y);
   EXPECT_EQ(f.engine.count_kind("rules panel"), 0u);
   EXPECT_EQ(f.engine.count_kind("save successful notice"), 1u);
-  EXPECT_EQ(f.state.match.panel_up, 1);  // the notice still holds the board
+  EXPECT_EQ(f.state.screen.panel_up, 1);  // the notice still holds the board
 }
 
 // At the end of a won match the victory picture shows; the leave dialog opened

@@ -75,7 +75,7 @@ TEST_F(MenuTest, EachRowSetsItsGlobals) {
 }
 
 TEST_F(MenuTest, APanelBlocksEverythingButTheCheckBoxes) {
-  f.state.match.panel_up = 1;
+  f.state.screen.panel_up = 1;
   tap(number("12", 0));
   EXPECT_EQ(f.state.position.board.ns, 9);
   tap(*f.engine.first<SoundToggle>());
@@ -102,11 +102,11 @@ TEST_F(MenuTest, ShowingTheMenuAgainResetsTilesAndSilencesTheMusic) {
   tap(*f.engine.first<MusicToggle>());
   EXPECT_TRUE(f.engine.music_playing());
   f.state.position.tiles_left = 3;  // as a match leaves it
-  f.state.match.panel_up = 1;
+  f.state.screen.panel_up = 1;
   f.engine.goto_screen("menu");
   f.frames(1);
   EXPECT_EQ(f.state.position.tiles_left, 25);
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
   EXPECT_FALSE(f.engine.music_playing());
   EXPECT_TRUE(f.engine.first<MusicToggle>()->silenced());
   // Every build lays the menu out the same.

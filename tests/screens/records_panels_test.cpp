@@ -48,11 +48,11 @@ class RecordsPanelsTest : public ::testing::Test {
     EXPECT_TRUE(f.drawn(question));
     EXPECT_TRUE(f.drawn("Yes"));
     EXPECT_TRUE(f.drawn("No"));
-    EXPECT_EQ(f.state.match.panel_up, 1);
+    EXPECT_EQ(f.state.screen.panel_up, 1);
     tap_button(answer);
     f.frames(1);
     EXPECT_EQ(count("confirm dialog"), 0u);
-    EXPECT_EQ(f.state.match.panel_up, 1);  // the panel is still up
+    EXPECT_EQ(f.state.screen.panel_up, 1);  // the panel is still up
   }
   // Whether two elements' touch areas overlap.
   static bool overlap(const eng::Element& a, const eng::Element& b) {
@@ -74,7 +74,7 @@ TEST_F(RecordsPanelsTest, HighScoresShowTheListsAndClearingLeavesThePanelOpenOnZ
   tap_button("High Scores");
   auto* panel = f.engine.first<HighScorePanel>();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(f.state.match.panel_up, 1);
+  EXPECT_EQ(f.state.screen.panel_up, 1);
   const std::string zeros = "1. 0\r\n2. 0\r\n3. 0\r\n4. 0\r\n5. 0";
   EXPECT_EQ(panel->column_text(25), "1. 55\r\n2. 40\r\n3. 40\r\n4. 0\r\n5. 0");
   for (int tiles : {20, 30, 35}) EXPECT_EQ(panel->column_text(tiles), zeros) << tiles;
@@ -89,7 +89,7 @@ TEST_F(RecordsPanelsTest, HighScoresShowTheListsAndClearingLeavesThePanelOpenOnZ
   clear_and_answer("Click here to clear scores", kClearScoresQuestion, "Yes");
   f.frames(1);
   ASSERT_NE(f.engine.first<HighScorePanel>(), nullptr);
-  EXPECT_EQ(f.state.match.panel_up, 1);
+  EXPECT_EQ(f.state.screen.panel_up, 1);
   int zero_columns = 0;
   for (const eng::DrawnText& t : f.engine.texts()) zero_columns += t.text == zeros;
   EXPECT_EQ(zero_columns, 4);
@@ -101,7 +101,7 @@ TEST_F(RecordsPanelsTest, HighScoresShowTheListsAndClearingLeavesThePanelOpenOnZ
   f.tap(panel->x, panel->y);
   EXPECT_EQ(count("high-score panel"), 0u);
   EXPECT_EQ(count("clear scores button"), 0u);
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
 }
 
 TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNothingElse) {
@@ -114,7 +114,7 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   ASSERT_TRUE(save_match(f.state));
   tap_button("Achievements");
   ASSERT_NE(f.engine.first<AchievementsPanel>(), nullptr);
-  EXPECT_EQ(f.state.match.panel_up, 1);
+  EXPECT_EQ(f.state.screen.panel_up, 1);
   EXPECT_EQ(count("panel medal"), 9u);
   EXPECT_EQ(count("medal text"), 9u);
   EXPECT_EQ(count("padlock"), 7u);
@@ -149,7 +149,7 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   EXPECT_EQ(count("padlock"), 9u);
   EXPECT_EQ(count("panel medal"), 9u);
   EXPECT_EQ(count("clear achievements button"), 1u);
-  EXPECT_EQ(f.state.match.panel_up, 1);
+  EXPECT_EQ(f.state.screen.panel_up, 1);
   EXPECT_EQ(f.state.records.big_play_medal_50 + f.state.records.hold_medal_10, 0);
   const Records next = stored();
   for (const FlagKey& k : kFlagKeys) EXPECT_EQ(next.*k.flag, 0) << k.section << k.key;
@@ -211,13 +211,13 @@ TEST_F(RecordsPanelsTest, RulesPanelShowsTheRulesAndAReleaseOnItCloses) {
   tap_button("Rules");
   auto* panel = f.engine.first<RulesPanel>();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(f.state.match.panel_up, 1);
+  EXPECT_EQ(f.state.screen.panel_up, 1);
   EXPECT_TRUE(f.drawn(RulesPanel::text()));
   EXPECT_EQ(RulesPanel::text().rfind("Rules \r\n\r\n1) Form words with tiles of your color.\r\n", 0), 0u);
   EXPECT_NE(RulesPanel::text().find("5 Letter Word: 27 Points\r\n\r\n* You may tap"), std::string::npos);
   f.tap(panel->x, panel->y);
   EXPECT_EQ(count("rules panel"), 0u);
-  EXPECT_EQ(f.state.match.panel_up, 0);
+  EXPECT_EQ(f.state.screen.panel_up, 0);
 }
 
 TEST_F(RecordsPanelsTest, AReleaseOnAPanelOverACheckBoxClosesThePanelAlone) {
@@ -247,7 +247,7 @@ TEST_F(RecordsPanelsTest, ADragFromOutsideAPanelLetGoOnItLeavesItUp) {
     f.release(panel->x, panel->y);
     f.frames(1);
     EXPECT_EQ(f.engine.all<Overlay>().size(), 1u);
-    EXPECT_EQ(f.state.match.panel_up, 1);
+    EXPECT_EQ(f.state.screen.panel_up, 1);
     f.tap(panel->x, panel->y);  // a tap on it closes it
     EXPECT_TRUE(f.engine.all<Overlay>().empty());
   }

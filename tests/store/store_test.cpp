@@ -86,7 +86,7 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   EXPECT_EQ(back.position.board.board, s.position.board.board);
   EXPECT_EQ(back.position.board.owners, s.position.board.owners);
   EXPECT_EQ(back.position.score, 41);
-  EXPECT_EQ(back.match.shown_score, 41);
+  EXPECT_EQ(back.screen.shown_score, 41);
   EXPECT_EQ(back.position.comp_score, 38);
   EXPECT_EQ(back.position.tiles_left, 28);
   EXPECT_EQ(back.match.defense, 0.2);

@@ -100,7 +100,7 @@ EMSCRIPTEN_KEEPALIVE double flipword_shown() { return static_cast<double>(g_page
 // Whether every sound and picture is made ahead of its first use.
 EMSCRIPTEN_KEEPALIVE int flipword_all_made() { return g_page.all_made ? 1 : 0; }
 // computer_thinking, read without the cost of a whole dump.
-EMSCRIPTEN_KEEPALIVE int flipword_thinking() { return g_page.game ? g_page.game->state.match.computer_thinking : 0; }
+EMSCRIPTEN_KEEPALIVE int flipword_thinking() { return g_page.game ? g_page.game->state.screen.computer_thinking : 0; }
 }
 
 void run_in_page(Game& game, eng::Engine& engine, eng::Backend& backend) {

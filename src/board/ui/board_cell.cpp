@@ -22,13 +22,13 @@ void BoardCell::on_create() {
 void BoardCell::on_pointer_enter() {
   // A tap that sends the tile here leaves the cell opaque, though the pointer
   // arrives over it in the same frame.
-  const Match& m = g_.state.match;
-  if (m.flying == 1 && m.cellx == c_ && m.celly == r_) return;
+  const ScreenState& m = g_.state.screen;
+  if (m.flying == 1 && m.target_column == c_ && m.target_row == r_) return;
   alpha = 0.5;
 }
 
 bool tap_to_place_open(Game& g) {
-  const Match& m = g.state.match;
+  const ScreenState& m = g.state.screen;
   return tile_in_hand(g) != nullptr && g.state.position.tiles_left >= 1 && m.panel_up == 0 && m.flying == 0 &&
          m.computer_thinking == 0 && m.hint_up == 0;
 }
@@ -36,13 +36,13 @@ bool tap_to_place_open(Game& g) {
 bool place_by_tap(Game& g, int c, int r) {
   if (!tap_to_place_open(g)) {
     // A first-play hint waits for its answer: the tile shakes and the hint pulses.
-    if (TileBody* body = tile_in_hand(g); body && g.state.match.hint_up) body->shake();
+    if (TileBody* body = tile_in_hand(g); body && g.state.screen.hint_up) body->shake();
     return false;
   }
   GameState& s = g.state;
-  s.match.dragging = 0;
-  s.match.cellx = c;
-  s.match.celly = r;
+  s.screen.dragging = 0;
+  s.screen.target_column = c;
+  s.screen.target_row = r;
   if (!on_board(s.position.board, c, r) || s.position.board.board.at(c, r) != kEmptyCell) return false;  // a taken cell: nothing happens
   start_flight(g, c, r);
   return true;

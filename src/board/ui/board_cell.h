@@ -28,6 +28,6 @@ void create_cell_elements(Game& g);
 // tile left to place, and no panel, flight, computer's move or hint in the way.
 bool tap_to_place_open(Game& g);
 // What a tap on cell (c, r) does: if tap-to-place is open, the tile in hand
-// leaves the hand, the cell becomes (`cellx`, `celly`), and on an empty cell
+// leaves the hand, the cell becomes (`target_column`, `target_row`), and on an empty cell
 // the tile flies there. True when it took off.
 bool place_by_tap(Game& g, int c, int r);

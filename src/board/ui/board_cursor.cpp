@@ -34,7 +34,7 @@ void BoardCursor::take_key(eng::Key k) {
     case eng::Key::Down: r_ = std::min(last, r_ + 1); break;
     case eng::Key::Space:
       // A tap on the tile: pressed and let go below the board, left of its middle.
-      if (TileBody* body = tile_in_hand(g_); body && !g_.state.match.dragging) body->turn_over_at_home(true);
+      if (TileBody* body = tile_in_hand(g_); body && !g_.state.screen.dragging) body->turn_over_at_home(true);
       return;
     case eng::Key::Enter:
       place_by_tap(g_, c_, r_);

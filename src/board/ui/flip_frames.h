@@ -8,8 +8,8 @@ inline constexpr int kTurnEdgeOnFrame = 8;    // the face changes here
 inline constexpr int kBackwardTurnStart = 15; // a backward turn plays 15, 14, ... 0
 
 struct FlipFrame {
-  double letterangle;    // width factor of the letter
-  double letterxoffset;  // sideways shift of the letter
+  double letter_width;   // width factor of the letter
+  double letter_shift;   // sideways shift of the letter
   bool keeps_offset;     // edge-on: the shift stays as it was
 };
 

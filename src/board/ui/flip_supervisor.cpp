@@ -13,7 +13,7 @@ FlipSupervisor::FlipSupervisor(Game& g) : g_(g) {
 }
 
 void FlipSupervisor::step() {
-  Match& m = g_.state.match;
+  ScreenState& m = g_.state.screen;
   // A turn lasts 17 frames, so the 20-frame lock sounds and counts each once.
   if (m.flipping == 1 && !locked_) {
     engine().play_sound("flip", 0.3 * g_.state.settings.vol);
@@ -35,7 +35,7 @@ void FlipSupervisor::on_timer(int n) {
     return;
   }
   if (n == kReminderTimer) {
-    Match& m = g_.state.match;
+    ScreenState& m = g_.state.screen;
     m.flip_reminder_shown = 1;
     m.hint_text = kLateFlipText;
     engine().create<LateFlipReminder>(g_.state.display.left_center, 0.29 * g_.state.display.h, g_);
@@ -50,7 +50,7 @@ LateFlipReminder::LateFlipReminder(Game& g) : g_(g) {
 void LateFlipReminder::step() {
   // It goes with the first turn of the tile, or when the match ends: there is
   // no tile left to turn, and the end message takes its place.
-  if (g_.state.match.flipping == 1 || g_.state.match.already_ended == 1) destroy();
+  if (g_.state.screen.flipping == 1 || g_.state.match.already_ended == 1) destroy();
 }
 
 void LateFlipReminder::draw() {
@@ -63,5 +63,5 @@ void LateFlipReminder::draw() {
   // Across the screen from the left, with the same margin on the right.
   style.wrap_width = (d.w - 2 * d.left_center) / style.xscale;
   style.colour = eng::kYellow;
-  draw_outlined_text(engine(), x, y, g_.state.match.hint_text, style);
+  draw_outlined_text(engine(), x, y, g_.state.screen.hint_text, style);
 }

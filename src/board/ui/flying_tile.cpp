@@ -19,7 +19,7 @@ void start_flight(Game& g, int c, int r) {
   FlyingTile& tile = g.engine.create<FlyingTile>(sx, sy, g, c, r);
   const FlyingLetter& letter = g.engine.create<FlyingLetter>(sx, sy, g, c, r);
   tile.set_letter(letter.id());
-  g.state.match.flying = 1;
+  g.state.screen.flying = 1;
 }
 
 // ---- both pieces ----
@@ -65,7 +65,7 @@ void FlyingLetter::on_create() {
   picture = engine().picture("player_letters");
   depth = depth::kFlyingLetter;
   // The face showing now goes, even halfway through a turn.
-  s.match.flipping = 0;
+  s.screen.flipping = 0;
   ScreenRefs& r = g_.refs;
   r.flyinglet = s.position.deck.currentletter;
   r.flying_showframe = s.position.deck.showframe;

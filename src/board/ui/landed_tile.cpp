@@ -10,8 +10,8 @@
 #include "startup/board_geometry.h"
 
 void land_player_tile(Game& g, int c, int r) {
-  g.state.match.cellx = c;
-  g.state.match.celly = r;
+  g.state.screen.target_column = c;
+  g.state.screen.target_row = r;
   const Board& b = g.state.position.board;
   const double cx = cell_center_x(b, g.state.display, c), cy = cell_center_y(b, g.state.display, r);
   LandedTile& tile = g.engine.create<LandedTile>(cx, cy, g);
@@ -56,18 +56,18 @@ void LandedLetter::on_create() {
   xscale = yscale = s.position.board.squaresize / 600;
 
   // The computer's move follows in three frames; no tile can be placed meanwhile.
-  s.match.computer_thinking = 1;
+  s.screen.computer_thinking = 1;
   set_timer(kFollowUpTimer, kFollowUpFrames);
   // The tile is put down.
   engine().play_sound("Tileput", s.settings.vol);
   // The letter that showed when the tile left the hand.
   char letter = s.position.deck.currentletter;
   int shown = s.position.deck.showframe;
-  if (s.match.flying == 1) {
+  if (s.screen.flying == 1) {
     letter = g_.refs.flyinglet;
     shown = g_.refs.flying_showframe;
   }
-  s.match.flying = 0;
+  s.screen.flying = 0;
   frame = shown;
   // Into the board, in upper case, as the player's.
   place_player_tile(s.position.board, c_, r_,

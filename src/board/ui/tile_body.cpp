@@ -61,11 +61,11 @@ void TileLetter::on_create() {
 void TileLetter::follow(const eng::Element& body, bool refresh_scale) {
   const GameState& s = g_.state;
   frame = s.position.deck.showframe;
-  if (s.match.flipping) {
+  if (s.screen.flipping) {
     // Turning: squeezed to the width of the tile's face and slid across with it.
-    x = tile_home_x(g_) - 1000 * s.match.letterxoffset / s.display.w;
+    x = tile_home_x(g_) - 1000 * s.screen.letter_shift / s.display.w;
     y = body.y;
-    xscale = tile_rest_scale(g_) * s.match.letterangle;
+    xscale = tile_rest_scale(g_) * s.screen.letter_width;
     yscale = tile_rest_scale(g_);
     return;
   }
@@ -106,28 +106,28 @@ void TileBody::start_forward_turn() {
   // edge-on again only if it had already come that far.
   if (turn_dir_ == -1) image_index_ = static_cast<int>(frame) + 1;
   turn_dir_ = 1;
-  g_.state.match.flipping = 1;
+  g_.state.screen.flipping = 1;
 }
 
 void TileBody::start_backward_turn() {
   image_index_ = kBackwardTurnStart;
   turn_dir_ = -1;
-  g_.state.match.flipping = 1;
+  g_.state.screen.flipping = 1;
 }
 
 void TileBody::turn_if_idle() {
-  if (g_.state.match.dragging || turning()) return;
+  if (g_.state.screen.dragging || turning()) return;
   start_forward_turn();
 }
 
 void TileBody::run_turn() {
-  Match& m = g_.state.match;
+  ScreenState& m = g_.state.screen;
   // Show this frame of the turn: the letter's width and shift follow it, and
   // edge-on the other face comes round.
   frame = image_index_;
   const FlipFrame f = flip_frame(image_index_);
-  m.letterangle = f.letterangle;
-  if (!f.keeps_offset) m.letterxoffset = f.letterxoffset;
+  m.letter_width = f.letter_width;
+  if (!f.keeps_offset) m.letter_shift = f.letter_shift;
   if (image_index_ == kTurnEdgeOnFrame) scr_swapletters(g_.state.position.deck);
 
   image_index_ += turn_dir_;
@@ -137,7 +137,7 @@ void TileBody::run_turn() {
     frame = 0;
     turn_dir_ = 0;
     m.flipping = 0;
-    m.letterangle = 1;
+    m.letter_width = 1;
   }
 }
 
@@ -189,14 +189,14 @@ void TileBody::remove_mark() {
 }
 
 void TileBody::shake() {
-  if (g_.state.match.dragging || turning()) return;
+  if (g_.state.screen.dragging || turning()) return;
   shake_left_ = kShakeFrames;
 }
 
 double TileBody::shake_progress() const { return static_cast<double>(shake_left_) / kShakeFrames; }
 
 void TileBody::step() {
-  Match& m = g_.state.match;
+  ScreenState& m = g_.state.screen;
   const Display& d = g_.state.display;
   if (m.dragging) {
     shake_left_ = 0;
@@ -226,20 +226,20 @@ void TileBody::step() {
 }
 
 void TileBody::on_press() {
-  const Match& m = g_.state.match;
+  const ScreenState& m = g_.state.screen;
   if (m.hint_up) {
     shake();  // the hint is to be answered first: say so
     return;
   }
   if (turning() || m.flipping) return;
-  g_.state.match.dragging = 1;
+  g_.state.screen.dragging = 1;
   lifted_ = false;
   press_x_ = engine().mouse_x();
   press_y_ = engine().mouse_y();
 }
 
 void TileBody::on_release_anywhere() {
-  Match& m = g_.state.match;
+  ScreenState& m = g_.state.screen;
   const Display& d = g_.state.display;
   const double px = engine().mouse_x();
   // A lifted drag lands where it aims, which the landing mark shows.
@@ -266,7 +266,7 @@ void TileBody::on_release_anywhere() {
 }
 
 void TileBody::turn_over_at_home(bool forward) {
-  Match& m = g_.state.match;
+  ScreenState& m = g_.state.screen;
   go_home();
   m.dragging = 0;
   m.tile_cross_left = 0;
@@ -276,22 +276,22 @@ void TileBody::turn_over_at_home(bool forward) {
 
 void TileBody::drop_on_board(double px, double py) {
   GameState& s = g_.state;
-  s.match.cellx = cell_column_at(s.position.board, s.display, px);
-  s.match.celly = cell_row_at(s.position.board, s.display, py);
-  if (!on_board(s.position.board, s.match.cellx, s.match.celly) ||
-      s.position.board.board.at(s.match.cellx, s.match.celly) != kEmptyCell) {
+  s.screen.target_column = cell_column_at(s.position.board, s.display, px);
+  s.screen.target_row = cell_row_at(s.position.board, s.display, py);
+  if (!on_board(s.position.board, s.screen.target_column, s.screen.target_row) ||
+      s.position.board.board.at(s.screen.target_column, s.screen.target_row) != kEmptyCell) {
     go_home();  // a taken cell, or the edge of the board: back home, not turning
     return;
   }
   // The tile leaves the hand: the body and its letter give way to the landed tile.
   destroy_by_id(engine(), letter_id_);
   destroy();
-  land_player_tile(g_, s.match.cellx, s.match.celly);
+  land_player_tile(g_, s.screen.target_column, s.screen.target_row);
 }
 
 void TileBody::on_right_held() { turn_if_idle(); }
 
 void TileBody::on_wheel_down() {
-  if (g_.state.match.dragging) return;
+  if (g_.state.screen.dragging) return;
   start_forward_turn();
 }

@@ -5,8 +5,8 @@
 
 void create_tile_in_hand(Game& g) {
   // The new tile is at rest, even if the last one was taken away mid-turn.
-  g.state.match.flipping = 0;
-  g.state.match.letterangle = 1;
+  g.state.screen.flipping = 0;
+  g.state.screen.letter_width = 1;
   const double hx = tile_home_x(g), hy = tile_home_y(g);
   TileBody& body = g.engine.create<TileBody>(hx, hy, g);
   TileLetter& letter = g.engine.create<TileLetter>(hx, hy, g);

@@ -174,6 +174,6 @@ void PlayAgainButton::act() {
   remove_trails(g_);
   remove_victory(g_);
   // A new match with the current settings.
-  g_.state.match.load_game = 0;
+  g_.state.screen.load_game = 0;
   g_.engine.goto_screen(kGameScreen);
 }

@@ -72,7 +72,7 @@ class MedalFlight : public eng::Element {
   MedalFlight(Game& g, MedalTier tier) : g_(g), tier_(tier) {}
 
   void on_create() override {
-    if (g_.state.match.panel_up != 0) return;
+    if (g_.state.screen.panel_up != 0) return;
     const Display& d = g_.state.display;
     // One throw for every tier, so that the medals of one kind keep their distance.
     const Throw t = medal_throw(d, medal_start_x(MedalTier::bronze), medal_start_y(d));
@@ -99,7 +99,7 @@ class MedalPicture : public MedalFlight {
   void on_create() override {
     picture = g_.engine.picture("medal");
     frame = medal_frame(tier_);
-    xscale = yscale = g_.state.match.panel_up != 0 ? 0.4 : 0.8;
+    xscale = yscale = g_.state.screen.panel_up != 0 ? 0.4 : 0.8;
     MedalFlight::on_create();
   }
 };

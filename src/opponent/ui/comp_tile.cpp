@@ -142,10 +142,10 @@ void CompLandedTile::on_create() {
   depth = depth::kLandedTile;
   xscale = yscale = cell_scale(g_);
   engine().burst(smoke_system(g_), smoke_particle(), x, y, 15);
-  if (s.match.go_first_play == 1) {
+  if (s.match.computer_opens == 1) {
     // The opening move makes no word: the player's first tile follows at once.
     g_.turns->deal_or_end(g_);
-    s.match.go_first_play = 0;
+    s.match.computer_opens = 0;
     return;
   }
   Comp_Celebration_Routine(g_);

@@ -32,7 +32,7 @@ class EndOfChain : public eng::Element {
     visible = false;
   }
   void on_create() override {
-    g_.state.match.computer_thinking = 0;
+    g_.state.screen.computer_thinking = 0;
     destroy();
   }
 
@@ -102,7 +102,7 @@ class CompTrail : public WordTrail {
 
 void Comp_Celebration_Routine(Game& g) {
   ScreenRefs& r = g.refs;
-  g.state.match.computer_thinking = 1;
+  g.state.screen.computer_thinking = 1;
   r.control2c = r.control3c = r.control4c = r.control5c = 1;
   const long chain = ++r.comp_chain;
   const WordPositions& two = g.state.computer.positions[2];

@@ -27,7 +27,7 @@ class CountingTrigger : public eng::Element {
     visible = false;
   }
   void on_create() override {
-    const Match& m = g_.state.match;
+    const ScreenState& m = g_.state.screen;
     // Silent sound still "plays" at volume 0, so the count-up's pause finds it.
     if (g_.state.position.score - m.shown_score < 1) return;
     engine().pause_sound(kCountingSound);  // a count still running goes on in one sound, not two
@@ -55,7 +55,7 @@ void ScorePanel::on_create() {
 }
 
 void ScorePanel::on_timer(int) {
-  Match& m = g_.state.match;
+  ScreenState& m = g_.state.screen;
   if (m.shown_score < g_.state.position.score) {
     m.shown_score += 1;
     // A long count outlasts the sound: it starts again until the count catches up.
@@ -75,7 +75,7 @@ void ScorePanel::counting_sound_started() { counting_since_ = engine().frame(); 
 
 void ScorePanel::draw() {
   const Display& d = g_.state.display;
-  const Match& m = g_.state.match;
+  const ScreenState& m = g_.state.screen;
   eng::Engine& e = engine();
   const double label = legible_scale(d, eng::Font::Cartoon40, d.text_scale * d.score_text_m);
   const eng::TextStyle white = panel_style(eng::Font::Cartoon40, eng::kWhite, label);

@@ -25,13 +25,14 @@ void press_load_game(Game& g) {
     return;
   }
   // The menu's panels and notices go with the menu screen.
-  g.state.match.load_game = 1;
+  g.state.screen.load_game = 1;
   g.engine.goto_screen(kGameScreen);
 }
 
 void resume_saved_match(Game& g) {
   GameState& s = g.state;
-  Match& m = s.match;
+  MatchRules& m = s.match;
+  ScreenState& screen = s.screen;
   Board& b = s.position.board;
   // No greeting: this is not a fresh match.
   for (Greeting* greeting : g.engine.all<Greeting>()) greeting->destroy();
@@ -62,7 +63,7 @@ void resume_saved_match(Game& g) {
   // The word maps of the saved level.
   select_tables(s.lexicon, m.difficulty, s.tables);
   // Done; the player has the turn.
-  m.load_game = 0;
+  screen.load_game = 0;
 }
 
 ResumedTile::ResumedTile(Game& g, bool computer, char letter) : g_(g), computer_(computer), letter_(letter) {

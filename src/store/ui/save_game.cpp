@@ -41,7 +41,7 @@ void refuse(Game& g) { show_save_notice(g, "nothing to save notice", kNothingToS
 
 // After the player's tile has landed (or before the first deal, while the
 // computer opens) and until the next tile is dealt.
-bool move_under_way(Game& g) { return tile_in_hand(g) == nullptr && g.state.match.flying == 0; }
+bool move_under_way(Game& g) { return tile_in_hand(g) == nullptr && g.state.screen.flying == 0; }
 
 bool take_waiting(Game& g) {
   WaitingSave* w = g.engine.first<WaitingSave>();

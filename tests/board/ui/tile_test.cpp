@@ -35,17 +35,17 @@ class TileTest : public ::testing::Test {
 TEST_F(TileTest, TapLeftShowsTheBackAndTapRightTheFrontAgain) {
   const double hx = home_x(f), hy = home_y(f);
   f.tap(hx - 60, hy);
-  EXPECT_EQ(f.state.match.flipping, 1);
+  EXPECT_EQ(f.state.screen.flipping, 1);
   f.frames(kTurnFrames);
-  EXPECT_EQ(f.state.match.flipping, 0);
+  EXPECT_EQ(f.state.screen.flipping, 0);
   EXPECT_EQ(showing(), back);
   EXPECT_EQ(f.state.position.deck.showframe, back - 'A');
-  EXPECT_DOUBLE_EQ(f.state.match.letterangle, 1);
+  EXPECT_DOUBLE_EQ(f.state.screen.letter_width, 1);
 
   f.tap(hx + 60, hy);
   f.frames(kTurnFrames);
   EXPECT_EQ(showing(), front);
-  EXPECT_EQ(f.state.match.flipping, 0);
+  EXPECT_EQ(f.state.screen.flipping, 0);
   EXPECT_EQ(hand(f)->x, hx);
 }
 
@@ -61,10 +61,10 @@ TEST_F(TileTest, TurnPlaysTheFramesWithTheLetterSqueezedAndChangesFaceEdgeOn) {
     EXPECT_EQ(body->frame, shown);
     EXPECT_EQ(showing(), shown < 8 ? front : back) << "frame " << shown;
   }
-  EXPECT_DOUBLE_EQ(f.state.match.letterangle, 0);
+  EXPECT_DOUBLE_EQ(f.state.screen.letter_width, 0);
   f.frames(1);  // frame 9: the back, widening again, shifted the other way
-  EXPECT_DOUBLE_EQ(f.state.match.letterangle, 0.05);
-  EXPECT_DOUBLE_EQ(f.state.match.letterxoffset, -10);
+  EXPECT_DOUBLE_EQ(f.state.screen.letter_width, 0.05);
+  EXPECT_DOUBLE_EQ(f.state.screen.letter_shift, -10);
   EXPECT_DOUBLE_EQ(letter->x, home_x(f) + 1000 * 10 / f.state.display.w);
   EXPECT_DOUBLE_EQ(letter->xscale, 0.75 * 0.05 * text_scale);
   EXPECT_DOUBLE_EQ(letter->yscale, 0.75 * text_scale);
@@ -87,7 +87,7 @@ TEST_F(TileTest, HeldRightButtonTurnsTheTileAgainAndAgain) {
   }
   f.push(eng::InputKind::RightUp);
   EXPECT_EQ(changes, 4);
-  EXPECT_GE(f.state.match.flip_count, 3);
+  EXPECT_GE(f.state.screen.flip_count, 3);
 }
 
 TEST_F(TileTest, WheelDownTurnsForwardAndReversesABackwardTurn) {
@@ -107,7 +107,7 @@ TEST_F(TileTest, WheelDownTurnsForwardAndReversesABackwardTurn) {
     ASSERT_EQ(hand(f)->frame, k.shown);
     f.push(eng::InputKind::WheelDown);
     f.frames(kTurnFrames);
-    EXPECT_EQ(f.state.match.flipping, 0) << k.shown;
+    EXPECT_EQ(f.state.screen.flipping, 0) << k.shown;
     EXPECT_EQ(showing() != before, k.changes) << "reversed at frame " << k.shown;
   }
 }
@@ -118,7 +118,7 @@ TEST_F(TileTest, ATileDealtAfterOneTakenAwayMidTurnIsAtRest) {
   remove_tile_in_hand(f.game);
   create_tile_in_hand(f.game);
   f.frames(1);
-  EXPECT_EQ(f.state.match.flipping, 0);
+  EXPECT_EQ(f.state.screen.flipping, 0);
   EXPECT_DOUBLE_EQ(hand(f)->letter()->xscale, tile_rest_scale(f.game));
   drag_to(f, f.cell_x(4), f.cell_y(4));
   EXPECT_NE(f.state.position.board.board.at(4, 4), kEmptyCell);
@@ -131,7 +131,7 @@ TEST_F(TileTest, DragFollowsThePointerOverTheBoardAndFlipsWhenBroughtBackBelow) 
   f.frames(1);
   f.move(f.cell_x(3), f.cell_y(3) + kDragLift);
   f.frames(1);
-  EXPECT_EQ(f.state.match.tile_cross_left, 1);
+  EXPECT_EQ(f.state.screen.tile_cross_left, 1);
   EXPECT_DOUBLE_EQ(hand(f)->x, f.cell_x(3));
   // Lifted above the cell it aims at, at most one and a half cells wide, its letter alike.
   const double cell = f.state.position.board.squaresize;
@@ -146,12 +146,12 @@ TEST_F(TileTest, DragFollowsThePointerOverTheBoardAndFlipsWhenBroughtBackBelow) 
   const double below = f.state.display.bottomedge + 300;
   f.move(home_x(f) - 200, below);
   f.frames(1);
-  EXPECT_EQ(f.state.match.tile_cross_left, 0);
+  EXPECT_EQ(f.state.screen.tile_cross_left, 0);
   EXPECT_DOUBLE_EQ(hand(f)->y, home_y(f));
   EXPECT_EQ(f.engine.first<LandingMark>(), nullptr);
   f.release(home_x(f) - 200, below);
   f.frames(kTurnFrames + 1);
-  EXPECT_EQ(f.state.match.dragging, 0);
+  EXPECT_EQ(f.state.screen.dragging, 0);
   EXPECT_EQ(showing(), back);
   EXPECT_DOUBLE_EQ(hand(f)->x, home_x(f));
   EXPECT_DOUBLE_EQ(hand(f)->xscale, tile_rest_scale(f.game));
@@ -206,7 +206,7 @@ TEST_F(TileTest, TheLandingMarkShowsTheCellAReleaseLandsOn) {
 
 // A touch that a first-play hint blocks is answered: the tile shakes at home and the hint beats.
 TEST_F(TileTest, ABlockedTouchShakesTheTileAndPulsesTheHint) {
-  f.state.match.hint_up = 1;
+  f.state.screen.hint_up = 1;
   for (const auto& touch : {std::pair{f.cell_x(4), f.cell_y(4)}, std::pair{home_x(f), home_y(f)}}) {
     f.frames(30);
     ASSERT_FALSE(hand(f)->shaking());
@@ -239,10 +239,10 @@ TEST_F(TileTest, RefusedDropsReturnTheTileHomeUnchanged) {
     ASSERT_NE(hand(f), nullptr) << d.where;
     EXPECT_DOUBLE_EQ(hand(f)->x, home_x(f)) << d.where;
     EXPECT_DOUBLE_EQ(hand(f)->y, home_y(f)) << d.where;
-    EXPECT_EQ(f.state.match.dragging, 0) << d.where;
+    EXPECT_EQ(f.state.screen.dragging, 0) << d.where;
     f.frames(kTurnFrames);
     EXPECT_EQ(showing(), front) << d.where;
-    EXPECT_EQ(f.state.match.flipping, 0) << d.where;
+    EXPECT_EQ(f.state.screen.flipping, 0) << d.where;
     EXPECT_EQ(f.state.position.tiles_left, 20) << d.where;
   }
   EXPECT_EQ(player_tiles(f), 0);
@@ -270,7 +270,7 @@ TEST_F(TileTest, TapSendsTheTileFlyingAndItLandsOnTheCellShrunkToFit) {
   f.frames(1);
   const long pressed = f.engine.frame();
   EXPECT_EQ(hand(f), nullptr);
-  EXPECT_EQ(f.state.match.flying, 1);
+  EXPECT_EQ(f.state.screen.flying, 1);
   ASSERT_EQ(f.engine.count_kind("flying tile"), 1u);
   const eng::Element* flyer = nullptr;
   for (eng::Element* e : f.engine.elements())
@@ -285,7 +285,7 @@ TEST_F(TileTest, TapSendsTheTileFlyingAndItLandsOnTheCellShrunkToFit) {
   f.release(f.cell_x(8), f.cell_y(0));
   ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.board.at(8, 0) != kEmptyCell; }, 40));
   EXPECT_EQ(f.state.position.board.board.at(8, 0), front);
-  EXPECT_EQ(f.state.match.flying, 0);
+  EXPECT_EQ(f.state.screen.flying, 0);
   EXPECT_EQ(f.engine.count_kind("flying tile") + f.engine.count_kind("flying letter"), 0u);
   // The flight takes the frames its distance needs at 75 units a frame.
   EXPECT_EQ(f.engine.frame() - pressed + 1, static_cast<long>(std::ceil(dist / 75)));
@@ -295,7 +295,7 @@ TEST_F(TileTest, TapDuringATurnPlacesTheLetterShowingThen) {
   f.tap(home_x(f) - 60, home_y(f));
   f.frames(10);  // past edge-on: the back shows
   f.tap(f.cell_x(4), f.cell_y(4));
-  EXPECT_EQ(f.state.match.flipping, 0);
+  EXPECT_EQ(f.state.screen.flipping, 0);
   ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.board.at(4, 4) != kEmptyCell; }, 40));
   EXPECT_EQ(f.state.position.board.board.at(4, 4), back);
 }
@@ -304,22 +304,22 @@ TEST_F(TileTest, TapOnATakenCellDoesNothing) {
   f.state.position.board.board.at(1, 1) = 'q';
   f.tap(f.cell_x(1), f.cell_y(1));
   EXPECT_NE(hand(f), nullptr);
-  EXPECT_EQ(f.state.match.flying, 0);
+  EXPECT_EQ(f.state.screen.flying, 0);
 }
 
 // Which locks stop a tap on a cell and which also stop a drag.
 TEST_F(TileTest, LocksBlockTappingAndOnlyTheHintBlocksDragging) {
   const struct {
     const char* name;
-    int Match::*flag;
+    int ScreenState::*flag;
     bool drag_allowed;
-  } locks[] = {{"computer_thinking", &Match::computer_thinking, true},
-               {"rulesup", &Match::panel_up, true},
-               {"hint_up", &Match::hint_up, false}};
+  } locks[] = {{"computer_thinking", &ScreenState::computer_thinking, true},
+               {"rulesup", &ScreenState::panel_up, true},
+               {"hint_up", &ScreenState::hint_up, false}};
   for (const auto& lock : locks) {
     GameFixture g;
     g.new_match();
-    g.state.match.*lock.flag = 1;
+    g.state.screen.*lock.flag = 1;
     g.tap(g.cell_x(4), g.cell_y(4));
     EXPECT_NE(hand(g), nullptr) << lock.name;
     EXPECT_EQ(g.state.position.board.board.at(4, 4), kEmptyCell) << lock.name;
@@ -353,7 +353,7 @@ TEST_F(TileTest, CellsAreHalfTransparentUnderThePointer) {
   // Tapped for placing, it stays opaque though the pointer is over it.
   f.press(f.cell_x(2), f.cell_y(7));
   f.frames(1);
-  EXPECT_EQ(f.state.match.flying, 1);
+  EXPECT_EQ(f.state.screen.flying, 1);
   EXPECT_DOUBLE_EQ(hovered->alpha, 1);
 }
 
@@ -364,7 +364,7 @@ TEST_F(TileTest, LandingThenBoardCheckComputerMoveAndDealThreeFramesLater) {
   ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.board.at(4, 4) != kEmptyCell; }, 40));
   // Frame 0: the tile is on the board; the computer has not moved; no tile in hand.
   const long landing = f.engine.frame();
-  EXPECT_EQ(f.state.match.computer_thinking, 1);
+  EXPECT_EQ(f.state.screen.computer_thinking, 1);
   EXPECT_EQ(f.state.position.tiles_left, 19);
   EXPECT_EQ(f.state.position.deck.turn_number, 1);
   f.frames(2);
@@ -377,7 +377,7 @@ TEST_F(TileTest, LandingThenBoardCheckComputerMoveAndDealThreeFramesLater) {
   EXPECT_EQ(f.engine.count_kind("arriving letter"), 1u);
   EXPECT_EQ(f.state.position.deck.turn_number, 2);
   EXPECT_NE(hand(f), nullptr);
-  EXPECT_EQ(f.state.match.computer_thinking, 0);
+  EXPECT_EQ(f.state.screen.computer_thinking, 0);
   // About sixteen frames later the computer's tile lands, its letter two frames after.
   ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("landed computer tile") == 1; }, 40));
   const long tile_landed = f.engine.frame() - landing;
@@ -426,7 +426,7 @@ TEST(FlipSupervisorTest, AFlipIsSoundedAndCountedOnce) {
   f.engine.take_sounds();
   f.tap(home_x(f) - 60, home_y(f));
   f.frames(kTurnFrames + 5);
-  EXPECT_EQ(f.state.match.flip_count, 1);
+  EXPECT_EQ(f.state.screen.flip_count, 1);
   int flips = 0;
   for (const auto& s : f.engine.take_sounds())
     if (s.name == "flip") {
@@ -461,13 +461,13 @@ DemoWatch play_to_fifth_tile(int own_flips) {
   w.start_back = f.state.position.deck.backletter;
   int was = 0;  // a turn already begun in the frame of the deal counts too
   for (int i = 0; i < 200; ++i) {
-    if (f.state.match.flipping == 1 && was == 0) ++w.automatic_turns;
-    was = f.state.match.flipping;
+    if (f.state.screen.flipping == 1 && was == 0) ++w.automatic_turns;
+    was = f.state.screen.flipping;
     f.frames(1);
     w.reminder = w.reminder || f.drawn(kLateFlipText);
   }
   w.end_showing = f.state.position.deck.currentletter;
-  EXPECT_EQ(f.state.match.hint_text, w.reminder ? kLateFlipText : "");
+  EXPECT_EQ(f.state.screen.hint_text, w.reminder ? kLateFlipText : "");
   return w;
 }
 
@@ -488,7 +488,7 @@ TEST(FlipSupervisorTest, ThreeFlipsEarlyMeanNoDemonstration) {
 TEST(FlipSupervisorTest, TheReminderGoesAtTheNextTurn) {
   GameFixture f;
   f.new_match();
-  f.state.match.hint_text = kLateFlipText;
+  f.state.screen.hint_text = kLateFlipText;
   f.engine.create<LateFlipReminder>(100, 500, f.game);
   f.frames(1);
   EXPECT_TRUE(f.drawn(kLateFlipText));

@@ -34,7 +34,7 @@ TEST_F(UndoTest, AtTheFirstTurnOnlyClearsTheEffects) {
   const TurnStart before = TurnStart::now(f);
   f.engine.take_sounds();
   press_button(f, "Undo");
-  EXPECT_EQ(f.state.match.undo_pressed, 1);
+  EXPECT_EQ(f.state.screen.undo_pressed, 1);
   EXPECT_EQ(button_sounds(), 1);
   f.frames(10);
   expect_same(TurnStart::now(f), before);
@@ -54,9 +54,9 @@ TEST_F(UndoTest, TakesBackTheTurnAfterTheReplyHasLanded) {
   press_button(f, "Undo");
   f.frames(UndoRestoreTimer::kFrames + 2);
   expect_same(TurnStart::now(f), start);
-  EXPECT_EQ(f.state.match.shown_score, start.score);
+  EXPECT_EQ(f.state.screen.shown_score, start.score);
   EXPECT_EQ(f.state.position.deck.currentletter, start.front);  // front face up again
-  EXPECT_EQ(f.state.match.computer_thinking, 0);
+  EXPECT_EQ(f.state.screen.computer_thinking, 0);
   expect_screen_matches_board(f);
   // Play goes on from there.
   ASSERT_TRUE(play_turn(f));
@@ -75,8 +75,8 @@ TEST_F(UndoTest, AReplyStillLandingVanishesAndIsNeverCelebrated) {
   expect_same(TurnStart::now(f), start);
   for (const char* kind : {"arriving tile", "arriving letter", "comp word trail", "comp score pop-up"})
     EXPECT_EQ(f.engine.count_kind(kind), 0u) << kind;
-  EXPECT_EQ(f.state.match.computer_tile_removed, 0);
-  EXPECT_EQ(f.state.match.computer_thinking, 0);
+  EXPECT_EQ(f.state.screen.computer_tile_removed, 0);
+  EXPECT_EQ(f.state.screen.computer_thinking, 0);
   expect_screen_matches_board(f);
 }
 
@@ -218,7 +218,7 @@ TEST_F(UndoTest, ElementsOnScreenSeeTheFlagAtTheirNextStep) {
   EXPECT_EQ(f.engine.first<FlagWatcher>(), nullptr);  // gone at its first step after the press
   FlagWatcher& after = f.engine.create<FlagWatcher>(0, 0, f.game);
   f.frames(10);
-  EXPECT_EQ(f.state.match.undo_pressed, 1);
+  EXPECT_EQ(f.state.screen.undo_pressed, 1);
   EXPECT_TRUE(after.alive());
   EXPECT_FALSE(after.saw_it);
 }

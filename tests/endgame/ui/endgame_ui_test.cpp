@@ -359,7 +359,7 @@ TEST_F(EndGameScreen, TheDirectionMedalFlies50FramesAfterTheMoveAndThePlayMedal1
 }
 
 TEST_F(EndGameScreen, WhileAPanelIsUpTheMedalStaysAtItsStart) {
-  s().match.panel_up = 1;
+  s().screen.panel_up = 1;
   end_with(30, 10);  // all three hold medals, 250 frames later
   f.frames(250 + 300);
   const auto medals = elements("gold medal");

@@ -82,8 +82,8 @@ TEST_F(CompTileTest, AReplyMadeWhileTheFlagIsUpStillLands) {
   raise_clear_effects(f.game);
   ASSERT_TRUE(tap_cell_when_open(f, 4, 4));
   ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("landed computer letter") == 1; }, 40));
-  EXPECT_EQ(f.state.match.undo_pressed, 1);  // still within its second
-  EXPECT_EQ(f.state.match.computer_tile_removed, 0);
+  EXPECT_EQ(f.state.screen.undo_pressed, 1);  // still within its second
+  EXPECT_EQ(f.state.screen.computer_tile_removed, 0);
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ TEST_F(CelebrationTest, ComputerChainBlocksTapsUntilItsEndAndAlternatesDarkRedAn
   add_word(m, "at", {5, 3}, {6, 3});
 
   Comp_Celebration_Routine(f.game);
-  EXPECT_EQ(f.state.match.computer_thinking, 1);
+  EXPECT_EQ(f.state.screen.computer_thinking, 1);
   Seen seen;
   int frames_blocked = 0;
   for (int i = 0; i < 300; ++i) {
@@ -232,7 +232,7 @@ TEST_F(CelebrationTest, ComputerChainBlocksTapsUntilItsEndAndAlternatesDarkRedAn
     seen.trails.insert(seen.trails.end(), s.trails.begin(), s.trails.end());
     seen.popups.insert(seen.popups.end(), s.popups.begin(), s.popups.end());
     seen.sounds.insert(seen.sounds.end(), s.sounds.begin(), s.sounds.end());
-    if (f.state.match.computer_thinking == 1) ++frames_blocked;
+    if (f.state.screen.computer_thinking == 1) ++frames_blocked;
   }
   EXPECT_EQ(lengths_of(seen.trails), (std::vector<int>{2, 3, 3, 4, 5}));
   const eng::Colour R = eng::kDarkRed, W = eng::kWhite;
@@ -252,7 +252,7 @@ TEST_F(CelebrationTest, ComputerChainBlocksTapsUntilItsEndAndAlternatesDarkRedAn
   // Blocked while the chain ran, then free again.
   EXPECT_GT(frames_blocked, 20);
   EXPECT_LT(frames_blocked, 300);
-  EXPECT_EQ(f.state.match.computer_thinking, 0);
+  EXPECT_EQ(f.state.screen.computer_thinking, 0);
   EXPECT_EQ(live("comp word trail"), 0u);
 }
 
@@ -263,7 +263,7 @@ TEST_F(CelebrationTest, MoveWithoutWordsRunsBothChainsOutWithinFiveFrames) {
   EXPECT_EQ(lengths_of(seen.trails), (std::vector<int>{2, 2, 3, 3, 4, 4, 5, 5}));
   EXPECT_TRUE(seen.popups.empty());
   EXPECT_EQ(live("word trail") + live("comp word trail"), 0u);
-  EXPECT_EQ(f.state.match.computer_thinking, 0);
+  EXPECT_EQ(f.state.screen.computer_thinking, 0);
   EXPECT_EQ(f.game.refs.pcolor, eng::kWhite);  // no word, no swap
 }
 
@@ -282,12 +282,12 @@ TEST_F(CelebrationTest, ClearEffectsFlagEndsRunningChainsButSparesOnesStartedAft
   watch(1);
   EXPECT_EQ(live("word trail") + live("comp word trail") + live("score pop-up") + live("comp score pop-up"), 0u);
   // The undo unblocks taps itself; the chain that was stopped has no end to do it.
-  f.state.match.computer_thinking = 0;
+  f.state.screen.computer_thinking = 0;
 
   // A move made while the flag is still up celebrates in full.
   Celebration_Routine(f.game);
   const Seen later = watch(200);
-  ASSERT_EQ(f.state.match.undo_pressed, 0);  // the flag has come down meanwhile
+  ASSERT_EQ(f.state.screen.undo_pressed, 0);  // the flag has come down meanwhile
   EXPECT_EQ(later.popups.size(), 2u);
   EXPECT_EQ(later.bursts, 1);
 }
@@ -328,10 +328,10 @@ TEST_F(CelebrationTest, NextPlacementKeepsTapsBlockedThoughTheComputersChainWasR
   f.state.player.reset();
   f.state.computer.reset();
   replace_word_lists(f.game);
-  f.state.match.computer_thinking = 1;
+  f.state.screen.computer_thinking = 1;
   watch(3);
   EXPECT_EQ(live("comp word trail"), 0u);
-  EXPECT_EQ(f.state.match.computer_thinking, 1);
+  EXPECT_EQ(f.state.screen.computer_thinking, 1);
 }
 
 }  // namespace

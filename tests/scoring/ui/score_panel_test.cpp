@@ -97,7 +97,7 @@ TEST_F(PanelTest, ScoreCountsUpOnePointEveryFourFramesFromTheSixtiethFrame) {
   f.state.position.score = 3;  // a move worth 3 points, right after the screen opened
   auto printscore_at = [&](long frame) {
     f.frames(static_cast<int>(frame - f.engine.frame()));
-    return f.state.match.shown_score;
+    return f.state.screen.shown_score;
   };
   EXPECT_EQ(printscore_at(made + 59), 0);
   EXPECT_EQ(printscore_at(made + 60), 1);
@@ -118,7 +118,7 @@ TEST_F(PanelTest, CountingTriggerPlaysTomOnlyWhenTheScoreIsAhead) {
       {4, 3, 1, true, 0.8}, {4, 4, 1, false, 0}, {4, 3.5, 1, false, 0}, {9, 0, 0, true, 0}};
   for (const Case& c : cases) {
     f.state.position.score = c.score;
-    f.state.match.shown_score = c.shown_score;
+    f.state.screen.shown_score = c.shown_score;
     f.state.settings.vol = c.vol;
     f.engine.take_sounds();
     create_counting_trigger(f.game);
@@ -154,7 +154,7 @@ TEST_F(PanelTest, TheCountingSoundLastsAsLongAsTheCountRuns) {
     f.frames(1);
     for (const auto& snd : f.engine.take_sounds())
       if (snd.name == "tom") starts.push_back(snd.frame);
-    if (caught_up < 0 && f.state.match.shown_score == 30) caught_up = f.engine.frame();
+    if (caught_up < 0 && f.state.screen.shown_score == 30) caught_up = f.engine.frame();
   }
   ASSERT_EQ(starts.size(), 2u);
   EXPECT_GE(starts[1] - starts[0], ScorePanel::kCountingSoundFrames);
