@@ -173,3 +173,36 @@ TEST(Layering, TheBoardsOnScreenPartsHaveNoIncludeCircle) {
   }
   EXPECT_GT(modules, 5);
 }
+
+// The rules' libraries link exactly the folders their code includes, so that a
+// library builds and links on its own and its link line tells what it uses.
+TEST(Layering, EachRulesLibraryLinksTheFoldersItIncludes) {
+  std::ifstream in(fs::path(FLIPWORD_SOURCE_DIR) / "CMakeLists.txt");
+  std::ostringstream all;
+  all << in.rdbuf();
+  const std::string cmake = all.str();
+  static const std::regex library(R"(flipword_folder_library\((fw_\w+)\s+src/(\w+)([^)]*)\))");
+  std::map<std::string, std::string> folder_of_library;
+  std::map<std::string, std::set<std::string>> links;  // folder -> the folders it links
+  for (std::sregex_iterator it(cmake.begin(), cmake.end(), library), end; it != end; ++it)
+    folder_of_library[(*it)[1]] = (*it)[2];
+  for (std::sregex_iterator it(cmake.begin(), cmake.end(), library), end; it != end; ++it) {
+    std::istringstream words((*it)[3].str());
+    auto& linked = links[(*it)[2]];
+    for (std::string w; words >> w;) {
+      ASSERT_TRUE(folder_of_library.count(w)) << (*it)[1] << " links " << w << ", not a rules library";
+      linked.insert(folder_of_library[w]);
+    }
+  }
+  ASSERT_GE(links.size(), kPure.size()) << "CMakeLists.txt declares a library per rules folder";
+  std::map<std::string, std::set<std::string>> includes;
+  for (const SourceFile& f : sources()) {
+    if (!links.count(f.folder)) continue;
+    for (const std::string& target : f.project)
+      if (folder_of(target) != f.folder) includes[f.folder].insert(folder_of(target));
+  }
+  for (const auto& [folder, linked] : links) {
+    for (const std::string& used : includes[folder]) EXPECT_TRUE(linked.count(used)) << folder << " includes " << used << " without linking it";
+    for (const std::string& l : linked) EXPECT_TRUE(includes[folder].count(l)) << folder << " links " << l << " without including it";
+  }
+}
