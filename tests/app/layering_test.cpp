@@ -174,35 +174,46 @@ TEST(Layering, TheBoardsOnScreenPartsHaveNoIncludeCircle) {
   EXPECT_GT(modules, 5);
 }
 
-// The rules' libraries link exactly the folders their code includes, so that a
-// library builds and links on its own and its link line tells what it uses.
-TEST(Layering, EachRulesLibraryLinksTheFoldersItIncludes) {
+// Each folder's library links exactly the libraries of the folders its code
+// includes, so that a library builds and links on its own and its link line
+// tells what it uses. The engine's three folders are one library.
+TEST(Layering, EachLibraryLinksTheFoldersItIncludes) {
   std::ifstream in(fs::path(FLIPWORD_SOURCE_DIR) / "CMakeLists.txt");
   std::ostringstream all;
   all << in.rdbuf();
   const std::string cmake = all.str();
-  static const std::regex library(R"(flipword_folder_library\((fw_\w+)\s+src/(\w+)([^)]*)\))");
+  static const std::regex library(R"(flipword_(?:folder|screen)_library\((\w+)\s+src/([\w/]+)([^)]*)\))");
+  std::map<std::string, std::string> library_of = {
+      {"engine", "flipword_engine"}, {"engine/sdl", "flipword_engine"}, {"engine/headless", "flipword_engine"}};
+  std::map<std::string, std::set<std::string>> links;  // library -> the project libraries it links
   std::map<std::string, std::string> folder_of_library;
-  std::map<std::string, std::set<std::string>> links;  // folder -> the folders it links
-  for (std::sregex_iterator it(cmake.begin(), cmake.end(), library), end; it != end; ++it)
+  for (std::sregex_iterator it(cmake.begin(), cmake.end(), library), end; it != end; ++it) {
+    library_of[(*it)[2]] = (*it)[1];
     folder_of_library[(*it)[1]] = (*it)[2];
+  }
+  std::set<std::string> project_libraries = {"flipword_engine"};
+  for (const auto& [folder, lib] : library_of) project_libraries.insert(lib);
   for (std::sregex_iterator it(cmake.begin(), cmake.end(), library), end; it != end; ++it) {
     std::istringstream words((*it)[3].str());
-    auto& linked = links[(*it)[2]];
-    for (std::string w; words >> w;) {
-      ASSERT_TRUE(folder_of_library.count(w)) << (*it)[1] << " links " << w << ", not a rules library";
-      linked.insert(folder_of_library[w]);
+    auto& linked = links[(*it)[1]];
+    for (std::string w; words >> w;)
+      if (project_libraries.count(w)) linked.insert(w);
+  }
+  ASSERT_GE(links.size(), kPure.size() + 10) << "CMakeLists.txt declares a library per folder";
+  std::map<std::string, std::set<std::string>> uses;
+  for (const SourceFile& f : sources()) {
+    if (!library_of.count(f.folder) || !links.count(library_of[f.folder])) continue;
+    const std::string& mine = library_of[f.folder];
+    for (const std::string& target : f.project) {
+      const std::string there = folder_of(target);
+      ASSERT_TRUE(library_of.count(there)) << f.path << " includes " << target << ".h, whose folder has no library";
+      if (library_of[there] != mine) uses[mine].insert(library_of[there]);
     }
   }
-  ASSERT_GE(links.size(), kPure.size()) << "CMakeLists.txt declares a library per rules folder";
-  std::map<std::string, std::set<std::string>> includes;
-  for (const SourceFile& f : sources()) {
-    if (!links.count(f.folder)) continue;
-    for (const std::string& target : f.project)
-      if (folder_of(target) != f.folder) includes[f.folder].insert(folder_of(target));
-  }
-  for (const auto& [folder, linked] : links) {
-    for (const std::string& used : includes[folder]) EXPECT_TRUE(linked.count(used)) << folder << " includes " << used << " without linking it";
-    for (const std::string& l : linked) EXPECT_TRUE(includes[folder].count(l)) << folder << " links " << l << " without including it";
+  for (const auto& [lib, linked] : links) {
+    for (const std::string& used : uses[lib])
+      EXPECT_TRUE(linked.count(used)) << lib << " (" << folder_of_library[lib] << ") includes " << used << " without linking it";
+    for (const std::string& l : linked)
+      EXPECT_TRUE(uses[lib].count(l)) << lib << " (" << folder_of_library[lib] << ") links " << l << " without including it";
   }
 }
