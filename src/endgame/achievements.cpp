@@ -39,7 +39,7 @@ MedalAwards award(GameState& s, MedalKind kind, const Medals& medals, Earned ear
   MedalAwards awards{kind};
   for (const Medal& m : medals) {
     if (!earned(m)) continue;
-    earn_flag(s, m.flag);
+    earn_flag(s.store, s.records, m.flag);
     caption(s.endgame, m.value);
     awards.add(m.tier);
   }

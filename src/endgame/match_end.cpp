@@ -15,7 +15,7 @@ EndResult End_Game_rules(GameState& s) {
   // Victory, defeat or tie, and the message for the margin.
   result.victory = s.position.score > s.position.comp_score;
   s.endgame.end_text = choose_end_text(s);
-  if (result.victory) record_victory(s);  // defeats and ties are never entered
+  if (result.victory) record_victory(s.store, s.records, s.settings.tl_set, s.position.score);  // defeats and ties are never entered
 
   // The next turn's tile and snapshot, as a deal makes them, but no tile is shown.
   deal_next_letters(s.position.deck);

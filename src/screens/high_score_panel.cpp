@@ -25,7 +25,7 @@ void HighScorePanel::on_create() {
                                                overlay_text(g_, 36, eng::kWhite), true, OverlayButton::When::press,
                                                [this] {
                                                  adopt_part(ask_to_confirm(g_, kClearScoresQuestion,
-                                                                           [&g = g_] { clear_scores(g.state); }));
+                                                                           [&g = g_] { clear_scores(g.state.store, g.state.records); }));
                                                });
   clear.kind = "clear scores button";
   adopt_part(clear);

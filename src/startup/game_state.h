@@ -15,9 +15,7 @@
 #include "base/rng.h"
 #include "startup/settings.h"
 #include "store/records.h"
-#include "store/store_change.h"
-
-class StoreFs;
+#include "store/store_access.h"
 
 // The values of the match in progress and the input locks of the game screen.
 struct Match {
@@ -66,13 +64,7 @@ struct GameState {
   Records records;
   EndState endgame;
   Rng rng;
-  std::string store_path;  // the store file save.ini
-  StoreFs* store_fs = nullptr;  // the store's file access; null: the real file system
-  // Whether a write makes the store's folder when it is missing: so for the
-  // default store, whose folder a fresh install lacks; a store named on the
-  // command line must be in a folder that exists (a typo makes no folders).
-  bool store_makes_folder = true;
-  PendingStoreChanges store_pending;  // store changes that failed to be written
+  StoreAccess store;  // the store file save.ini and the changes waiting for it
 
   GameState() { player.reset(); computer.reset(); }
   GameState(const GameState&) = delete;

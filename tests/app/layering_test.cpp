@@ -52,7 +52,7 @@ const std::vector<std::string> kPure = {"base", "lexicon", "board", "scoring", "
 
 // Pure folders whose rules still take the shared state whole; each entry goes
 // as its folder's rules take the position and what else they read instead.
-const std::set<std::string> kStillTakeTheWholeState = {"store", "endgame"};
+const std::set<std::string> kStillTakeTheWholeState = {"endgame"};
 
 int floor_of(const std::string& folder) {
   const auto& all = floors().floors;

@@ -102,8 +102,8 @@ TEST_F(MatchEnd, VictoriesEnterOnlyTheListOfTheMatchTileCount) {
     EXPECT_EQ(*other, (Scores{0, 0, 0, 0, 0}));
 
   GameState back;
-  back.store_path = s.store_path;
-  load_records(back);
+  back.store.path = s.store.path;
+  load_records(back.store, back.records);
   EXPECT_EQ(back.records.high_scores25, (Scores{55, 40, 40, 0, 0}));
   const IniDocument doc = file();
   EXPECT_FALSE(doc.has("high_scores", "0"));
@@ -113,10 +113,10 @@ TEST_F(MatchEnd, VictoriesEnterOnlyTheListOfTheMatchTileCount) {
 TEST_F(MatchEnd, AVictoryBelowAllFiveLeavesTheListAsItWas) {
   s.settings.tl_set = 35;
   put_file("[high_scores35]\n0=90\n1=80\n2=70\n3=60\n4=50\n");
-  load_records(s);
+  load_records(s.store, s.records);
   end_match(45, 20);
   EXPECT_EQ(first_five(s.records.high_scores35), (Scores{90, 80, 70, 60, 50}));
-  load_records(s);
+  load_records(s.store, s.records);
   EXPECT_EQ(s.records.high_scores35, (Scores{90, 80, 70, 60, 50}));
 }
 
@@ -151,7 +151,7 @@ TEST_F(MatchEnd, ATieAt10GivesAllThreeHoldMedalsCaptionedTo10) {
 
 TEST_F(MatchEnd, HoldMedalsAreAwardedAgainAtEveryEndButNotAbove20) {
   EXPECT_TRUE(end_match(30, 14).hold.silver);
-  clear_achievements(s);
+  clear_achievements(s.store, s.records);
   s.records.hold_medal_20 = 1;  // earned before: still awarded, flown and written
   const EndResult again = end_match(30, 14);
   EXPECT_TRUE(again.hold.bronze && again.hold.silver && !again.hold.gold);

@@ -155,8 +155,8 @@ class KillDuringSave : public ::testing::TestWithParam<int> {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const nlohmann::json dump = nlohmann::json::parse(read_file(dir / "start.json"));
     GameState expected;
-    expected.store_path = store.string();
-    load_records(expected);
+    expected.store.path = store.string();
+    load_records(expected.store, expected.records);
     EXPECT_EQ(dump["lists"]["high_scores"].get<std::vector<double>>(), expected.records.high_scores);
     EXPECT_EQ(dump["lists"]["high_scores25"].get<std::vector<double>>(), expected.records.high_scores25);
     for (const auto& f : kFlagKeys)
