@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/deck.h"
 #include "board/position.h"
+#include "endgame/awards.h"
 #include "lexicon/lexicon.h"
 #include "opponent/ai_state.h"
 #include "opponent/computer_scratch.h"
@@ -38,14 +39,6 @@ struct Match {
   int match_played = 0;
   int already_ended = 0;
   std::string hint_text;
-};
-
-// What the end of a match and the medals leave for the screen.
-struct EndState {
-  std::string end_text;
-  std::string medal_message_1, medal_message_2, medal_message_3;
-  std::string medal_message_1_dir, medal_message_2_dir, medal_message_3_dir;
-  std::string medal_message_1_score, medal_message_2_score, medal_message_3_score;
 };
 
 struct GameState {
