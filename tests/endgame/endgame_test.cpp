@@ -15,6 +15,7 @@
 #include "endgame/achievements.h"
 #include "endgame/end_messages.h"
 #include "endgame/match_end.h"
+#include "startup/game_state.h"
 #include "store/store.h"
 #include "store/temp_store.h"
 
@@ -68,10 +69,10 @@ TEST(EndMessages, EachScoreDrawsEveryTextOfItsOwnCellOnly) {
 }
 
 // A state in the middle of a 7 x 7 match, with its store in a folder of its own.
-class EndOfMatch : public TempStore {
+class EndOfMatch : public TempStoreOf<GameState> {
  protected:
   void SetUp() override {
-    TempStore::SetUp();
+    TempStoreOf::SetUp();
     s.rng.seed_with(3);
     reset_board(s.position.board, 7);
     build_decks(s.position.deck, s.rng);

@@ -31,10 +31,9 @@ class FirstPlayHintsTest : public ::testing::Test {
   }
   std::size_t count(const char* kind) { return f.engine.count_kind(kind); }
   int stored_tips() {
-    GameState other;
-    other.store.path = f.state.store.path;
-    other.match.hints_seen = read_tips_flag(other.store);
-    return other.match.hints_seen;
+    StoreAccess other;
+    other.path = f.state.store.path;
+    return read_tips_flag(other);
   }
   void flip() {
     f.tap(home_x(f) - 60, home_y(f));

@@ -35,10 +35,11 @@ class RecordsPanelsTest : public ::testing::Test {
   }
   // The records as the next start reads them from the store.
   Records stored() {
-    GameState next;
-    next.store.path = f.state.store.path;
-    load_records(next.store, next.records);
-    return next.records;
+    StoreAccess next;
+    next.path = f.state.store.path;
+    Records records;
+    load_records(next, records);
+    return records;
   }
   std::size_t count(const char* kind) { return f.engine.count_kind(kind); }
   // Taps the clear button, checks the question it asks, and answers it.
@@ -61,9 +62,7 @@ class RecordsPanelsTest : public ::testing::Test {
     return p && q && p->left < q->right && q->left < p->right && p->top < q->bottom && q->top < p->bottom;
   }
   void win(int tiles, double score) {
-    f.state.settings.tl_set = tiles;
-    f.state.position.score = score;
-    record_victory(f.state.store, f.state.records, f.state.settings.tl_set, f.state.position.score);
+    record_victory(f.state.store, f.state.records, tiles, score);
   }
 };
 
@@ -155,8 +154,7 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   const Records next = stored();
   for (const FlagKey& k : kFlagKeys) EXPECT_EQ(next.*k.flag, 0) << k.section << k.key;
   EXPECT_EQ(next.high_scores[0], 33);
-  f.state.match.hints_seen = read_tips_flag(f.state.store);
-  EXPECT_EQ(f.state.match.hints_seen, 1);
+  EXPECT_EQ(read_tips_flag(f.state.store), 1);
   EXPECT_TRUE(saved_match_present(f.state.store));
 }
 

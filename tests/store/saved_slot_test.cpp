@@ -17,7 +17,7 @@ using SavedSlot = TempStore;
 
 // A 6 x 6 match of 20 tiles as the game saves it, two tiles each placed, one
 // of each side in the last column and one in the last row, the rest empty.
-void fill_sample(GameState& s) {
+void fill_sample(StoreClient& s) {
   Board& b = s.position.board;
   b.ns = 6;
   b.board = Grid<char>(6, 6, kEmptyCell);
@@ -35,7 +35,7 @@ void fill_sample(GameState& s) {
 }
 // The sample's level and strategy weight.
 constexpr SavedLevel kSampleLevel{7, 0.5};
-void save_sample(GameState& s) {
+void save_sample(StoreClient& s) {
   fill_sample(s);
   EXPECT_TRUE(save_position(s.store, s.position, kSampleLevel));
 }
@@ -156,7 +156,7 @@ TEST_F(SavedSlot, EveryKeyMustBeThere) {
 TEST_F(SavedSlot, SaveRefusesAMatchThatCouldNotBeResumed) {
   save_sample(s);
   const std::string before = file_text();
-  GameState& full = s;  // a board with no empty cell left
+  StoreClient& full = s;  // a board with no empty cell left
   int player = 0, computer = 0;
   for (int c = 0; c < 6; ++c)
     for (int r = 0; r < 6; ++r) {

@@ -62,13 +62,11 @@ TEST_P(OddLockFile, GamesStillTakeTurnsAndLoseNothing) {
     if (pid == 0) {
       become_another_user();
       FailingFs disk;  // the real file system, its reports noted
-      GameState g;
+      StoreClient g;
       g.store.path = s.store.path;
       g.store.fs = &disk;
-      g.settings.tl_set = 35;
       for (int i = 0; i < kVictories; ++i) {
-        g.position.score = i * kGames + k;
-        record_victory(g.store, g.records, g.settings.tl_set, g.position.score);
+        record_victory(g.store, g.records, 35, i * kGames + k);
         if (i == k) earn_flag(g.store, g.records, kFlagKeys[static_cast<std::size_t>(k)].flag);
       }
       // 1: a change waits; 2: the game said it went unlocked.
@@ -113,8 +111,7 @@ TEST_F(StoreLocking, ALockHeldElsewhereMakesTheChangeWaitNotTheGame) {
   ASSERT_EQ(::flock(other, LOCK_EX), 0);  // its own open file: it conflicts with the game's like another process's
 
   earn_flag(s.store, s.records, &Records::big_play_medal_25);  // each returns after its wait: a frozen game would hang the test
-  s.position.score = 40;
-  record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
+  record_victory(s.store, s.records, 20, 40);
   EXPECT_FALSE(flush_store(s.store));
   EXPECT_EQ(file_text(), "[high_scores]\n0=12\n");
   ASSERT_GE(disk.reports.size(), 3u);
@@ -125,7 +122,7 @@ TEST_F(StoreLocking, ALockHeldElsewhereMakesTheChangeWaitNotTheGame) {
 
   ::close(other);  // the other game goes on
   EXPECT_TRUE(flush_store(s.store));
-  GameState next;
+  StoreClient next;
   next.store.path = s.store.path;
   load_records(next.store, next.records);
   EXPECT_EQ(next.records.high_scores, (Scores{40, 12, 0, 0, 0}));
@@ -141,8 +138,7 @@ TEST_F(StoreLocking, NoWriteTakesTheFilePastItsBound) {
   put_file(start);
   disk.size_bound = start.size() + 3;  // room for nothing more than a digit or two
 
-  s.position.score = 55;
-  record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
+  record_victory(s.store, s.records, 20, 55);
   EXPECT_EQ(file_text(), start);
   ASSERT_EQ(disk.reports.size(), 1u);
   EXPECT_NE(disk.reports[0].find("bound"), std::string::npos) << disk.reports[0];
@@ -162,13 +158,12 @@ TEST_F(StoreLocking, AStoreJustUnderTheRealBoundStaysReadable) {
   big.resize(kStoreReadLimit - 6, 'x');
   big += "\n";
   put_file(big);
-  s.position.score = 70;
-  record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
+  record_victory(s.store, s.records, 20, 70);
   earn_flag(s.store, s.records, &Records::hold_medal_20);
   EXPECT_FALSE(flush_store(s.store));
   EXPECT_EQ(fs::file_size(s.store.path), big.size());
 
-  GameState next;
+  StoreClient next;
   next.store.path = s.store.path;
   load_records(next.store, next.records);
   EXPECT_EQ(next.records.high_scores, (Scores{12, 0, 0, 0, 0}));
@@ -183,12 +178,10 @@ namespace {
 TEST_F(StoreLocking, ValuesBeforeStrayCarriageReturnsReadAndSurviveWrites) {
   put_file("[high_scores]\r\r\n0=77\r\r\n[section]\r\r\ntips=1\r\r\n");
   load_records(s.store, s.records);
-  s.match.hints_seen = read_tips_flag(s.store);
   EXPECT_EQ(s.records.high_scores, (Scores{77, 0, 0, 0, 0}));
-  EXPECT_EQ(s.match.hints_seen, 1);
-  s.position.score = 30;
-  record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
-  GameState next;
+  EXPECT_EQ(read_tips_flag(s.store), 1);
+  record_victory(s.store, s.records, 20, 30);
+  StoreClient next;
   next.store.path = s.store.path;
   load_records(next.store, next.records);
   EXPECT_EQ(next.records.high_scores, (Scores{77, 30, 0, 0, 0}));

@@ -23,9 +23,7 @@ using StoreSafety = TempStore;
 TEST_F(StoreSafety, FailedWritesWaitAndGoWithTheNextWriteThatSucceeds) {
   FailingFs disk(Step::write);  // a full disk
   s.store.fs = &disk;
-  s.settings.tl_set = 25;
-  s.position.score = 31;
-  record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
+  record_victory(s.store, s.records, 25, 31);
   earn_flag(s.store, s.records, &Records::hold_medal_15);
   EXPECT_FALSE(file_exists());
   ASSERT_EQ(disk.reports.size(), 2u);
@@ -34,19 +32,16 @@ TEST_F(StoreSafety, FailedWritesWaitAndGoWithTheNextWriteThatSucceeds) {
   EXPECT_EQ(s.records.high_scores25, (Scores{31, 0, 0, 0, 0}));
 
   // Reads see the changes that wait: the game does not contradict itself meanwhile.
-  GameState same_file;
+  StoreClient same_file;
   same_file.store.path = s.store.path;
-  s.match.hints_seen = 1;
-  s.match.hints_seen = read_tips_flag(s.store);
-  EXPECT_EQ(s.match.hints_seen, 0);
+  EXPECT_EQ(read_tips_flag(s.store), 0);
 
   disk.step = Step::none;  // space again
   mark_tips_seen(s.store);
   load_records(same_file.store, same_file.records);
-  same_file.match.hints_seen = read_tips_flag(same_file.store);
   EXPECT_EQ(same_file.records.high_scores25, (Scores{31, 0, 0, 0, 0}));
   EXPECT_EQ(same_file.records.hold_medal_15, 1);
-  EXPECT_EQ(same_file.match.hints_seen, 1);
+  EXPECT_EQ(read_tips_flag(same_file.store), 1);
   EXPECT_TRUE(s.store.pending.empty());
 }
 
@@ -74,18 +69,15 @@ TEST_F(StoreSafety, AVictoryJoinsTheFilesListNeverTheEmptyOneOfMemory) {
   EXPECT_EQ(s.records.high_scores, (Scores{0, 0, 0, 0, 0}));
   ASSERT_EQ(locked.reports.size(), 1u);
 
-  s.settings.tl_set = 20;
-  s.position.score = 26;
-  record_victory(s.store, s.records, s.settings.tl_set, s.position.score);  // still unreadable: the file is not written, the victory waits
+  record_victory(s.store, s.records, 20, 26);  // still unreadable: the file is not written, the victory waits
   earn_flag(s.store, s.records, &Records::hold_medal_20);
   EXPECT_EQ(file_text(), "[high_scores]\n0=50\n1=40\n2=30\n3=20\n4=10\n[good_d]\n10=1\n");
   EXPECT_NE(locked.reports.back().find("cannot be read"), std::string::npos);
 
   locked.step = Step::none;  // the permission is fixed
-  s.position.score = 45;
-  record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
+  record_victory(s.store, s.records, 20, 45);
   EXPECT_EQ(s.records.high_scores, (Scores{50, 45, 40, 30, 26}));  // memory now shows the file's list
-  GameState back;
+  StoreClient back;
   back.store.path = s.store.path;
   load_records(back.store, back.records);
   EXPECT_EQ(back.records.high_scores, (Scores{50, 45, 40, 30, 26}));
@@ -119,12 +111,10 @@ TEST_F(StoreSafety, TwoGamesOnOneStoreLoseNothing) {
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      GameState g;
+      StoreClient g;
       g.store.path = s.store.path;
-      g.settings.tl_set = 30;
       for (int i = 0; i < kVictories; ++i) {
-        g.position.score = i * kGames + k;  // the best five come from every game in turn
-        record_victory(g.store, g.records, g.settings.tl_set, g.position.score);
+        record_victory(g.store, g.records, 30, i * kGames + k);  // the best five come from every game in turn
         if (i == k) earn_flag(g.store, g.records, kFlagKeys[static_cast<std::size_t>(k)].flag);
       }
       ::_exit(g.store.pending.empty() ? 0 : 1);

@@ -34,22 +34,16 @@ using StoreOps = TempStore;
 TEST_F(StoreOps, FreshInstallReadsEveryDefaultAndWritesNothing) {
   s.records.high_scores = {9, 9, 9, 9, 9};
   s.records.hold_medal_10 = 1;
-  s.match.hints_seen = 1;
   load_records(s.store, s.records);
-  s.match.hints_seen = read_tips_flag(s.store);
   expect_default_records(s.records);
-  EXPECT_EQ(s.match.hints_seen, 0);
+  EXPECT_EQ(read_tips_flag(s.store), 0);
   EXPECT_FALSE(saved_match_present(s.store));
   EXPECT_EQ(load_saved_board_size(s.store), 10);
   EXPECT_FALSE(file_exists());  // reading never creates the file
 }
 
 TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
-  s.settings.tl_set = 30;
-  for (double score : {12.0, 40.0, 33.0}) {
-    s.position.score = score;
-    record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
-  }
+  for (double score : {12.0, 40.0, 33.0}) record_victory(s.store, s.records, 30, score);
   for (const auto& f : kFlagKeys) earn_flag(s.store, s.records, f.flag);
   mark_tips_seen(s.store);
 
@@ -65,14 +59,13 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   s.position.deck.backletter = 'X';
   ASSERT_TRUE(save_position(s.store, s.position, SavedLevel{7, 0.2}));
 
-  GameState back;
+  StoreClient back;
   back.store.path = s.store.path;
   load_records(back.store, back.records);
-  back.match.hints_seen = read_tips_flag(back.store);
   EXPECT_EQ(back.records.high_scores30, (Scores{40, 33, 12, 0, 0}));
   EXPECT_EQ(back.records.high_scores, kFiveZeros);
   for (const auto& f : kFlagKeys) EXPECT_EQ(back.records.*(f.flag), 1) << f.section << " " << f.key;
-  EXPECT_EQ(back.match.hints_seen, 1);
+  EXPECT_EQ(read_tips_flag(back.store), 1);
   EXPECT_TRUE(saved_match_present(back.store));
 
   const int ns = load_saved_board_size(back.store);
@@ -109,9 +102,7 @@ TEST_F(StoreOps, UnknownKeysAndLinesSurviveEveryWrite) {
       "[high_scores25]\n"
       "favourite=\"mine\"\n";
   put_file(foreign);
-  s.settings.tl_set = 25;
-  s.position.score = 30;
-  record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
+  record_victory(s.store, s.records, 25, 30);
   earn_flag(s.store, s.records, &Records::big_play_medal_50);
   mark_tips_seen(s.store);
   empty_board(s.position.board, 5);
@@ -152,8 +143,7 @@ TEST_F(StoreOps, LoadedListsAreSortedHighestFirst) {
 TEST_F(StoreOps, CreatesTheStorageFolder) {
   s.store.path = (folder / "not" / "yet" / "save.ini").string();
   mark_tips_seen(s.store);
-  s.match.hints_seen = read_tips_flag(s.store);
-  EXPECT_EQ(s.match.hints_seen, 1);
+  EXPECT_EQ(read_tips_flag(s.store), 1);
 }
 
 // The platform's copy-out after a write (the browser's storage) sees only files that are whole.
@@ -165,8 +155,7 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   set_store_written_hook(count_written);
   empty_board(s.position.board, 10);
   s.position.score = 17;
-  s.settings.tl_set = 20;
-  record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
+  record_victory(s.store, s.records, 20, 17);
   ASSERT_TRUE(save_position(s.store, s.position, SavedLevel{5, 1}));
   const std::string previous = file_text();
   const int written = g_written;
@@ -177,7 +166,7 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
     s.store.fs = &failing;
     s.position.score = 99;
     EXPECT_FALSE(save_position(s.store, s.position, SavedLevel{5, 1})) << static_cast<int>(step);  // the notice must say it failed
-    record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
+    record_victory(s.store, s.records, 20, 99);
     earn_flag(s.store, s.records, &Records::lines_medal_3);
     clear_scores(s.store, s.records);
     mark_tips_seen(s.store);
@@ -190,7 +179,7 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   set_store_written_hook(nullptr);
 
   s.store.fs = nullptr;
-  GameState back;
+  StoreClient back;
   back.store.path = s.store.path;
   load_records(back.store, back.records);
   EXPECT_EQ(back.records.high_scores, (Scores{17, 0, 0, 0, 0}));
@@ -225,13 +214,12 @@ TEST_F(StoreOps, DamagedFilesLoadWithDefaultsWithoutACrash) {
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
     put_file(f.text);
-    GameState g;
+    StoreClient g;
     g.store.path = s.store.path;
     load_records(g.store, g.records);
-    g.match.hints_seen = read_tips_flag(g.store);
     EXPECT_EQ(g.records.high_scores[0], f.first_score);
     for (const auto& flag : kFlagKeys) EXPECT_EQ(g.records.*(flag.flag), 0);
-    EXPECT_EQ(g.match.hints_seen, 0);
+    EXPECT_EQ(read_tips_flag(g.store), 0);
     EXPECT_FALSE(saved_match_present(g.store));
     const int ns = load_saved_board_size(g.store);
     EXPECT_EQ(ns, 10);
@@ -265,13 +253,12 @@ TEST_F(StoreOps, LargeFilesAreReadWholeAndHugeOnesLeftAlone) {
   std::string huge = big;
   huge.resize(kStoreReadLimit + 1, 'x');
   put_file(huge);
-  GameState g;
+  StoreClient g;
   g.store.path = s.store.path;
   load_records(g.store, g.records);
   EXPECT_EQ(g.records.high_scores[0], 0);
   mark_tips_seen(g.store);
-  g.position.score = 50;
-  record_victory(g.store, g.records, g.settings.tl_set, g.position.score);
+  record_victory(g.store, g.records, 20, 50);
   EXPECT_EQ(file_text(), huge);
   EXPECT_FALSE(g.store.pending.empty());  // the changes wait, as for any file that cannot be read
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A game state whose store file lives in a fresh folder of its own.
+// A store file in a fresh folder of its own, reached through the `store` of a
+// state: by default only what a game gives the store's operations.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,9 +9,20 @@
 #include <sstream>
 #include <string>
 
-#include "startup/game_state.h"
+#include "board/position.h"
+#include "store/records.h"
+#include "store/store_access.h"
 
-class TempStore : public ::testing::Test {
+// What a game gives the store's operations: the store's access, the records
+// in memory, the position to save.
+struct StoreClient {
+  StoreAccess store;
+  Records records;
+  Position position;
+};
+
+template <class State>
+class TempStoreOf : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -46,5 +58,7 @@ class TempStore : public ::testing::Test {
   }
 
   std::filesystem::path folder;
-  GameState s;
+  State s;
 };
+
+using TempStore = TempStoreOf<StoreClient>;
