@@ -14,7 +14,8 @@ EndResult end_match(const MatchEnd& m) {
   Position& p = m.position;
   result.victory = p.score > p.comp_score;
   m.book.captions.end_text = choose_end_text(p.score, p.comp_score, m.tablet, m.rng);
-  if (result.victory) record_victory(m.book.store, m.book.records, m.tiles, p.score);  // defeats and ties are never entered
+  // Defeats and ties are never entered.
+  if (result.victory) record_victory(m.book.store, m.book.records, m.tiles, p.score);
 
   // The next turn's tile and snapshot, as a deal makes them, but no tile is shown.
   deal_next_letters(p.deck);

@@ -7,6 +7,6 @@
 inline MedalBook medal_book_of(GameState& s) { return MedalBook{s.records, s.store, s.endgame}; }
 
 inline MatchEnd match_end_of(GameState& s) {
-  return MatchEnd{s.position, s.snapshots,       s.match.already_ended,    medal_book_of(s),
-                  s.rng,      s.settings.tl_set, s.display.is_tablet == 1};
+  return MatchEnd{s.position, s.snapshots, s.match.already_ended, medal_book_of(s),
+                  s.rng, s.settings.tl_set, s.display.is_tablet == 1};
 }

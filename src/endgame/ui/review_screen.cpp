@@ -6,10 +6,10 @@
 
 #include "board/board.h"
 #include "board/deck.h"
-#include "startup/review_of_match.h"
 #include "endgame/ui/end_message.h"
 #include "engine/engine.h"
 #include "screen/game.h"
+#include "startup/review_of_match.h"
 
 namespace {
 
