@@ -79,8 +79,8 @@ struct Side {
   MemoryFs fs;
   GameState s;
   Side() {
-    s.store_path = kPath;
-    s.store_fs = &fs;
+    s.store.path = kPath;
+    s.store.fs = &fs;
   }
   IniDocument file() const {
     const auto it = fs.files.find(kPath);
@@ -130,12 +130,12 @@ void check_reads(GameState& s) {
 }
 
 void check_resume(GameState& s) {
-  const int ns = load_saved_board_size(s);
+  const int ns = load_saved_board_size(s.store);
   check(ns >= 5 && ns <= 15);
   s.position.board.ns = ns;
   s.position.board.board = Grid<char>(ns, ns, '?');
   s.position.board.owners = Grid<int>(ns, ns, 0);
-  load_saved_match(s);
+  const SavedLevel level = load_saved_position(s.store, s.position);
   for (int c = 0; c < ns; ++c)
     for (int r = 0; r < ns; ++r) {
       const char l = s.position.board.board(c, r);
@@ -143,7 +143,7 @@ void check_resume(GameState& s) {
       const int o = s.position.board.owners(c, r);
       check(o == kOwnerPlayer || o == kOwnerComputer || o == kOwnerEmpty || o == kOwnerUnknown);
     }
-  check(s.match.difficulty >= 1 && s.match.difficulty <= 10);
+  check(level.difficulty >= 1 && level.difficulty <= 10);
   check(s.position.deck.frontletter >= 'A' && s.position.deck.frontletter <= 'Z');
   check(s.position.deck.backletter >= 'A' && s.position.deck.backletter <= 'Z');
 }
@@ -152,33 +152,33 @@ void check_resume(GameState& s) {
 std::vector<Key> run(Op op, GameState& s, int arg) {
   std::vector<Key> owned;
   switch (op) {
-    case load: load_records(s); check_reads(s); break;
+    case load: load_records(s.store, s.records); check_reads(s); break;
     case victory:
       s.settings.tl_set = 20 + 5 * (arg % 4);
       s.position.score = arg;
-      record_victory(s);
+      record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
       for (int i = 0; i < 5; ++i) owned.emplace_back(high_score_section(s.settings.tl_set), std::to_string(i));
       break;
     case flag: {
       const FlagKey& f = kFlagKeys[static_cast<std::size_t>(arg % 9)];
-      earn_flag(s, f.flag);
+      earn_flag(s.store, s.records, f.flag);
       owned.emplace_back(f.section, f.key);
       break;
     }
     case clear_lists:
-      clear_scores(s);
+      clear_scores(s.store, s.records);
       for (int tiles : {20, 25, 30, 35})
         for (int i = 0; i < 5; ++i) owned.emplace_back(high_score_section(tiles), std::to_string(i));
       break;
     case clear_flags:
-      clear_achievements(s);
+      clear_achievements(s.store, s.records);
       for (const auto& f : kFlagKeys) owned.emplace_back(f.section, f.key);
       break;
-    case tips: read_tips_flag(s); check_reads(s); break;
-    case mark_tips: mark_tips_seen(s); owned.emplace_back("section", "tips"); break;
-    case present: saved_match_present(s); break;
+    case tips: s.match.hints_seen = read_tips_flag(s.store); check_reads(s); break;
+    case mark_tips: mark_tips_seen(s.store); owned.emplace_back("section", "tips"); break;
+    case present: saved_match_present(s.store); break;
     case save:
-      save_match(s);
+      save_position(s.store, s.position, SavedLevel{s.match.difficulty, s.match.defense});
       for (const char* key : {"score", "comp_score", "tiles_left", "front_letter", "back_letter", "defense",
                               "difficulty", "ns"})
         owned.emplace_back("saved", key);
@@ -194,7 +194,7 @@ std::vector<Key> run(Op op, GameState& s, int arg) {
       s.position.board = kept;
       break;
     }
-    case flush: flush_store(s); break;
+    case flush: flush_store(s.store); break;
     case kOps: break;
   }
   return owned;
@@ -274,8 +274,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // Every change kept after a failure reaches the file with the next write.
-  flush_store(faulty.s);
-  check(faulty.s.store_pending.empty());
+  flush_store(faulty.s.store);
+  check(faulty.s.store.pending.empty());
   check((faulty.file_text() == nullptr) == (model.file_text() == nullptr));
   if (model.file_text()) check(*faulty.file_text() == *model.file_text());
   return 0;

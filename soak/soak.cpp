@@ -65,7 +65,7 @@ class Soak {
     engine_ = std::make_unique<eng::Engine>(*backend_, state_.rng);
     game_ = std::make_unique<Game>(*engine_, state_, GameOptions{true, false, o.data});
     state_.rng.seed_with(o.seed);
-    state_.store_path = (folder_ / "save.ini").string();
+    state_.store.path = (folder_ / "save.ini").string();
   }
   ~Soak() {
     game_.reset();

@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
 
   GameState state;
   state.rng.seed_with(cl.seed_given ? cl.seed : clock_seed());
-  state.store_path = !cl.store.empty() ? cl.store : eng::private_storage_dir("Flipword", "flipword") + "save.ini";
-  state.store_makes_folder = cl.store.empty();
+  state.store.path = !cl.store.empty() ? cl.store : eng::private_storage_dir("Flipword", "flipword") + "save.ini";
+  state.store.makes_folder = cl.store.empty();
 
   eng::Engine engine(*backend, state.rng);
   GameOptions options;
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   }
   // Store changes that failed to be written get a last chance; lost, they make
   // the run a failure, so that no one takes it for one that kept its records.
-  if (!flush_store(state) && status == 0) status = 1;
+  if (!flush_store(state.store) && status == 0) status = 1;
 
   if (!game.startup_error.empty()) {
     eng::show_error("Flipword", game.startup_error, !cl.headless);

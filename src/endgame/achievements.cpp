@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "startup/game_state.h"
 #include "store/store.h"
 
 namespace {
@@ -35,12 +34,12 @@ constexpr Medals kHold{{
 // becomes 1 in memory and in the store, and `caption` sets the caption lines
 // of its kind, so that these show the last medal awarded.
 template <class Earned, class Caption>
-MedalAwards award(GameState& s, MedalKind kind, const Medals& medals, Earned earned, Caption caption) {
+MedalAwards award(const MedalBook& book, MedalKind kind, const Medals& medals, Earned earned, Caption caption) {
   MedalAwards awards{kind};
   for (const Medal& m : medals) {
     if (!earned(m)) continue;
-    earn_flag(s, m.flag);
-    caption(s.endgame, m.value);
+    earn_flag(book.store, book.records, m.flag);
+    caption(book.captions, m.value);
     awards.add(m.tier);
   }
   return awards;
@@ -48,12 +47,11 @@ MedalAwards award(GameState& s, MedalKind kind, const Medals& medals, Earned ear
 
 }  // namespace
 
-MedalAwards achieve_playscore(GameState& s) {
+MedalAwards achieve_playscore(const MedalBook& book, double playscore) {
   // Every threshold reached for the first time.
-  const double playscore = s.player.playscore;
   return award(
-      s, MedalKind::play, kPlay,
-      [&](const Medal& m) { return playscore >= m.value && s.records.*(m.flag) == 0; },
+      book, MedalKind::play, kPlay,
+      [&](const Medal& m) { return playscore >= m.value && book.records.*(m.flag) == 0; },
       [](EndState& e, int value) {
         e.medal_message_1_score = std::to_string(value);
         e.medal_message_2_score = "Point";
@@ -61,12 +59,11 @@ MedalAwards achieve_playscore(GameState& s) {
       });
 }
 
-MedalAwards achieve_direction(GameState& s) {
+MedalAwards achieve_direction(const MedalBook& book, int lines) {
   // Only the medal for the exact number of lines, the first time.
-  const int lines = s.check.p_direction;
   return award(
-      s, MedalKind::direction, kDirection,
-      [&](const Medal& m) { return lines == m.value && s.records.*(m.flag) == 0; },
+      book, MedalKind::direction, kDirection,
+      [&](const Medal& m) { return lines == m.value && book.records.*(m.flag) == 0; },
       [](EndState& e, int value) {
         e.medal_message_1_dir = std::to_string(value);
         e.medal_message_2_dir = "Way";
@@ -74,11 +71,10 @@ MedalAwards achieve_direction(GameState& s) {
       });
 }
 
-MedalAwards award_hold_medals(GameState& s) {
+MedalAwards award_hold_medals(const MedalBook& book, double comp_score) {
   // Whether the match was won or lost and whether earned before.
-  const double comp_score = s.position.comp_score;
   return award(
-      s, MedalKind::hold, kHold, [&](const Medal& m) { return comp_score <= m.value; },
+      book, MedalKind::hold, kHold, [&](const Medal& m) { return comp_score <= m.value; },
       [](EndState& e, int value) {
         e.medal_message_1 = "Hold";
         e.medal_message_2 = "to " + std::to_string(value);

@@ -2,6 +2,7 @@
 // What the end of a match and the per-move medal checks hand to the screen:
 // which medals were awarded, so that it can start their flight timers
 // (bronze_timer ... gold_timer_dir), and whether the match end ran at all.
+#include <string>
 
 enum class MedalKind { hold, play, direction };
 enum class MedalTier { bronze, silver, gold };
@@ -22,6 +23,15 @@ struct MedalAwards {
   }
   bool any() const { return bronze || silver || gold; }
   void add(MedalTier tier) { (tier == MedalTier::bronze ? bronze : tier == MedalTier::silver ? silver : gold) = true; }
+};
+
+// What the end of a match and the medals leave for the screen: the end
+// message and the caption lines of each kind's medal flight.
+struct EndState {
+  std::string end_text;
+  std::string medal_message_1, medal_message_2, medal_message_3;
+  std::string medal_message_1_dir, medal_message_2_dir, medal_message_3_dir;
+  std::string medal_message_1_score, medal_message_2_score, medal_message_3_score;
 };
 
 struct EndResult {

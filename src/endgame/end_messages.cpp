@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "startup/game_state.h"
+#include "base/rng.h"
 
 namespace {
 
@@ -61,10 +61,9 @@ const std::vector<std::string>& end_messages(MatchResult result, MarginBand band
   return tablet ? c.tablet : c.phone;
 }
 
-std::string choose_end_text(GameState& s) {
-  const double mine = s.position.score, theirs = s.position.comp_score;
+std::string choose_end_text(double mine, double theirs, bool tablet, Rng& rng) {
   const MatchResult result = mine > theirs   ? MatchResult::victory
                              : mine < theirs ? MatchResult::defeat
                                              : MatchResult::tie;
-  return s.rng.choose(end_messages(result, margin_band(mine, theirs), s.display.is_tablet == 1));
+  return rng.choose(end_messages(result, margin_band(mine, theirs), tablet));
 }

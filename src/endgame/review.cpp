@@ -120,3 +120,5 @@ MatchReview review_turns(const std::vector<TurnStart>& starts, const WordScoring
   }
   return review;
 }
+
+Grid<char> final_letters(const Position& end) { return end.board.board; }

@@ -59,3 +59,6 @@ ReviewPlacement best_player_placement(const Position& start, char front, char ba
 // the player's tile that is on starts[k + 1] and not on starts[k]. The last
 // start is the position the match ended on, so n + 1 starts make n turns.
 MatchReview review_turns(const std::vector<TurnStart>& starts, const WordScoring& rules);
+
+// The letters of the board a match ended on, which the summary shows.
+Grid<char> final_letters(const Position& end);

@@ -47,7 +47,7 @@ void build_game_screen(Game& g) {
   // No tile of an earlier match stays in hand.
   remove_tile_in_hand(g);
   // A resumed match is played at its saved board size.
-  if (s.screen.load_game == 1) s.position.board.ns = load_saved_board_size(s);
+  if (s.screen.load_game == 1) s.position.board.ns = load_saved_board_size(s.store);
   // The cell elements, at the match's cell size.
   s.position.board.squaresize = 1080.0 / s.position.board.ns;
   create_cell_elements(g);
@@ -69,7 +69,7 @@ void build_game_screen(Game& g) {
   // The clouds and the greeting.
   create_clouds_and_greeting(g);
   // Whether the first-play hints have been seen; if not, the first one.
-  read_tips_flag(s);
+  s.match.hints_seen = read_tips_flag(s.store);
   if (s.match.hints_seen == 0) create_first_play_hint(g);
   // The turn snapshots for undo.
   reset_snapshots(s.snapshots);

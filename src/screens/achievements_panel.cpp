@@ -99,7 +99,7 @@ void AchievementsPanel::build() {
   auto& clear = e.create<OverlayButton>(x, y + kMedalsEnd * s + kButtonBelow, g_, "Clear Achievements", overlay_text(g_, 36, eng::kWhite),
                                         true, OverlayButton::When::press, [this] {
                                           adopt_part(ask_to_confirm(g_, kClearAchievementsQuestion, [this] {
-                                            clear_achievements(g_.state);
+                                            clear_achievements(g_.state.store, g_.state.records);
                                             build();
                                           }));
                                         });

@@ -87,7 +87,7 @@ void FlipHint::on_create() {
 void FlipHint::step() {
   if (g_.state.screen.flipping != 1) return;
   // The first turn: the hints are seen for good, and the tile may be placed.
-  mark_tips_seen(g_.state);
+  mark_tips_seen(g_.state.store);
   engine().create<PlayHint>(x, y, g_);
   g_.state.screen.hint_up = 0;
   destroy();

@@ -24,8 +24,9 @@ void HighScorePanel::on_create() {
   auto& clear = engine().create<OverlayButton>(x, y + 235 * s, g_, "Click here to clear scores",
                                                overlay_text(g_, 36, eng::kWhite), true, OverlayButton::When::press,
                                                [this] {
-                                                 adopt_part(ask_to_confirm(g_, kClearScoresQuestion,
-                                                                           [&g = g_] { clear_scores(g.state); }));
+                                                 adopt_part(ask_to_confirm(g_, kClearScoresQuestion, [&g = g_] {
+                                                   clear_scores(g.state.store, g.state.records);
+                                                 }));
                                                });
   clear.kind = "clear scores button";
   adopt_part(clear);

@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/deck.h"
 #include "board/position.h"
+#include "endgame/awards.h"
 #include "lexicon/lexicon.h"
 #include "opponent/ai_state.h"
 #include "opponent/computer_scratch.h"
@@ -15,9 +16,7 @@
 #include "base/rng.h"
 #include "startup/settings.h"
 #include "store/records.h"
-#include "store/store_change.h"
-
-class StoreFs;
+#include "store/store_access.h"
 
 // What the rules own of the match in progress: the level and blocking
 // weight in force, how it began, and whether it is over.
@@ -49,14 +48,6 @@ struct ScreenState {
   std::string hint_text;
 };
 
-// What the end of a match and the medals leave for the screen.
-struct EndState {
-  std::string end_text;
-  std::string medal_message_1, medal_message_2, medal_message_3;
-  std::string medal_message_1_dir, medal_message_2_dir, medal_message_3_dir;
-  std::string medal_message_1_score, medal_message_2_score, medal_message_3_score;
-};
-
 // The state of a whole run: first what the rules own, then what the screen
 // owns.
 struct GameState {
@@ -73,13 +64,7 @@ struct GameState {
   TableSelection tables;
   Records records;
   Rng rng;
-  std::string store_path;  // the store file save.ini
-  StoreFs* store_fs = nullptr;  // the store's file access; null: the real file system
-  // Whether a write makes the store's folder when it is missing: so for the
-  // default store, whose folder a fresh install lacks; a store named on the
-  // command line must be in a folder that exists (a typo makes no folders).
-  bool store_makes_folder = true;
-  PendingStoreChanges store_pending;  // store changes that failed to be written
+  StoreAccess store;  // the store file save.ini and the changes waiting for it
 
   Display display;
   ScreenState screen;

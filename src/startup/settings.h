@@ -1,13 +1,7 @@
 #pragma once
 // The match settings chosen in the menu; they live for the run only.
-#include <array>
-
+#include "board/position.h"
 #include "opponent/strength.h"
-
-// The strategy weights of the menu's seven steps, from defensive to offensive.
-inline constexpr std::array<double, 7> kDefenseWeights{100, 4, 2, 1, 0.5, 0.2, 0};
-// The tile counts a match can be played with.
-inline constexpr std::array<int, 4> kMatchTileCounts{20, 25, 30, 35};
 
 struct Settings {
   int difficulty_set = 5;      // skill level 1 to 10

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "board/board.h"
-#include "startup/settings.h"
+#include "board/position.h"
+#include "opponent/strength.h"
 #include "store/ini.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "startup/game_state.h"
 #include "store/saved_slot.h"
 #include "store/store_file.h"
 
@@ -17,7 +16,7 @@ constexpr const char* kTipsKey = "tips";
 constexpr int kNoSavedMatch = 200;
 constexpr int kOwnerSectionOffset = 30;  // owner codes sit 30 sections and keys after the letters
 
-StoreFs& fs_of(GameState& s) { return s.store_fs ? *s.store_fs : real_store_fs(); }
+StoreFs& fs_of(const StoreAccess& store) { return store.fs ? *store.fs : real_store_fs(); }
 
 // A flag is set by any non-zero whole number.
 int read_flag(const IniDocument& doc, const char* section, const char* key) {
@@ -130,36 +129,36 @@ void keep_change(PendingStoreChanges& pending, const StoreChange& change) {
   pending.push_back(change);
 }
 
-StoreCopy read_store(GameState& s) {
-  const std::optional<std::string> text = read_store_text(s.store_path, fs_of(s));
+StoreCopy read_store(const StoreAccess& store) {
+  const std::optional<std::string> text = read_store_text(store.path, fs_of(store));
   StoreCopy copy{text ? IniDocument::parse(*text) : IniDocument(), text.has_value()};
-  apply_changes(copy.doc, s.store_pending);
+  apply_changes(copy.doc, store.pending);
   return copy;
 }
 
 namespace {
 enum class Moment { in_play, at_exit };
 
-StoreWrite write_changes_at(GameState& s, const std::vector<StoreChange>& changes, Moment moment) {
+StoreWrite write_changes_at(StoreAccess& store, const std::vector<StoreChange>& changes, Moment moment) {
   StoreWrite out;
-  if (s.store_path.empty()) return out;  // a game without a store (tests of the rules)
-  StoreFs& io = fs_of(s);
+  if (store.path.empty()) return out;  // a game without a store (tests of the rules)
+  StoreFs& io = fs_of(store);
   std::string why;
   {
-    const bool retry = moment == Moment::in_play && !s.store_pending.empty();
-    const StoreLock lock(s.store_path, io, s.store_makes_folder, retry ? io.lock_wait / 10 : io.lock_wait);
+    const bool retry = moment == Moment::in_play && !store.pending.empty();
+    const StoreLock lock(store.path, io, store.makes_folder, retry ? io.lock_wait / 10 : io.lock_wait);
     if (lock.busy()) {
       why = " is locked by another game";
-    } else if (const std::optional<std::string> text = read_store_text(s.store_path, io)) {
+    } else if (const std::optional<std::string> text = read_store_text(store.path, io)) {
       out.read = true;
       out.doc = IniDocument::parse(*text);
-      apply_changes(out.doc, s.store_pending);
+      apply_changes(out.doc, store.pending);
       apply_changes(out.doc, changes);
       const std::string content = out.doc.text();
       if (content.size() > io.size_bound) {
         why = " would grow past its bound of " + std::to_string(io.size_bound) + " bytes";
       } else {
-        out.written = write_store_text(s.store_path, content, io, s.store_makes_folder);
+        out.written = write_store_text(store.path, content, io, store.makes_folder);
         why = " cannot be written";
       }
     } else {
@@ -167,107 +166,105 @@ StoreWrite write_changes_at(GameState& s, const std::vector<StoreChange>& change
     }
   }
   if (out.written) {
-    if (!s.store_pending.empty())
-      io.report("the store file " + s.store_path + " is written again, with the " +
-                count_of_changes(s.store_pending.size()) + " that had waited");
-    s.store_pending.clear();
+    if (!store.pending.empty())
+      io.report("the store file " + store.path + " is written again, with the " +
+                count_of_changes(store.pending.size()) + " that had waited");
+    store.pending.clear();
     return out;
   }
-  for (const StoreChange& c : changes) keep_change(s.store_pending, c);
-  const std::size_t n = s.store_pending.size();
-  io.report("the store file " + s.store_path + why + "; " + count_of_changes(n) + (n == 1 ? " waits" : " wait") +
+  for (const StoreChange& c : changes) keep_change(store.pending, c);
+  const std::size_t n = store.pending.size();
+  io.report("the store file " + store.path + why + "; " + count_of_changes(n) + (n == 1 ? " waits" : " wait") +
             " to be written with the next write");
   return out;
 }
 }  // namespace
 
-StoreWrite write_changes(GameState& s, const std::vector<StoreChange>& changes) {
-  return write_changes_at(s, changes, Moment::in_play);
+StoreWrite write_changes(StoreAccess& store, const std::vector<StoreChange>& changes) {
+  return write_changes_at(store, changes, Moment::in_play);
 }
 
-bool flush_store(GameState& s) {
-  if (s.store_pending.empty()) return true;
-  const std::size_t waiting = s.store_pending.size();
-  if (write_changes_at(s, {}, Moment::at_exit).written) return true;
-  fs_of(s).report(count_of_changes(waiting) + " to the store file " + s.store_path +
-                  (waiting == 1 ? " could not be written and is lost" : " could not be written and are lost"));
+bool flush_store(StoreAccess& store) {
+  if (store.pending.empty()) return true;
+  const std::size_t waiting = store.pending.size();
+  if (write_changes_at(store, {}, Moment::at_exit).written) return true;
+  fs_of(store).report(count_of_changes(waiting) + " to the store file " + store.path +
+                      (waiting == 1 ? " could not be written and is lost" : " could not be written and are lost"));
   return false;
 }
 
-void load_records(GameState& s) {
+void load_records(const StoreAccess& store, Records& records) {
   {
-    const StoreCopy copy = read_store(s);
+    const StoreCopy copy = read_store(store);
     if (!copy.readable)
-      fs_of(s).report("the store file " + s.store_path +
-                      " cannot be read; it is left as it is until it can be read");
-    for (const auto& [list, section] : kLists) s.records.*list = read_list(copy.doc, section);
+      fs_of(store).report("the store file " + store.path +
+                          " cannot be read; it is left as it is until it can be read");
+    for (const auto& [list, section] : kLists) records.*list = read_list(copy.doc, section);
   }
-  const IniDocument doc = read_store(s).doc;
-  for (const auto& f : kFlagKeys) s.records.*(f.flag) = read_flag(doc, f.section, f.key);
+  const IniDocument doc = read_store(store).doc;
+  for (const auto& f : kFlagKeys) records.*(f.flag) = read_flag(doc, f.section, f.key);
 }
 
-void record_victory(GameState& s) {
-  const char* section = high_score_section(s.settings.tl_set);
-  StoreChange change{section, {}, {}, true, s.position.score};
-  const StoreWrite w = write_changes(s, {change});
-  auto& list = s.records.list_for(s.settings.tl_set);
+void record_victory(StoreAccess& store, Records& records, int tiles, double score) {
+  const char* section = high_score_section(tiles);
+  StoreChange change{section, {}, {}, true, score};
+  const StoreWrite w = write_changes(store, {change});
+  auto& list = records.list_for(tiles);
   if (w.read) {
     list = read_list(w.doc, section);  // the file's list, which may hold another game's scores too
     return;
   }
-  list.push_back(s.position.score);
+  list.push_back(score);
   std::sort(list.begin(), list.end(), std::greater<>());
 }
 
-void earn_flag(GameState& s, int Records::*flag) {
-  s.records.*flag = 1;
+void earn_flag(StoreAccess& store, Records& records, int Records::*flag) {
+  records.*flag = 1;
   const auto it = std::find_if(kFlagKeys.begin(), kFlagKeys.end(), [&](const FlagKey& f) { return f.flag == flag; });
   if (it == kFlagKeys.end()) return;
-  write_changes(s, {number_change(it->section, it->key, 1)});
+  write_changes(store, {number_change(it->section, it->key, 1)});
 }
 
-void clear_scores(GameState& s) {
+void clear_scores(StoreAccess& store, Records& records) {
   std::vector<StoreChange> changes;
   for (const auto& [list, section] : kLists) {
-    s.records.*list = {0, 0, 0, 0, 0};
+    records.*list = {0, 0, 0, 0, 0};
     for (int i = 0; i < 5; ++i) changes.push_back(number_change(section, std::to_string(i), 0));
   }
-  write_changes(s, changes);
+  write_changes(store, changes);
 }
 
-void clear_achievements(GameState& s) {
+void clear_achievements(StoreAccess& store, Records& records) {
   std::vector<StoreChange> changes;
   for (const auto& f : kFlagKeys) {
     changes.push_back(number_change(f.section, f.key, 0));
-    s.records.*(f.flag) = 0;
+    records.*(f.flag) = 0;
   }
-  write_changes(s, changes);
+  write_changes(store, changes);
 }
 
-void read_tips_flag(GameState& s) {
-  s.match.hints_seen = read_flag(read_store(s).doc, kTipsSection, kTipsKey);
-}
+int read_tips_flag(const StoreAccess& store) { return read_flag(read_store(store).doc, kTipsSection, kTipsKey); }
 
-void mark_tips_seen(GameState& s) { write_changes(s, {number_change(kTipsSection, kTipsKey, 1)}); }
+void mark_tips_seen(StoreAccess& store) { write_changes(store, {number_change(kTipsSection, kTipsKey, 1)}); }
 
-bool saved_match_present(GameState& s) {
-  const IniDocument doc = read_store(s).doc;
+bool saved_match_present(const StoreAccess& store) {
+  const IniDocument doc = read_store(store).doc;
   return doc.whole(kSaved, "tiles_left", kNoSavedMatch) != kNoSavedMatch && saved_slot_valid(doc);
 }
 
-bool save_match(GameState& s) {
+bool save_position(StoreAccess& store, const Position& position, const SavedLevel& level) {
   std::vector<StoreChange> changes;
   // the match's values.
-  changes.push_back(number_change(kSaved, "score", s.position.score));
-  changes.push_back(number_change(kSaved, "comp_score", s.position.comp_score));
-  changes.push_back(number_change(kSaved, "tiles_left", s.position.tiles_left));
-  changes.push_back(string_change(kSaved, "front_letter", std::string(1, s.position.deck.frontletter)));
-  changes.push_back(string_change(kSaved, "back_letter", std::string(1, s.position.deck.backletter)));
-  changes.push_back(number_change(kSaved, "defense", s.match.defense));
-  changes.push_back(number_change(kSaved, "difficulty", s.match.difficulty));
-  changes.push_back(number_change(kSaved, "ns", s.position.board.ns));
+  changes.push_back(number_change(kSaved, "score", position.score));
+  changes.push_back(number_change(kSaved, "comp_score", position.comp_score));
+  changes.push_back(number_change(kSaved, "tiles_left", position.tiles_left));
+  changes.push_back(string_change(kSaved, "front_letter", std::string(1, position.deck.frontletter)));
+  changes.push_back(string_change(kSaved, "back_letter", std::string(1, position.deck.backletter)));
+  changes.push_back(number_change(kSaved, "defense", level.defense));
+  changes.push_back(number_change(kSaved, "difficulty", level.difficulty));
+  changes.push_back(number_change(kSaved, "ns", position.board.ns));
   // every cell, column by column: its letter, then its owner code.
-  const Board& b = s.position.board;
+  const Board& b = position.board;
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
       if (!b.board.contains(c, r) || !b.owners.contains(c, r)) continue;
@@ -282,8 +279,8 @@ bool save_match(GameState& s) {
   if (!saved_slot_valid(planned)) return false;
   // The notice must tell the truth: success means the file, read back, holds
   // this match and Load Game will resume it.
-  if (!write_changes(s, changes).written) return false;
-  const std::optional<std::string> text = read_store_text(s.store_path, fs_of(s));
+  if (!write_changes(store, changes).written) return false;
+  const std::optional<std::string> text = read_store_text(store.path, fs_of(store));
   if (!text) return false;
   const IniDocument on_disk = IniDocument::parse(*text);
   for (const StoreChange& c : changes)
@@ -291,24 +288,22 @@ bool save_match(GameState& s) {
   return saved_slot_valid(on_disk);
 }
 
-int load_saved_board_size(GameState& s) {
-  const int ns = read_store(s).doc.whole(kSaved, "ns", 10);
+int load_saved_board_size(const StoreAccess& store) {
+  const int ns = read_store(store).doc.whole(kSaved, "ns", 10);
   return (ns >= 5 && ns <= 15) ? ns : 10;
 }
 
-void load_saved_match(GameState& s) {
-  const IniDocument doc = read_store(s).doc;
-  MatchRules& m = s.match;
-  ScreenState& screen = s.screen;
-  s.position.score = doc.number(kSaved, "score", 0);
-  screen.shown_score = s.position.score;
-  s.position.tiles_left = doc.whole(kSaved, "tiles_left", 20);
-  s.position.comp_score = doc.number(kSaved, "comp_score", 0);
-  m.defense = doc.number(kSaved, "defense", 1);
-  const int level = doc.whole(kSaved, "difficulty", 8);
-  m.difficulty = (level >= 1 && level <= 10) ? level : 8;
+SavedLevel load_saved_position(const StoreAccess& store, Position& position) {
+  const IniDocument doc = read_store(store).doc;
+  position.score = doc.number(kSaved, "score", 0);
+  position.tiles_left = doc.whole(kSaved, "tiles_left", 20);
+  position.comp_score = doc.number(kSaved, "comp_score", 0);
+  SavedLevel level;
+  level.defense = doc.number(kSaved, "defense", 1);
+  const int difficulty = doc.whole(kSaved, "difficulty", 8);
+  level.difficulty = (difficulty >= 1 && difficulty <= 10) ? difficulty : 8;
 
-  Board& b = s.position.board;
+  Board& b = position.board;
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {
       if (!b.board.contains(c, r) || !b.owners.contains(c, r)) continue;
@@ -318,6 +313,7 @@ void load_saved_match(GameState& s) {
     }
   }
 
-  s.position.deck.frontletter = read_tile_letter(doc, "front_letter", 'A');
-  s.position.deck.backletter = read_tile_letter(doc, "back_letter", 'B');
+  position.deck.frontletter = read_tile_letter(doc, "front_letter", 'A');
+  position.deck.backletter = read_tile_letter(doc, "back_letter", 'B');
+  return level;
 }

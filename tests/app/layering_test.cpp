@@ -50,10 +50,6 @@ const Floors& floors() {
 
 const std::vector<std::string> kPure = {"base", "lexicon", "board", "scoring", "opponent", "store", "endgame"};
 
-// Pure folders whose rules still take the shared state whole; each entry goes
-// as its folder's rules take the position and what else they read instead.
-const std::set<std::string> kStillTakeTheWholeState = {"store", "endgame"};
-
 int floor_of(const std::string& folder) {
   const auto& all = floors().floors;
   for (std::size_t i = 0; i < all.size(); ++i)
@@ -131,17 +127,10 @@ TEST(Layering, ThePureRulesIncludeNoEngineAndNoSdl) {
 
 TEST(Layering, ThePureRulesNameNoSharedState) {
   static const std::regex whole_state(R"(\bGameState\b)");
-  std::set<std::string> still;
   for (const SourceFile& f : sources()) {
     if (std::find(kPure.begin(), kPure.end(), f.folder) == kPure.end()) continue;
-    if (!std::regex_search(f.text, whole_state)) continue;
-    if (kStillTakeTheWholeState.count(f.folder)) {
-      still.insert(f.folder);
-      continue;
-    }
-    ADD_FAILURE() << f.path << " names GameState";
+    EXPECT_FALSE(std::regex_search(f.text, whole_state)) << f.path << " names GameState";
   }
-  for (const std::string& folder : kStillTakeTheWholeState) EXPECT_TRUE(still.count(folder)) << "no longer needed: " << folder;
 }
 
 // Floors do not see the files inside one folder: the player's tile files

@@ -10,10 +10,12 @@
 
 #include "board/board.h"
 #include "board/deck.h"
+#include "base/rng.h"
 #include "board/turn.h"
 #include "endgame/achievements.h"
 #include "endgame/end_messages.h"
 #include "endgame/match_end.h"
+#include "startup/game_state.h"
 #include "store/store.h"
 #include "store/temp_store.h"
 
@@ -58,39 +60,41 @@ TEST(EndMessages, EachScoreDrawsEveryTextOfItsOwnCellOnly) {
       {20, 24, 1, &kTabletDefeatClose},  {10, 10, 1, &kTabletTie},
   };
   for (const auto& c : cases) {
-    GameState s;
-    s.rng.seed_with(7);
-    s.position.score = c.score;
-    s.position.comp_score = c.comp_score;
-    s.display.is_tablet = c.is_tablet;
+    Rng rng;
+    rng.seed_with(7);
     Texts seen;
-    for (int i = 0; i < 200; ++i) seen.insert(choose_end_text(s));
+    for (int i = 0; i < 200; ++i) seen.insert(choose_end_text(c.score, c.comp_score, c.is_tablet == 1, rng));
     EXPECT_EQ(seen, *c.expected) << c.score << "-" << c.comp_score << " tablet " << c.is_tablet;
   }
 }
 
 // A state in the middle of a 7 x 7 match, with its store in a folder of its own.
-class MatchEnd : public TempStore {
+class EndOfMatch : public TempStoreOf<GameState> {
  protected:
   void SetUp() override {
-    TempStore::SetUp();
+    TempStoreOf::SetUp();
     s.rng.seed_with(3);
     reset_board(s.position.board, 7);
     build_decks(s.position.deck, s.rng);
     reset_snapshots(s.snapshots);
     s.position.deck.turn_number = 5;
   }
+  // Where the medals are written, and what the end of the match is given.
+  MedalBook book() { return MedalBook{s.records, s.store, s.endgame}; }
+  MatchEnd ending() {
+    return MatchEnd{s.position, s.snapshots, s.match.already_ended, book(), s.rng, s.settings.tl_set, false};
+  }
   // Ends a fresh match with these scores.
   EndResult end_match(double score, double comp_score) {
     s.match.already_ended = 0;
     s.position.score = score;
     s.position.comp_score = comp_score;
-    return End_Game_rules(s);
+    return ::end_match(ending());
   }
   IniDocument file() const { return IniDocument::parse(file_text()); }
 };
 
-TEST_F(MatchEnd, VictoriesEnterOnlyTheListOfTheMatchTileCount) {
+TEST_F(EndOfMatch, VictoriesEnterOnlyTheListOfTheMatchTileCount) {
   s.settings.tl_set = 25;
   EXPECT_TRUE(end_match(40, 30).victory);
   EXPECT_TRUE(end_match(55, 30).victory);
@@ -102,25 +106,25 @@ TEST_F(MatchEnd, VictoriesEnterOnlyTheListOfTheMatchTileCount) {
     EXPECT_EQ(*other, (Scores{0, 0, 0, 0, 0}));
 
   GameState back;
-  back.store_path = s.store_path;
-  load_records(back);
+  back.store.path = s.store.path;
+  load_records(back.store, back.records);
   EXPECT_EQ(back.records.high_scores25, (Scores{55, 40, 40, 0, 0}));
   const IniDocument doc = file();
   EXPECT_FALSE(doc.has("high_scores", "0"));
   EXPECT_FALSE(doc.has("high_scores35", "0"));
 }
 
-TEST_F(MatchEnd, AVictoryBelowAllFiveLeavesTheListAsItWas) {
+TEST_F(EndOfMatch, AVictoryBelowAllFiveLeavesTheListAsItWas) {
   s.settings.tl_set = 35;
   put_file("[high_scores35]\n0=90\n1=80\n2=70\n3=60\n4=50\n");
-  load_records(s);
+  load_records(s.store, s.records);
   end_match(45, 20);
   EXPECT_EQ(first_five(s.records.high_scores35), (Scores{90, 80, 70, 60, 50}));
-  load_records(s);
+  load_records(s.store, s.records);
   EXPECT_EQ(s.records.high_scores35, (Scores{90, 80, 70, 60, 50}));
 }
 
-TEST_F(MatchEnd, ADefeatHoldingTheComputerTo20GivesTheBronzeHoldMedalAndNoScore) {
+TEST_F(EndOfMatch, ADefeatHoldingTheComputerTo20GivesTheBronzeHoldMedalAndNoScore) {
   const EndResult r = end_match(10, 20);
   EXPECT_TRUE(r.ran);
   EXPECT_FALSE(r.victory);
@@ -138,7 +142,7 @@ TEST_F(MatchEnd, ADefeatHoldingTheComputerTo20GivesTheBronzeHoldMedalAndNoScore)
   EXPECT_EQ(s.records.high_scores, (Scores{0, 0, 0, 0, 0}));
 }
 
-TEST_F(MatchEnd, ATieAt10GivesAllThreeHoldMedalsCaptionedTo10) {
+TEST_F(EndOfMatch, ATieAt10GivesAllThreeHoldMedalsCaptionedTo10) {
   const EndResult r = end_match(10, 10);
   EXPECT_TRUE(r.hold.bronze && r.hold.silver && r.hold.gold);
   EXPECT_TRUE(kTie.count(s.endgame.end_text));
@@ -149,9 +153,9 @@ TEST_F(MatchEnd, ATieAt10GivesAllThreeHoldMedalsCaptionedTo10) {
   for (const char* key : {"20", "15", "10"}) EXPECT_EQ(doc.number("good_d", key, 0), 1) << key;
 }
 
-TEST_F(MatchEnd, HoldMedalsAreAwardedAgainAtEveryEndButNotAbove20) {
+TEST_F(EndOfMatch, HoldMedalsAreAwardedAgainAtEveryEndButNotAbove20) {
   EXPECT_TRUE(end_match(30, 14).hold.silver);
-  clear_achievements(s);
+  clear_achievements(s.store, s.records);
   s.records.hold_medal_20 = 1;  // earned before: still awarded, flown and written
   const EndResult again = end_match(30, 14);
   EXPECT_TRUE(again.hold.bronze && again.hold.silver && !again.hold.gold);
@@ -159,7 +163,7 @@ TEST_F(MatchEnd, HoldMedalsAreAwardedAgainAtEveryEndButNotAbove20) {
   EXPECT_FALSE(end_match(30, 21).hold.any());
 }
 
-TEST_F(MatchEnd, EndingTwiceDoesItsWorkOnce) {
+TEST_F(EndOfMatch, EndingTwiceDoesItsWorkOnce) {
   s.settings.tl_set = 20;
   take_turn_snapshot(s.position, s.snapshots);  // turn 5 as dealt: the position an undo after the end returns to
   const Grid<char> before_last_turn = s.position.board.board;
@@ -170,7 +174,7 @@ TEST_F(MatchEnd, EndingTwiceDoesItsWorkOnce) {
   const EndResult first = end_match(33, 12);
   const std::string end_text = s.endgame.end_text;
   const std::string stored = file_text();
-  const EndResult second = End_Game_rules(s);
+  const EndResult second = ::end_match(ending());
 
   EXPECT_TRUE(first.ran);
   EXPECT_TRUE(first.victory);
@@ -195,9 +199,8 @@ TEST_F(MatchEnd, EndingTwiceDoesItsWorkOnce) {
   EXPECT_EQ(s.snapshots.gs_board[5], before_last_turn);
 }
 
-TEST_F(MatchEnd, AFirstMoveOf80GivesAllThreePlayMedalsCaptioned75) {
-  s.player.playscore = 80;
-  const MedalAwards a = achieve_playscore(s);
+TEST_F(EndOfMatch, AFirstMoveOf80GivesAllThreePlayMedalsCaptioned75) {
+  const MedalAwards a = achieve_playscore(book(), 80);
   EXPECT_EQ(a.kind, MedalKind::play);
   EXPECT_TRUE(a.bronze && a.silver && a.gold);
   EXPECT_EQ(s.endgame.medal_message_1_score, "75");
@@ -208,23 +211,20 @@ TEST_F(MatchEnd, AFirstMoveOf80GivesAllThreePlayMedalsCaptioned75) {
   EXPECT_EQ(s.records.big_play_medal_25 + s.records.big_play_medal_50 + s.records.big_play_medal_75, 3);
 
   const std::string stored = file_text();
-  EXPECT_FALSE(achieve_playscore(s).any());  // earned once only, and nothing written again
+  EXPECT_FALSE(achieve_playscore(book(), 80).any());  // earned once only, and nothing written again
   EXPECT_EQ(file_text(), stored);
 }
 
-TEST_F(MatchEnd, PlayMedalsCountFromTheirThresholds) {
-  s.player.playscore = 24;
-  EXPECT_FALSE(achieve_playscore(s).any());
+TEST_F(EndOfMatch, PlayMedalsCountFromTheirThresholds) {
+  EXPECT_FALSE(achieve_playscore(book(), 24).any());
   EXPECT_FALSE(file_exists());
-  s.player.playscore = 50;
-  const MedalAwards a = achieve_playscore(s);
+  const MedalAwards a = achieve_playscore(book(), 50);
   EXPECT_TRUE(a.bronze && a.silver && !a.gold);
   EXPECT_EQ(s.endgame.medal_message_1_score, "50");
 }
 
-TEST_F(MatchEnd, FourLinesAtOnceGiveOnlyTheFourWayMedal) {
-  s.check.p_direction = 4;
-  const MedalAwards a = achieve_direction(s);
+TEST_F(EndOfMatch, FourLinesAtOnceGiveOnlyTheFourWayMedal) {
+  const MedalAwards a = achieve_direction(book(), 4);
   EXPECT_EQ(a.kind, MedalKind::direction);
   EXPECT_TRUE(a.gold);
   EXPECT_FALSE(a.bronze || a.silver);
@@ -238,11 +238,9 @@ TEST_F(MatchEnd, FourLinesAtOnceGiveOnlyTheFourWayMedal) {
   EXPECT_FALSE(doc.has("a_direction", "2"));
   EXPECT_FALSE(doc.has("a_direction", "3"));
 
-  EXPECT_FALSE(achieve_direction(s).any());  // the first time only
-  s.check.p_direction = 1;
-  EXPECT_FALSE(achieve_direction(s).any());
-  s.check.p_direction = 2;
-  EXPECT_TRUE(achieve_direction(s).bronze);
+  EXPECT_FALSE(achieve_direction(book(), 4).any());  // the first time only
+  EXPECT_FALSE(achieve_direction(book(), 1).any());
+  EXPECT_TRUE(achieve_direction(book(), 2).bronze);
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ GameFixture::GameFixture(FixtureOptions o)
       game(*game_owner) {
   write_fixture_lexicon(folder, options);
   state.rng.seed_with(options.seed);
-  state.store_path = folder + "/save.ini";
-  if (options.tips_seen) std::ofstream(state.store_path) << "[section]\ntips=1\n";
+  state.store.path = folder + "/save.ini";
+  if (options.tips_seen) std::ofstream(state.store.path) << "[section]\ntips=1\n";
   start_program(game);
   frames(1);  // start-up runs and moves on to the menu
   state.position.board.ns = options.ns;

@@ -163,7 +163,7 @@ TEST_P(ReviewOfAMatch, OpensFromTheEndPagesByKeyTapAndSwipeAndGoesBackAsItWas) {
   ASSERT_TRUE(tile_ready(f));
   ASSERT_TRUE(play_to_the_end(f));
   EXPECT_EQ(review_dump(f), json());  // not open yet
-  const std::string store_before = file_text(f.state.store_path);
+  const std::string store_before = file_text(f.state.store.path);
 
   ASSERT_TRUE(tap_kind(f, "review button"));
   json r = review_dump(f);
@@ -249,7 +249,7 @@ TEST_P(ReviewOfAMatch, OpensFromTheEndPagesByKeyTapAndSwipeAndGoesBackAsItWas) {
   EXPECT_EQ(f.engine.screen(), kGameScreen);
   EXPECT_EQ(f.state.screen.panel_up, 0);
   EXPECT_NE(element_of_kind(f, "review button"), nullptr);
-  EXPECT_EQ(file_text(f.state.store_path), store_before);
+  EXPECT_EQ(file_text(f.state.store.path), store_before);
   // It opens again, and Close leaves it too.
   ASSERT_TRUE(tap_kind(f, "review button"));
   ASSERT_TRUE(tap_kind(f, "review button Close"));

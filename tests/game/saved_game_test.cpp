@@ -35,13 +35,13 @@ class SavedGameTest : public ::testing::Test {
   void SetUp() override { f.state.settings.go_first = 1; }
 
   std::string file_text() const {
-    std::ifstream in(f.state.store_path, std::ios::binary);
+    std::ifstream in(f.state.store.path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
   }
   void put_file(const std::string& text) const {
-    std::ofstream(f.state.store_path, std::ios::binary | std::ios::trunc) << text;
+    std::ofstream(f.state.store.path, std::ios::binary | std::ios::trunc) << text;
   }
   IniDocument slot() const { return IniDocument::parse(file_text()); }
   Notice* notice() const { return f.engine.first<Notice>(); }
@@ -75,9 +75,9 @@ TEST_F(SavedGameTest, SaveWritesFirstAndItsNoticeTellsTheTruth) {
   NoRenameFs failing;
   for (const bool disk_ok : {true, false}) {
     SCOPED_TRACE(disk_ok ? "written" : "cannot write");
-    std::filesystem::remove(f.state.store_path);
+    std::filesystem::remove(f.state.store.path);
     put_file("[section]\ntips=1\n[high_scores]\n0=12\n");  // hints seen: taps place tiles
-    f.state.store_fs = disk_ok ? nullptr : &failing;
+    f.state.store.fs = disk_ok ? nullptr : &failing;
     start_match(9, 2);
     const std::string before = file_text();
     const TurnStart position = TurnStart::now(f);
@@ -264,7 +264,7 @@ TEST_F(SavedGameTest, WithoutAGameToLoadTheMenuShowsTheNoticeAndTheFileStays) {
   for (const auto& [what, text] : slots) {
     SCOPED_TRACE(what);
     const bool file = !text.empty();
-    std::filesystem::remove(f.state.store_path);
+    std::filesystem::remove(f.state.store.path);
     if (file) put_file(text);
     f.frames(1);
     ASSERT_EQ(f.engine.screen(), kMenuScreen);
@@ -291,7 +291,7 @@ TEST_F(SavedGameTest, WithoutAGameToLoadTheMenuShowsTheNoticeAndTheFileStays) {
     if (file) {
       EXPECT_EQ(file_text(), text);
     } else {
-      EXPECT_FALSE(std::filesystem::exists(f.state.store_path));
+      EXPECT_FALSE(std::filesystem::exists(f.state.store.path));
     }
   }
 }
@@ -332,7 +332,7 @@ TEST(SaveNotices, AreLegibleAndEasyToHitOnEveryProfile) {
     ASSERT_TRUE(tile_ready(f));
     press_button(f, "Save");
     expect_legible(kSaveSuccessfulText);
-    f.state.store_fs = &failing;
+    f.state.store.fs = &failing;
     press_button(f, "Save");
     expect_legible(kSaveFailedText);
     f.state.match.already_ended = 1;

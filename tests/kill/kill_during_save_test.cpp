@@ -27,7 +27,6 @@
 
 #include "board/board.h"
 #include "startup/display.h"
-#include "startup/game_state.h"
 #include "store/store.h"
 #include "startup/board_geometry.h"
 
@@ -154,14 +153,15 @@ class KillDuringSave : public ::testing::TestWithParam<int> {
     const int status = wait_for(next);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const nlohmann::json dump = nlohmann::json::parse(read_file(dir / "start.json"));
-    GameState expected;
-    expected.store_path = store.string();
-    load_records(expected);
-    EXPECT_EQ(dump["lists"]["high_scores"].get<std::vector<double>>(), expected.records.high_scores);
-    EXPECT_EQ(dump["lists"]["high_scores25"].get<std::vector<double>>(), expected.records.high_scores25);
+    StoreAccess expected_store;
+    expected_store.path = store.string();
+    Records expected;
+    load_records(expected_store, expected);
+    EXPECT_EQ(dump["lists"]["high_scores"].get<std::vector<double>>(), expected.high_scores);
+    EXPECT_EQ(dump["lists"]["high_scores25"].get<std::vector<double>>(), expected.high_scores25);
     for (const auto& f : kFlagKeys)
       EXPECT_EQ(dump["values"][std::string(f.section == std::string("good_d") ? "good_d_" : f.section) + f.key].get<int>(),
-                expected.records.*(f.flag))
+                expected.*(f.flag))
           << f.section << f.key;
   }
   fs::path folder;

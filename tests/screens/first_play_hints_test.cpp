@@ -31,10 +31,9 @@ class FirstPlayHintsTest : public ::testing::Test {
   }
   std::size_t count(const char* kind) { return f.engine.count_kind(kind); }
   int stored_tips() {
-    GameState other;
-    other.store_path = f.state.store_path;
-    read_tips_flag(other);
-    return other.match.hints_seen;
+    StoreAccess other;
+    other.path = f.state.store.path;
+    return read_tips_flag(other);
   }
   void flip() {
     f.tap(home_x(f) - 60, home_y(f));
@@ -121,7 +120,7 @@ TEST_F(FirstPlayHintsTest, UndoTakesGotItAndTheHintAwaySoPlayGoesOn) {
 }
 
 TEST_F(FirstPlayHintsTest, AResumedMatchShowsTheFlipHintWhileTheHintsAreUnseen) {
-  std::ofstream(f.state.store_path, std::ios::trunc) << turn_play::empty_board_slot(8, 20);
+  std::ofstream(f.state.store.path, std::ios::trunc) << turn_play::empty_board_slot(8, 20);
   leave_match(f.game);
   f.frames(2);
   ASSERT_EQ(f.engine.screen(), kMenuScreen);

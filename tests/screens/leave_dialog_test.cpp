@@ -50,7 +50,7 @@ class LeaveDialogTest : public ::testing::Test {
     ASSERT_TRUE(wait_until(f, [&] { return can_tap(f); }));
   }
   std::string file_text() const {
-    std::ifstream in(f.state.store_path);
+    std::ifstream in(f.state.store.path);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   std::string board() const {
@@ -150,7 +150,7 @@ TEST_F(LeaveDialogTest, TheBackKeyClosesWhatIsOnTopAndAsksBeforeLeaving) {
     EXPECT_EQ(f.state.screen.panel_up, 0) << opener;
     EXPECT_TRUE(f.engine.all<Overlay>().empty()) << opener;
   }
-  std::filesystem::remove(f.state.store_path);
+  std::filesystem::remove(f.state.store.path);
   tap_menu_button("Load Game");
   ASSERT_EQ(f.engine.count_kind("no saved game notice"), 1u);
   back();
@@ -188,7 +188,7 @@ TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
   play_a_turn();
   const std::string before = board();
   const int turn_number = f.state.position.deck.turn_number, tl = f.state.position.tiles_left;
-  std::filesystem::remove(f.state.store_path);
+  std::filesystem::remove(f.state.store.path);
   for (const char* label : {"Undo", "Save", "Menu", "Rules"}) {
     SCOPED_TRACE(label);
     const TopBarButton* b = top_bar_button(f.game, label);
@@ -203,7 +203,7 @@ TEST_F(LeaveDialogTest, ATileLetGoOverTheTopBarOnlyGoesHome) {
     EXPECT_EQ(f.state.screen.panel_up, 0);
     EXPECT_TRUE(f.engine.all<Overlay>().empty());
     EXPECT_EQ(f.engine.first<Notice>(), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(f.state.store_path));
+    EXPECT_FALSE(std::filesystem::exists(f.state.store.path));
     ASSERT_NE(hand(f), nullptr);
     EXPECT_DOUBLE_EQ(hand(f)->x, home_x(f));
   }

@@ -12,6 +12,7 @@
 #include "screens/menu_controls.h"
 #include "screen/overlay.h"
 #include "screens/rules_panel.h"
+#include "startup/saved_match.h"
 #include "store/store.h"
 #include "screen/notice.h"
 
@@ -34,10 +35,11 @@ class RecordsPanelsTest : public ::testing::Test {
   }
   // The records as the next start reads them from the store.
   Records stored() {
-    GameState next;
-    next.store_path = f.state.store_path;
-    load_records(next);
-    return next.records;
+    StoreAccess next;
+    next.path = f.state.store.path;
+    Records records;
+    load_records(next, records);
+    return records;
   }
   std::size_t count(const char* kind) { return f.engine.count_kind(kind); }
   // Taps the clear button, checks the question it asks, and answers it.
@@ -60,9 +62,7 @@ class RecordsPanelsTest : public ::testing::Test {
     return p && q && p->left < q->right && q->left < p->right && p->top < q->bottom && q->top < p->bottom;
   }
   void win(int tiles, double score) {
-    f.state.settings.tl_set = tiles;
-    f.state.position.score = score;
-    record_victory(f.state);
+    record_victory(f.state.store, f.state.records, tiles, score);
   }
 };
 
@@ -70,7 +70,7 @@ TEST_F(RecordsPanelsTest, HighScoresShowTheListsAndClearingLeavesThePanelOpenOnZ
   win(25, 40);
   win(25, 55);
   win(25, 40);
-  earn_flag(f.state, &Records::big_play_medal_25);
+  earn_flag(f.state.store, f.state.records, &Records::big_play_medal_25);
   tap_button("High Scores");
   auto* panel = f.engine.first<HighScorePanel>();
   ASSERT_NE(panel, nullptr);
@@ -106,8 +106,8 @@ TEST_F(RecordsPanelsTest, HighScoresShowTheListsAndClearingLeavesThePanelOpenOnZ
 
 TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNothingElse) {
   win(20, 33);
-  earn_flag(f.state, &Records::big_play_medal_50);
-  earn_flag(f.state, &Records::hold_medal_10);
+  earn_flag(f.state.store, f.state.records, &Records::big_play_medal_50);
+  earn_flag(f.state.store, f.state.records, &Records::hold_medal_10);
   f.state.position.board.board = Grid<char>(f.state.position.board.ns, f.state.position.board.ns, kEmptyCell);
   f.state.position.board.owners = Grid<int>(f.state.position.board.ns, f.state.position.board.ns, kOwnerEmpty);
   f.state.position.tiles_left = 20;
@@ -154,9 +154,8 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   const Records next = stored();
   for (const FlagKey& k : kFlagKeys) EXPECT_EQ(next.*k.flag, 0) << k.section << k.key;
   EXPECT_EQ(next.high_scores[0], 33);
-  read_tips_flag(f.state);
-  EXPECT_EQ(f.state.match.hints_seen, 1);
-  EXPECT_TRUE(saved_match_present(f.state));
+  EXPECT_EQ(read_tips_flag(f.state.store), 1);
+  EXPECT_TRUE(saved_match_present(f.state.store));
 }
 
 // On every profile the clear buttons stand on their panel's sheet, clear of
@@ -169,7 +168,7 @@ TEST(RecordsClearButtons, StayOnTheirSheetAndTheQuestionDefaultsToNo) {
     o.display_h = h;
     GameFixture f(o);
     f.frames(2);
-    earn_flag(f.state, &Records::big_play_medal_25);
+    earn_flag(f.state.store, f.state.records, &Records::big_play_medal_25);
     for (auto [open, kind] : {std::pair{"High Scores", "clear scores button"}, {"Achievements", "clear achievements button"}}) {
       for (MenuButton* b : f.engine.all<MenuButton>())
         if (b->label() == open) f.tap(b->x, b->y);

@@ -17,7 +17,7 @@ using SavedSlot = TempStore;
 
 // A 6 x 6 match of 20 tiles as the game saves it, two tiles each placed, one
 // of each side in the last column and one in the last row, the rest empty.
-void fill_sample(GameState& s) {
+void fill_sample(StoreClient& s) {
   Board& b = s.position.board;
   b.ns = 6;
   b.board = Grid<char>(6, 6, kEmptyCell);
@@ -30,14 +30,14 @@ void fill_sample(GameState& s) {
   s.position.tiles_left = 18;
   s.position.score = 9;
   s.position.comp_score = 3;
-  s.match.difficulty = 7;
-  s.match.defense = 0.5;
   s.position.deck.frontletter = 'K';
   s.position.deck.backletter = 'X';
 }
-void save_sample(GameState& s) {
+// The sample's level and strategy weight.
+constexpr SavedLevel kSampleLevel{7, 0.5};
+void save_sample(StoreClient& s) {
   fill_sample(s);
-  EXPECT_TRUE(save_match(s));
+  EXPECT_TRUE(save_position(s.store, s.position, kSampleLevel));
 }
 
 // The file without the line of `key` in `section`.
@@ -124,7 +124,7 @@ TEST_F(SavedSlot, OnlyASlotTheGameCouldHaveWrittenCounts) {
     SCOPED_TRACE(c.what);
     const std::string text = with_raw_value(good, c.section, c.key, c.value);
     put_file(text);
-    EXPECT_EQ(saved_match_present(s), c.present);
+    EXPECT_EQ(saved_match_present(s.store), c.present);
     EXPECT_EQ(file_text(), text);  // the test only reads
   }
 }
@@ -144,11 +144,11 @@ TEST_F(SavedSlot, EveryKeyMustBeThere) {
     SCOPED_TRACE(section + " " + key);
     const std::string text = without_key(good, section, key);
     put_file(text);
-    EXPECT_FALSE(saved_match_present(s));
+    EXPECT_FALSE(saved_match_present(s.store));
     EXPECT_EQ(file_text(), text);
   }
   put_file("[saved]\nscore=4\n");
-  EXPECT_FALSE(saved_match_present(s));
+  EXPECT_FALSE(saved_match_present(s.store));
 }
 
 // Save writes nothing that Load Game would refuse, and says so: the slot
@@ -156,7 +156,7 @@ TEST_F(SavedSlot, EveryKeyMustBeThere) {
 TEST_F(SavedSlot, SaveRefusesAMatchThatCouldNotBeResumed) {
   save_sample(s);
   const std::string before = file_text();
-  GameState& full = s;  // a board with no empty cell left
+  StoreClient& full = s;  // a board with no empty cell left
   int player = 0, computer = 0;
   for (int c = 0; c < 6; ++c)
     for (int r = 0; r < 6; ++r) {
@@ -166,12 +166,12 @@ TEST_F(SavedSlot, SaveRefusesAMatchThatCouldNotBeResumed) {
       (mine ? player : computer) += 1;
     }
   full.position.tiles_left = 20 - player;
-  EXPECT_FALSE(save_match(full));
+  EXPECT_FALSE(save_position(full.store, full.position, kSampleLevel));
   fill_sample(s);  // an owner that no cell of a match holds
   s.position.board.owners(1, 2) = kOwnerUnknown;
-  EXPECT_FALSE(save_match(s));
+  EXPECT_FALSE(save_position(s.store, s.position, kSampleLevel));
   EXPECT_EQ(file_text(), before);
-  EXPECT_TRUE(saved_match_present(s));
+  EXPECT_TRUE(saved_match_present(s.store));
 }
 
 }  // namespace

@@ -62,17 +62,15 @@ TEST_P(OddLockFile, GamesStillTakeTurnsAndLoseNothing) {
     if (pid == 0) {
       become_another_user();
       FailingFs disk;  // the real file system, its reports noted
-      GameState g;
-      g.store_path = s.store_path;
-      g.store_fs = &disk;
-      g.settings.tl_set = 35;
+      StoreClient g;
+      g.store.path = s.store.path;
+      g.store.fs = &disk;
       for (int i = 0; i < kVictories; ++i) {
-        g.position.score = i * kGames + k;
-        record_victory(g);
-        if (i == k) earn_flag(g, kFlagKeys[static_cast<std::size_t>(k)].flag);
+        record_victory(g.store, g.records, 35, i * kGames + k);
+        if (i == k) earn_flag(g.store, g.records, kFlagKeys[static_cast<std::size_t>(k)].flag);
       }
       // 1: a change waits; 2: the game said it went unlocked.
-      ::_exit(!g.store_pending.empty() ? 1 : !disk.reports.empty() ? 2 : 0);
+      ::_exit(!g.store.pending.empty() ? 1 : !disk.reports.empty() ? 2 : 0);
     }
     children.push_back(pid);
   }
@@ -81,7 +79,7 @@ TEST_P(OddLockFile, GamesStillTakeTurnsAndLoseNothing) {
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   }
-  load_records(s);
+  load_records(s.store, s.records);
   const double top = kGames * kVictories - 1;
   EXPECT_EQ(s.records.high_scores35, (Scores{top, top - 1, top - 2, top - 3, top - 4}));
   for (int k = 0; k < kGames; ++k) EXPECT_EQ(s.records.*(kFlagKeys[static_cast<std::size_t>(k)].flag), 1) << k;
@@ -92,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OddLockFile,
 
 TEST_F(StoreLocking, AStoreThatCannotBeLockedIsWrittenAndSaysSo) {
   FailingFs disk(Step::lock);
-  s.store_fs = &disk;
-  mark_tips_seen(s);
+  s.store.fs = &disk;
+  mark_tips_seen(s.store);
   EXPECT_EQ(file_text(), "[section]\ntips=1\n");
   ASSERT_EQ(disk.reports.size(), 1u);
   EXPECT_NE(disk.reports[0].find("cannot be locked"), std::string::npos) << disk.reports[0];
-  EXPECT_NE(disk.reports[0].find(s.store_path), std::string::npos) << disk.reports[0];
+  EXPECT_NE(disk.reports[0].find(s.store.path), std::string::npos) << disk.reports[0];
 }
 
 // Another game holds the lock and does not let go (stopped in the middle of a
@@ -107,15 +105,14 @@ TEST_F(StoreLocking, ALockHeldElsewhereMakesTheChangeWaitNotTheGame) {
   put_file("[high_scores]\n0=12\n");
   FailingFs disk;
   disk.lock_wait = std::chrono::milliseconds(200);
-  s.store_fs = &disk;
-  const int other = ::open((s.store_path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  s.store.fs = &disk;
+  const int other = ::open((s.store.path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX), 0);  // its own open file: it conflicts with the game's like another process's
 
-  earn_flag(s, &Records::big_play_medal_25);  // each returns after its wait: a frozen game would hang the test
-  s.position.score = 40;
-  record_victory(s);
-  EXPECT_FALSE(flush_store(s));
+  earn_flag(s.store, s.records, &Records::big_play_medal_25);  // each returns after its wait: a frozen game would hang the test
+  record_victory(s.store, s.records, 20, 40);
+  EXPECT_FALSE(flush_store(s.store));
   EXPECT_EQ(file_text(), "[high_scores]\n0=12\n");
   ASSERT_GE(disk.reports.size(), 3u);
   EXPECT_NE(disk.reports[0].find("locked by another game"), std::string::npos) << disk.reports[0];
@@ -124,10 +121,10 @@ TEST_F(StoreLocking, ALockHeldElsewhereMakesTheChangeWaitNotTheGame) {
   EXPECT_EQ(s.records.high_scores.front(), 40);  // in play the victory shows
 
   ::close(other);  // the other game goes on
-  EXPECT_TRUE(flush_store(s));
-  GameState next;
-  next.store_path = s.store_path;
-  load_records(next);
+  EXPECT_TRUE(flush_store(s.store));
+  StoreClient next;
+  next.store.path = s.store.path;
+  load_records(next.store, next.records);
   EXPECT_EQ(next.records.high_scores, (Scores{40, 12, 0, 0, 0}));
   EXPECT_EQ(next.records.big_play_medal_25, 1);
 }
@@ -136,22 +133,21 @@ TEST_F(StoreLocking, ALockHeldElsewhereMakesTheChangeWaitNotTheGame) {
 // readable, and the change waits, reported.
 TEST_F(StoreLocking, NoWriteTakesTheFilePastItsBound) {
   FailingFs disk;
-  s.store_fs = &disk;
+  s.store.fs = &disk;
   const std::string start = "[high_scores]\n0=12\n";
   put_file(start);
   disk.size_bound = start.size() + 3;  // room for nothing more than a digit or two
 
-  s.position.score = 55;
-  record_victory(s);
+  record_victory(s.store, s.records, 20, 55);
   EXPECT_EQ(file_text(), start);
   ASSERT_EQ(disk.reports.size(), 1u);
   EXPECT_NE(disk.reports[0].find("bound"), std::string::npos) << disk.reports[0];
-  EXPECT_EQ(s.store_pending.size(), 1u);
-  EXPECT_FALSE(flush_store(s));
+  EXPECT_EQ(s.store.pending.size(), 1u);
+  EXPECT_FALSE(flush_store(s.store));
 
   disk.size_bound = kStoreReadLimit;
-  EXPECT_TRUE(flush_store(s));
-  load_records(s);
+  EXPECT_TRUE(flush_store(s.store));
+  load_records(s.store, s.records);
   EXPECT_EQ(s.records.high_scores, (Scores{55, 12, 0, 0, 0}));
 }
 
@@ -162,15 +158,14 @@ TEST_F(StoreLocking, AStoreJustUnderTheRealBoundStaysReadable) {
   big.resize(kStoreReadLimit - 6, 'x');
   big += "\n";
   put_file(big);
-  s.position.score = 70;
-  record_victory(s);
-  earn_flag(s, &Records::hold_medal_20);
-  EXPECT_FALSE(flush_store(s));
-  EXPECT_EQ(fs::file_size(s.store_path), big.size());
+  record_victory(s.store, s.records, 20, 70);
+  earn_flag(s.store, s.records, &Records::hold_medal_20);
+  EXPECT_FALSE(flush_store(s.store));
+  EXPECT_EQ(fs::file_size(s.store.path), big.size());
 
-  GameState next;
-  next.store_path = s.store_path;
-  load_records(next);
+  StoreClient next;
+  next.store.path = s.store.path;
+  load_records(next.store, next.records);
   EXPECT_EQ(next.records.high_scores, (Scores{12, 0, 0, 0, 0}));
 }
 
@@ -182,15 +177,13 @@ namespace {
 // and the next write keeps the records it did not change.
 TEST_F(StoreLocking, ValuesBeforeStrayCarriageReturnsReadAndSurviveWrites) {
   put_file("[high_scores]\r\r\n0=77\r\r\n[section]\r\r\ntips=1\r\r\n");
-  load_records(s);
-  read_tips_flag(s);
+  load_records(s.store, s.records);
   EXPECT_EQ(s.records.high_scores, (Scores{77, 0, 0, 0, 0}));
-  EXPECT_EQ(s.match.hints_seen, 1);
-  s.position.score = 30;
-  record_victory(s);
-  GameState next;
-  next.store_path = s.store_path;
-  load_records(next);
+  EXPECT_EQ(read_tips_flag(s.store), 1);
+  record_victory(s.store, s.records, 20, 30);
+  StoreClient next;
+  next.store.path = s.store.path;
+  load_records(next.store, next.records);
   EXPECT_EQ(next.records.high_scores, (Scores{77, 30, 0, 0, 0}));
 }
 
@@ -198,12 +191,12 @@ TEST_F(StoreLocking, ValuesBeforeStrayCarriageReturnsReadAndSurviveWrites) {
 // no folder: the change waits, reported.
 TEST_F(StoreLocking, ANamedStoreMakesNoFolders) {
   FailingFs disk;
-  s.store_fs = &disk;
-  s.store_path = (folder / "typo" / "save.ini").string();
-  s.store_makes_folder = false;
-  mark_tips_seen(s);
+  s.store.fs = &disk;
+  s.store.path = (folder / "typo" / "save.ini").string();
+  s.store.makes_folder = false;
+  mark_tips_seen(s.store);
   EXPECT_FALSE(fs::exists(folder / "typo"));
-  EXPECT_EQ(s.store_pending.size(), 1u);
+  EXPECT_EQ(s.store.pending.size(), 1u);
   EXPECT_FALSE(disk.reports.empty());
 }
 

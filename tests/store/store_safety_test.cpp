@@ -22,45 +22,40 @@ using StoreSafety = TempStore;
 
 TEST_F(StoreSafety, FailedWritesWaitAndGoWithTheNextWriteThatSucceeds) {
   FailingFs disk(Step::write);  // a full disk
-  s.store_fs = &disk;
-  s.settings.tl_set = 25;
-  s.position.score = 31;
-  record_victory(s);
-  earn_flag(s, &Records::hold_medal_15);
+  s.store.fs = &disk;
+  record_victory(s.store, s.records, 25, 31);
+  earn_flag(s.store, s.records, &Records::hold_medal_15);
   EXPECT_FALSE(file_exists());
   ASSERT_EQ(disk.reports.size(), 2u);
   EXPECT_NE(disk.reports[0].find("cannot be written"), std::string::npos) << disk.reports[0];
-  EXPECT_NE(disk.reports[0].find(s.store_path), std::string::npos) << disk.reports[0];
+  EXPECT_NE(disk.reports[0].find(s.store.path), std::string::npos) << disk.reports[0];
   EXPECT_EQ(s.records.high_scores25, (Scores{31, 0, 0, 0, 0}));
 
   // Reads see the changes that wait: the game does not contradict itself meanwhile.
-  GameState same_file;
-  same_file.store_path = s.store_path;
-  s.match.hints_seen = 1;
-  read_tips_flag(s);
-  EXPECT_EQ(s.match.hints_seen, 0);
+  StoreClient same_file;
+  same_file.store.path = s.store.path;
+  EXPECT_EQ(read_tips_flag(s.store), 0);
 
   disk.step = Step::none;  // space again
-  mark_tips_seen(s);
-  load_records(same_file);
-  read_tips_flag(same_file);
+  mark_tips_seen(s.store);
+  load_records(same_file.store, same_file.records);
   EXPECT_EQ(same_file.records.high_scores25, (Scores{31, 0, 0, 0, 0}));
   EXPECT_EQ(same_file.records.hold_medal_15, 1);
-  EXPECT_EQ(same_file.match.hints_seen, 1);
-  EXPECT_TRUE(s.store_pending.empty());
+  EXPECT_EQ(read_tips_flag(same_file.store), 1);
+  EXPECT_TRUE(s.store.pending.empty());
 }
 
 TEST_F(StoreSafety, WaitingChangesAreWrittenAtExitOrReportedLost) {
   FailingFs disk(Step::rename);
-  s.store_fs = &disk;
-  earn_flag(s, &Records::big_play_medal_50);
-  EXPECT_FALSE(flush_store(s));  // still failing: reported as lost
+  s.store.fs = &disk;
+  earn_flag(s.store, s.records, &Records::big_play_medal_50);
+  EXPECT_FALSE(flush_store(s.store));  // still failing: reported as lost
   EXPECT_NE(disk.reports.back().find("lost"), std::string::npos) << disk.reports.back();
   disk.step = Step::none;
-  EXPECT_TRUE(flush_store(s));
+  EXPECT_TRUE(flush_store(s.store));
   EXPECT_EQ(IniDocument::parse(file_text()).number("highplay", "50", 0), 1);
   const auto reports = disk.reports.size();
-  EXPECT_TRUE(flush_store(s));  // nothing waits: nothing is written or said
+  EXPECT_TRUE(flush_store(s.store));  // nothing waits: nothing is written or said
   EXPECT_EQ(disk.reports.size(), reports);
 }
 
@@ -69,25 +64,22 @@ TEST_F(StoreSafety, WaitingChangesAreWrittenAtExitOrReportedLost) {
 TEST_F(StoreSafety, AVictoryJoinsTheFilesListNeverTheEmptyOneOfMemory) {
   put_file("[high_scores]\n0=50\n1=40\n2=30\n3=20\n4=10\n[good_d]\n10=1\n");
   FailingFs locked(Step::read);
-  s.store_fs = &locked;
-  load_records(s);
+  s.store.fs = &locked;
+  load_records(s.store, s.records);
   EXPECT_EQ(s.records.high_scores, (Scores{0, 0, 0, 0, 0}));
   ASSERT_EQ(locked.reports.size(), 1u);
 
-  s.settings.tl_set = 20;
-  s.position.score = 26;
-  record_victory(s);  // still unreadable: the file is not written, the victory waits
-  earn_flag(s, &Records::hold_medal_20);
+  record_victory(s.store, s.records, 20, 26);  // still unreadable: the file is not written, the victory waits
+  earn_flag(s.store, s.records, &Records::hold_medal_20);
   EXPECT_EQ(file_text(), "[high_scores]\n0=50\n1=40\n2=30\n3=20\n4=10\n[good_d]\n10=1\n");
   EXPECT_NE(locked.reports.back().find("cannot be read"), std::string::npos);
 
   locked.step = Step::none;  // the permission is fixed
-  s.position.score = 45;
-  record_victory(s);
+  record_victory(s.store, s.records, 20, 45);
   EXPECT_EQ(s.records.high_scores, (Scores{50, 45, 40, 30, 26}));  // memory now shows the file's list
-  GameState back;
-  back.store_path = s.store_path;
-  load_records(back);
+  StoreClient back;
+  back.store.path = s.store.path;
+  load_records(back.store, back.records);
   EXPECT_EQ(back.records.high_scores, (Scores{50, 45, 40, 30, 26}));
   EXPECT_EQ(back.records.hold_medal_10, 1);
   EXPECT_EQ(back.records.hold_medal_20, 1);
@@ -119,15 +111,13 @@ TEST_F(StoreSafety, TwoGamesOnOneStoreLoseNothing) {
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      GameState g;
-      g.store_path = s.store_path;
-      g.settings.tl_set = 30;
+      StoreClient g;
+      g.store.path = s.store.path;
       for (int i = 0; i < kVictories; ++i) {
-        g.position.score = i * kGames + k;  // the best five come from every game in turn
-        record_victory(g);
-        if (i == k) earn_flag(g, kFlagKeys[static_cast<std::size_t>(k)].flag);
+        record_victory(g.store, g.records, 30, i * kGames + k);  // the best five come from every game in turn
+        if (i == k) earn_flag(g.store, g.records, kFlagKeys[static_cast<std::size_t>(k)].flag);
       }
-      ::_exit(g.store_pending.empty() ? 0 : 1);
+      ::_exit(g.store.pending.empty() ? 0 : 1);
     }
     children.push_back(pid);
   }
@@ -136,7 +126,7 @@ TEST_F(StoreSafety, TwoGamesOnOneStoreLoseNothing) {
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  load_records(s);
+  load_records(s.store, s.records);
   const double top = kGames * kVictories - 1;
   EXPECT_EQ(s.records.high_scores30, (Scores{top, top - 1, top - 2, top - 3, top - 4}));
   for (int k = 0; k < kGames; ++k) EXPECT_EQ(s.records.*(kFlagKeys[static_cast<std::size_t>(k)].flag), 1) << k;
@@ -149,10 +139,10 @@ TEST_F(StoreSafety, ALinkedStoreIsWrittenThroughToItsTargetWithItsMode) {
   { std::ofstream(target) << "[high_scores]\n0=9\n"; }
   ::chmod(target.c_str(), 0600);
   fs::create_symlink("deeper/records.ini", folder / "real" / "hop");  // a chain of two links, one relative
-  fs::create_symlink(folder / "real" / "hop", s.store_path);
+  fs::create_symlink(folder / "real" / "hop", s.store.path);
 
-  mark_tips_seen(s);
-  EXPECT_TRUE(fs::is_symlink(s.store_path));
+  mark_tips_seen(s.store);
+  EXPECT_TRUE(fs::is_symlink(s.store.path));
   EXPECT_TRUE(fs::is_symlink(folder / "real" / "hop"));
   EXPECT_EQ(file_text(), "[high_scores]\n0=9\n[section]\ntips=1\n");
   struct stat st {};
@@ -164,12 +154,12 @@ TEST_F(StoreSafety, ALinkedStoreIsWrittenThroughToItsTargetWithItsMode) {
 
 TEST_F(StoreSafety, APlainStoreKeepsItsModeAndAKilledWritesLeftoversGo) {
   put_file("[section]\ntips=0\n");
-  ::chmod(s.store_path.c_str(), 0640);
+  ::chmod(s.store.path.c_str(), 0640);
   put_file_named("save.ini.tmp-99999-1", "half of a write");  // what a write killed before its rename leaves
   put_file_named("save.ini.tmp", "");
-  mark_tips_seen(s);
+  mark_tips_seen(s.store);
   struct stat st {};
-  ASSERT_EQ(::stat(s.store_path.c_str(), &st), 0);
+  ASSERT_EQ(::stat(s.store.path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(files_beside_the_store(), 0);
 }

@@ -34,24 +34,18 @@ using StoreOps = TempStore;
 TEST_F(StoreOps, FreshInstallReadsEveryDefaultAndWritesNothing) {
   s.records.high_scores = {9, 9, 9, 9, 9};
   s.records.hold_medal_10 = 1;
-  s.match.hints_seen = 1;
-  load_records(s);
-  read_tips_flag(s);
+  load_records(s.store, s.records);
   expect_default_records(s.records);
-  EXPECT_EQ(s.match.hints_seen, 0);
-  EXPECT_FALSE(saved_match_present(s));
-  EXPECT_EQ(load_saved_board_size(s), 10);
+  EXPECT_EQ(read_tips_flag(s.store), 0);
+  EXPECT_FALSE(saved_match_present(s.store));
+  EXPECT_EQ(load_saved_board_size(s.store), 10);
   EXPECT_FALSE(file_exists());  // reading never creates the file
 }
 
 TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
-  s.settings.tl_set = 30;
-  for (double score : {12.0, 40.0, 33.0}) {
-    s.position.score = score;
-    record_victory(s);
-  }
-  for (const auto& f : kFlagKeys) earn_flag(s, f.flag);
-  mark_tips_seen(s);
+  for (double score : {12.0, 40.0, 33.0}) record_victory(s.store, s.records, 30, score);
+  for (const auto& f : kFlagKeys) earn_flag(s.store, s.records, f.flag);
+  mark_tips_seen(s.store);
 
   empty_board(s.position.board, 12);
   s.position.board.board(0, 0) = 'Q';  s.position.board.owners(0, 0) = kOwnerPlayer;
@@ -61,36 +55,32 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   s.position.score = 41;
   s.position.comp_score = 38;
   s.position.tiles_left = 28;
-  s.match.defense = 0.2;
-  s.match.difficulty = 7;
   s.position.deck.frontletter = 'K';
   s.position.deck.backletter = 'X';
-  ASSERT_TRUE(save_match(s));
+  ASSERT_TRUE(save_position(s.store, s.position, SavedLevel{7, 0.2}));
 
-  GameState back;
-  back.store_path = s.store_path;
-  load_records(back);
-  read_tips_flag(back);
+  StoreClient back;
+  back.store.path = s.store.path;
+  load_records(back.store, back.records);
   EXPECT_EQ(back.records.high_scores30, (Scores{40, 33, 12, 0, 0}));
   EXPECT_EQ(back.records.high_scores, kFiveZeros);
   for (const auto& f : kFlagKeys) EXPECT_EQ(back.records.*(f.flag), 1) << f.section << " " << f.key;
-  EXPECT_EQ(back.match.hints_seen, 1);
-  EXPECT_TRUE(saved_match_present(back));
+  EXPECT_EQ(read_tips_flag(back.store), 1);
+  EXPECT_TRUE(saved_match_present(back.store));
 
-  const int ns = load_saved_board_size(back);
+  const int ns = load_saved_board_size(back.store);
   ASSERT_EQ(ns, 12);
   empty_board(back.position.board, ns);
   back.position.board.board.fill('?');
   back.position.board.owners.fill(0);
-  load_saved_match(back);
+  const SavedLevel level = load_saved_position(back.store, back.position);
   EXPECT_EQ(back.position.board.board, s.position.board.board);
   EXPECT_EQ(back.position.board.owners, s.position.board.owners);
   EXPECT_EQ(back.position.score, 41);
-  EXPECT_EQ(back.screen.shown_score, 41);
   EXPECT_EQ(back.position.comp_score, 38);
   EXPECT_EQ(back.position.tiles_left, 28);
-  EXPECT_EQ(back.match.defense, 0.2);
-  EXPECT_EQ(back.match.difficulty, 7);
+  EXPECT_EQ(level.defense, 0.2);
+  EXPECT_EQ(level.difficulty, 7);
   EXPECT_EQ(back.position.deck.frontletter, 'K');
   EXPECT_EQ(back.position.deck.backletter, 'X');
 }
@@ -98,10 +88,8 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
 TEST_F(StoreOps, EveryStrategyWeightReadsBackExactly) {
   empty_board(s.position.board, 5);
   for (double weight : {100.0, 4.0, 2.0, 1.0, 0.5, 0.2, 0.0}) {
-    s.match.defense = weight;
-    ASSERT_TRUE(save_match(s));
-    load_saved_match(s);
-    EXPECT_EQ(s.match.defense, weight);
+    ASSERT_TRUE(save_position(s.store, s.position, SavedLevel{5, weight}));
+    EXPECT_EQ(load_saved_position(s.store, s.position).defense, weight);
   }
 }
 
@@ -114,15 +102,13 @@ TEST_F(StoreOps, UnknownKeysAndLinesSurviveEveryWrite) {
       "[high_scores25]\n"
       "favourite=\"mine\"\n";
   put_file(foreign);
-  s.settings.tl_set = 25;
-  s.position.score = 30;
-  record_victory(s);
-  earn_flag(s, &Records::big_play_medal_50);
-  mark_tips_seen(s);
+  record_victory(s.store, s.records, 25, 30);
+  earn_flag(s.store, s.records, &Records::big_play_medal_50);
+  mark_tips_seen(s.store);
   empty_board(s.position.board, 5);
-  save_match(s);
-  clear_scores(s);
-  clear_achievements(s);
+  save_position(s.store, s.position, SavedLevel{5, 1});
+  clear_scores(s.store, s.records);
+  clear_achievements(s.store, s.records);
 
   const std::string after = file_text();
   EXPECT_TRUE(after.starts_with(foreign)) << after;
@@ -136,11 +122,11 @@ TEST_F(StoreOps, UnknownKeysAndLinesSurviveEveryWrite) {
 TEST_F(StoreOps, ClearingTwiceLeavesFiveZerosPerList) {
   s.records.high_scores35 = {90, 80, 70, 60, 50, 40};
   s.records.hold_medal_15 = 1;
-  clear_scores(s);
-  clear_scores(s);
-  clear_achievements(s);
+  clear_scores(s.store, s.records);
+  clear_scores(s.store, s.records);
+  clear_achievements(s.store, s.records);
   expect_default_records(s.records);
-  load_records(s);
+  load_records(s.store, s.records);
   expect_default_records(s.records);
   const IniDocument doc = IniDocument::parse(file_text());
   for (const char* section : {"high_scores", "high_scores25", "high_scores30", "high_scores35"})
@@ -150,15 +136,14 @@ TEST_F(StoreOps, ClearingTwiceLeavesFiveZerosPerList) {
 
 TEST_F(StoreOps, LoadedListsAreSortedHighestFirst) {
   put_file("[high_scores]\n0=5\n1=70\n2=12\n3=70\n4=0.5\n");
-  load_records(s);
+  load_records(s.store, s.records);
   EXPECT_EQ(s.records.high_scores, (Scores{70, 70, 12, 5, 0.5}));
 }
 
 TEST_F(StoreOps, CreatesTheStorageFolder) {
-  s.store_path = (folder / "not" / "yet" / "save.ini").string();
-  mark_tips_seen(s);
-  read_tips_flag(s);
-  EXPECT_EQ(s.match.hints_seen, 1);
+  s.store.path = (folder / "not" / "yet" / "save.ini").string();
+  mark_tips_seen(s.store);
+  EXPECT_EQ(read_tips_flag(s.store), 1);
 }
 
 // The platform's copy-out after a write (the browser's storage) sees only files that are whole.
@@ -170,34 +155,33 @@ TEST_F(StoreOps, AWriteCutShortLeavesThePreviousFileWhole) {
   set_store_written_hook(count_written);
   empty_board(s.position.board, 10);
   s.position.score = 17;
-  s.settings.tl_set = 20;
-  record_victory(s);
-  ASSERT_TRUE(save_match(s));
+  record_victory(s.store, s.records, 20, 17);
+  ASSERT_TRUE(save_position(s.store, s.position, SavedLevel{5, 1}));
   const std::string previous = file_text();
   const int written = g_written;
   EXPECT_GE(written, 1);
 
   for (Step step : {Step::read, Step::open, Step::write, Step::sync, Step::close, Step::rename}) {
     FailingFs failing(step);
-    s.store_fs = &failing;
+    s.store.fs = &failing;
     s.position.score = 99;
-    EXPECT_FALSE(save_match(s)) << static_cast<int>(step);  // the notice must say it failed
-    record_victory(s);
-    earn_flag(s, &Records::lines_medal_3);
-    clear_scores(s);
-    mark_tips_seen(s);
+    EXPECT_FALSE(save_position(s.store, s.position, SavedLevel{5, 1})) << static_cast<int>(step);  // the notice must say it failed
+    record_victory(s.store, s.records, 20, 99);
+    earn_flag(s.store, s.records, &Records::lines_medal_3);
+    clear_scores(s.store, s.records);
+    mark_tips_seen(s.store);
     EXPECT_EQ(file_text(), previous) << static_cast<int>(step);
     EXPECT_EQ(files_beside_the_store(), 0) << static_cast<int>(step);  // no temporary file left
     EXPECT_EQ(failing.reports.size(), 5u) << static_cast<int>(step);  // every failure is reported
-    s.store_pending.clear();  // what the kept changes do is tested on its own
+    s.store.pending.clear();  // what the kept changes do is tested on its own
   }
   EXPECT_EQ(g_written, written);
   set_store_written_hook(nullptr);
 
-  s.store_fs = nullptr;
-  GameState back;
-  back.store_path = s.store_path;
-  load_records(back);
+  s.store.fs = nullptr;
+  StoreClient back;
+  back.store.path = s.store.path;
+  load_records(back.store, back.records);
   EXPECT_EQ(back.records.high_scores, (Scores{17, 0, 0, 0, 0}));
   EXPECT_EQ(back.records.lines_medal_3, 0);
 }
@@ -230,22 +214,21 @@ TEST_F(StoreOps, DamagedFilesLoadWithDefaultsWithoutACrash) {
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
     put_file(f.text);
-    GameState g;
-    g.store_path = s.store_path;
-    load_records(g);
-    read_tips_flag(g);
+    StoreClient g;
+    g.store.path = s.store.path;
+    load_records(g.store, g.records);
     EXPECT_EQ(g.records.high_scores[0], f.first_score);
     for (const auto& flag : kFlagKeys) EXPECT_EQ(g.records.*(flag.flag), 0);
-    EXPECT_EQ(g.match.hints_seen, 0);
-    EXPECT_FALSE(saved_match_present(g));
-    const int ns = load_saved_board_size(g);
+    EXPECT_EQ(read_tips_flag(g.store), 0);
+    EXPECT_FALSE(saved_match_present(g.store));
+    const int ns = load_saved_board_size(g.store);
     EXPECT_EQ(ns, 10);
     empty_board(g.position.board, ns);
-    load_saved_match(g);
+    const SavedLevel level = load_saved_position(g.store, g.position);
     EXPECT_EQ(g.position.score, 0);
     EXPECT_EQ(g.position.tiles_left, 20);
-    EXPECT_EQ(g.match.difficulty, 8);
-    EXPECT_EQ(g.match.defense, 1);
+    EXPECT_EQ(level.difficulty, 8);
+    EXPECT_EQ(level.defense, 1);
     EXPECT_EQ(g.position.deck.frontletter, 'A');
     EXPECT_EQ(g.position.deck.backletter, 'B');
     EXPECT_EQ(g.position.board.board(0, 0), kEmptyCell);
@@ -260,30 +243,29 @@ TEST_F(StoreOps, LargeFilesAreReadWholeAndHugeOnesLeftAlone) {
   while (big.size() < (3u << 20)) big += "[filler]\nk=vvvvvvvvvvvvvvvvvvvvvvvvvvvv\n";
   big += "[good_d]\n20=1\n[high_scores35]\n0=18\n";
   put_file(big);
-  load_records(s);
+  load_records(s.store, s.records);
   EXPECT_EQ(s.records.hold_medal_20, 1);
   EXPECT_EQ(s.records.high_scores35[0], 18);
-  mark_tips_seen(s);
+  mark_tips_seen(s.store);
   const std::string after = file_text();
   EXPECT_EQ(after, big + "[section]\ntips=1\n");
 
   std::string huge = big;
   huge.resize(kStoreReadLimit + 1, 'x');
   put_file(huge);
-  GameState g;
-  g.store_path = s.store_path;
-  load_records(g);
+  StoreClient g;
+  g.store.path = s.store.path;
+  load_records(g.store, g.records);
   EXPECT_EQ(g.records.high_scores[0], 0);
-  mark_tips_seen(g);
-  g.position.score = 50;
-  record_victory(g);
+  mark_tips_seen(g.store);
+  record_victory(g.store, g.records, 20, 50);
   EXPECT_EQ(file_text(), huge);
-  EXPECT_FALSE(g.store_pending.empty());  // the changes wait, as for any file that cannot be read
+  EXPECT_FALSE(g.store.pending.empty());  // the changes wait, as for any file that cannot be read
 }
 
 TEST_F(StoreOps, ALowerCaseTileLetterReadsInUpperCase) {
   put_file("[saved]\nfront_letter=\"q\"\nback_letter=z\n");
-  load_saved_match(s);
+  load_saved_position(s.store, s.position);
   EXPECT_EQ(s.position.deck.frontletter, 'Q');
   EXPECT_EQ(s.position.deck.backletter, 'Z');
 }

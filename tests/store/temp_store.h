@@ -1,5 +1,6 @@
 #pragma once
-// A game state whose store file lives in a fresh folder of its own.
+// A store file in a fresh folder of its own, reached through the `store` of a
+// state: by default only what a game gives the store's operations.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,9 +9,20 @@
 #include <sstream>
 #include <string>
 
-#include "startup/game_state.h"
+#include "board/position.h"
+#include "store/records.h"
+#include "store/store_access.h"
 
-class TempStore : public ::testing::Test {
+// What a game gives the store's operations: the store's access, the records
+// in memory, the position to save.
+struct StoreClient {
+  StoreAccess store;
+  Records records;
+  Position position;
+};
+
+template <class State>
+class TempStoreOf : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -18,23 +30,23 @@ class TempStore : public ::testing::Test {
              ("flipword_store_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    s.store_path = (folder / "save.ini").string();
+    s.store.path = (folder / "save.ini").string();
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
   std::string file_text() const {
-    std::ifstream in(s.store_path, std::ios::binary);
+    std::ifstream in(s.store.path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
   }
   void put_file(const std::string& text) const {
-    std::ofstream(s.store_path, std::ios::binary | std::ios::trunc) << text;
+    std::ofstream(s.store.path, std::ios::binary | std::ios::trunc) << text;
   }
   void put_file_named(const std::string& name, const std::string& text) const {
     std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << text;
   }
-  bool file_exists() const { return std::filesystem::exists(s.store_path); }
+  bool file_exists() const { return std::filesystem::exists(s.store.path); }
   // Files in the folder other than the store and its lock (temporary files left behind).
   int files_beside_the_store() const {
     int n = 0;
@@ -46,5 +58,7 @@ class TempStore : public ::testing::Test {
   }
 
   std::filesystem::path folder;
-  GameState s;
+  State s;
 };
+
+using TempStore = TempStoreOf<StoreClient>;

@@ -7,12 +7,13 @@
 #include "endgame/ui/trail_effects.h"
 #include "endgame/ui/victory.h"
 #include "screen/game.h"
+#include "startup/match_end_of.h"
 
 void End_Game(Game& g) {
   // Every call: the sparks of the latest trail of each length vanish; the trails go on.
   stop_trail_effects(g);
   // The rules; nothing more when the match had already ended.
-  const EndResult result = End_Game_rules(g.state);
+  const EndResult result = end_match(match_end_of(g.state));
   if (!result.ran) return;
 
   const Display& d = g.state.display;

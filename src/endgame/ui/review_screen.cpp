@@ -6,10 +6,10 @@
 
 #include "board/board.h"
 #include "board/deck.h"
-#include "endgame/review_of_match.h"
 #include "endgame/ui/end_message.h"
 #include "engine/engine.h"
 #include "screen/game.h"
+#include "startup/review_of_match.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void ReviewScreen::on_create() {
   hit_box = Box{-x, -y, 1080 - x, h - y};  // the whole visible screen
   // Every page is worked out now, once.
   review_ = review_match(g_.state);
-  final_board_ = final_letters(g_.state);
+  final_board_ = final_letters(g_.state.position);
   scores_ = final_scores_line(g_);  // as the banner says it
   create_buttons();
   show_page(0);

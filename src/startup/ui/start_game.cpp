@@ -40,7 +40,7 @@ bool start_game(Game& g) {
   }
 
   // The high-score lists, then the achievement flags, from the store.
-  load_records(s);
+  load_records(s.store, s.records);
 
   // The menu (or, when asked, straight into a fresh match).
   e.goto_screen(g.options.new_game ? kGameScreen : kMenuScreen);

@@ -8,13 +8,14 @@
 #include "screen/decorations.h"
 #include "screen/depths.h"
 #include "screen/game.h"
+#include "startup/saved_match.h"
 #include "store/store.h"
 #include "store/ui/save_game.h"
 #include "screen/notice.h"
 #include "startup/board_geometry.h"
 
 void press_load_game(Game& g) {
-  if (!saved_match_present(g.state)) {
+  if (!saved_match_present(g.state.store)) {
     NoticeLook look;
     look.kind = "no saved game notice";
     look.text = kNoSavedGameText;

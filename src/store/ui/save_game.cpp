@@ -2,7 +2,7 @@
 
 #include "board/ui/tile_in_hand.h"
 #include "screen/game.h"
-#include "store/store.h"
+#include "startup/saved_match.h"
 #include "screen/notice.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "endgame/review_of_match.h"
+#include "startup/review_of_match.h"
 
 #include <cctype>
 
@@ -44,5 +44,3 @@ MatchReview review_match(const GameState& s) {
   const WordScoring rules{s.lexicon, s.settings.score_2_letter_words == 1, CellCentres{}};
   return review_turns(turn_starts(s), rules);
 }
-
-Grid<char> final_letters(const GameState& s) { return s.position.board.board; }

@@ -13,5 +13,3 @@ struct GameState;
 std::vector<TurnStart> turn_starts(const GameState& s);
 // The review of the match, scored with the full word lists and the match's two-letter setting.
 MatchReview review_match(const GameState& s);
-// The letters of the board the match ended on, which the summary shows.
-Grid<char> final_letters(const GameState& s);
