@@ -124,20 +124,20 @@ const DumpKey kValues[] = {
     // The player's check and the computer's working values.
     DUMP_KEY("p_direction", s.check.p_direction),
     DUMP_KEY("p_direction_check", s.check.p_direction_check),
-    DUMP_KEY("comp_check_score", s.ai.comp_check_score),
-    DUMP_KEY("comp_threat", s.ai.comp_threat),
-    DUMP_KEY("threat_direction_counter", s.ai.threat_direction_counter),
+    DUMP_KEY("comp_check_score", s.ai.face_points),
+    DUMP_KEY("comp_threat", s.ai.own_threat),
+    DUMP_KEY("threat_direction_counter", s.ai.current_line),
     DUMP_KEY("player_threat", s.ai.player_threat),
-    DUMP_KEY("empty_value", s.ai.empty_value),
-    DUMP_KEY("empty_value_check", s.ai.empty_value_check),
-    DUMP_KEY("total_threat_score", s.ai.total_threat_score),
-    DUMP_KEY("total_AI", s.ai.total_AI),
-    DUMP_KEY("letter1max", s.ai.letter1max),
-    DUMP_KEY("letter2max", s.ai.letter2max),
-    DUMP_KEY("ai_choice", s.ai.ai_choice),
-    DUMP_KEY("final_comp_letter", letter(s.ai.final_comp_letter)),
-    DUMP_KEY("firstplay", s.ai.firstplay),
-    DUMP_KEY("varydif_counter", s.ai.varydif_counter),
+    DUMP_KEY("empty_value", s.ai.own_threat_when_empty),
+    DUMP_KEY("empty_value_check", s.ai.in_empty_pass ? 1 : 0),
+    DUMP_KEY("total_threat_score", s.ai.threat_rating),
+    DUMP_KEY("total_AI", s.ai.face_rating),
+    DUMP_KEY("letter1max", s.ai.best_front_rating),
+    DUMP_KEY("letter2max", s.ai.best_back_rating),
+    DUMP_KEY("ai_choice", s.ai.chosen_rank),
+    DUMP_KEY("final_comp_letter", letter(s.ai.placed_face)),
+    DUMP_KEY("firstplay", s.ai.fallback_count),
+    DUMP_KEY("varydif_counter", s.ai.strength_cycle_move),
     DUMP_KEY("varydif", s.tables.varydif),
     // Records kept between runs.
     DUMP_KEY("a_direction2", s.records.lines_medal_2),
@@ -184,11 +184,11 @@ const DumpKey kLists[] = {
     DUMP_KEY("evenjob", s.position.deck.player_deck),
     DUMP_KEY("comp_evenjob", s.position.deck.computer_deck),
     DUMP_KEY("Letter_Array", letters_of(s.position.deck.tile_faces)),
-    DUMP_KEY("completter", json::array({letter(s.ai.completter[1]), letter(s.ai.completter[2])})),
-    DUMP_KEY("threat_direction", s.ai.threat_direction),
-    DUMP_KEY("ranked_score", s.ai.ranked_score),
-    DUMP_KEY("ranked_xpos", s.ai.ranked_xpos),
-    DUMP_KEY("ranked_ypos", s.ai.ranked_ypos),
+    DUMP_KEY("completter", json::array({letter(s.ai.tile.front), letter(s.ai.tile.back)})),
+    DUMP_KEY("threat_direction", s.ai.own_threat_by_line),
+    DUMP_KEY("ranked_score", s.ai.ranked_rating),
+    DUMP_KEY("ranked_xpos", s.ai.ranked_column),
+    DUMP_KEY("ranked_ypos", s.ai.ranked_row),
 };
 
 #undef DUMP_KEY
@@ -252,9 +252,9 @@ json dump_state(Game& g) {
             {"letter", letter(s.position.deck.currentletter)}, {"showframe", s.position.deck.showframe}};
   }
   out["tile_in_hand"] = hand;
-  out["computer_tile"] = {{"completter", lists["completter"]}, {"final_comp_letter", letter(ai.final_comp_letter)},
-                          {"ai_choice", ai.ai_choice}, {"ranked_score", ai.ranked_score},
-                          {"ranked_xpos", ai.ranked_xpos}, {"ranked_ypos", ai.ranked_ypos}};
+  out["computer_tile"] = {{"completter", lists["completter"]}, {"final_comp_letter", letter(ai.placed_face)},
+                          {"ai_choice", ai.chosen_rank}, {"ranked_score", ai.ranked_rating},
+                          {"ranked_xpos", ai.ranked_column}, {"ranked_ypos", ai.ranked_row}};
   // ---- end of the tile block ----
   out["frame"] = g.engine.frame();
   out["screen"] = g.engine.screen();

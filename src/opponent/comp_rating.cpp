@@ -65,14 +65,14 @@ double rate_face(AiState& ai, double defense) {
   // Lines with a strong tally multiply the threat; none still counts as one.
   int n = 0;
   for (std::size_t i = 0; i < 4; ++i)
-    if (ai.threat_direction[i] >= 3) ++n;
+    if (ai.own_threat_by_line[i] >= 3) ++n;
   if (n == 0) n = 1;
   // Leaving open a cell that would finish the computer's own words costs
   // their weight twice, unless this face scores more than that here and now.
-  const double e = ai.comp_check_score > ai.empty_value ? 0 : ai.empty_value;
-  ai.total_threat_score = ai.comp_threat * 0.75 * (n * 0.8) - 2 * e;
-  ai.total_AI = 1.5 * ai.comp_check_score + ai.total_threat_score + ai.player_threat * defense;
-  return ai.total_AI;
+  const double e = ai.face_points > ai.own_threat_when_empty ? 0 : ai.own_threat_when_empty;
+  ai.threat_rating = ai.own_threat * 0.75 * (n * 0.8) - 2 * e;
+  ai.face_rating = 1.5 * ai.face_points + ai.threat_rating + ai.player_threat * defense;
+  return ai.face_rating;
 }
 
 void Score_Comp_Letters(const ComputerTurn& turn, int x, int y) {
@@ -80,8 +80,8 @@ void Score_Comp_Letters(const ComputerTurn& turn, int x, int y) {
   AiState& ai = turn.ai;
   walk_windows(x, y, v.two_letter, [&](const Window& w) {
     // The line whose windows are examined; two-cell windows belong to none.
-    ai.threat_direction_counter = w.length == 2 ? 4 : w.line;
-    examine_window(v, ai, w.cells.data(), w.length, ai.threat_direction_counter);
+    ai.current_line = w.length == 2 ? 4 : w.line;
+    examine_window(v, ai, w.cells.data(), w.length, ai.current_line);
   });
 }
 
@@ -93,7 +93,7 @@ struct TrialPasses {
   const ComputerTurn& turn;
   void empty_pass(int x, int y) { Score_Comp_Letters(turn, x, y); }
   void face_pass(int x, int y, int face) {
-    turn.position.board.comp_check_board(x, y) = turn.ai.completter[face];
+    turn.position.board.comp_check_board(x, y) = turn.ai.tile.face(face);
     turn.position.board.owners(x, y) = kOwnerComputer;
     Score_Comp_Letters(turn, x, y);
   }
@@ -109,7 +109,7 @@ struct FoundPasses {
   const RatingView& view;
   CellFindings found;
   void empty_pass(int x, int y) {
-    find_cell_events(view, padded, x, y, turn.ai.completter[1], turn.ai.completter[2], found);
+    find_cell_events(view, padded, x, y, turn.ai.tile.front, turn.ai.tile.back, found);
     replay_pass(turn.ai, found, CellFindings::kEmptyPass);
   }
   void face_pass(int, int, int face) {
@@ -135,18 +135,18 @@ void rate_empty_cells(const ComputerTurn& turn, Passes& passes) {
       if (b.board(x, y) != kEmptyCell) continue;
 
       // The cell left empty: the unfinished words whose missing letter it is.
-      ai.empty_value_check = 1;
+      ai.in_empty_pass = true;
       passes.empty_pass(x, y);
-      ai.empty_value_check = 0;
+      ai.in_empty_pass = false;
       g.player_threat_board(x, y) = ai.player_threat * defense;
-      g.empty_value_board(x, y) = ai.empty_value;
+      g.empty_value_board(x, y) = ai.own_threat_when_empty;
 
-      // Face 1 on the cell as the computer's. comp_threat and the line
+      // Face 1 on the cell as the computer's. own_threat and the line
       // tallies still hold the empty pass's weights, so this face is
       // credited with them; face 2 is not.
       passes.face_pass(x, y, 1);
-      g.comp_score_board_1(x, y) = ai.comp_check_score;
-      g.comp_threat_board1(x, y) = ai.comp_threat;
+      g.comp_score_board_1(x, y) = ai.face_points;
+      g.comp_threat_board1(x, y) = ai.own_threat;
       const double rating1 = rate_face(ai, defense);
       g.total_AI_board_1(x, y) = rating1;
       g.double_AI_board(x, y) = rating1;
@@ -154,8 +154,8 @@ void rate_empty_cells(const ComputerTurn& turn, Passes& passes) {
 
       // Face 2.
       passes.face_pass(x, y, 2);
-      g.comp_score_board_2(x, y) = ai.comp_check_score;
-      g.comp_threat_board2(x, y) = ai.comp_threat;
+      g.comp_score_board_2(x, y) = ai.face_points;
+      g.comp_threat_board2(x, y) = ai.own_threat;
       const double rating2 = rate_face(ai, defense);
       g.total_AI_board_2(x, y) = rating2;
       g.double_AI_board(x, y + ns) = rating2;

@@ -11,7 +11,7 @@ struct AiState;
 void Score_Comp_Letters(const ComputerTurn& turn, int x, int y);
 
 // The rating of one face from the accumulators after its pass: sets
-// total_threat_score and total_AI and returns total_AI.
+// threat_rating and face_rating and returns face_rating.
 double rate_face(AiState& ai, double defense);
 
 // Copies board into comp_check_board and rates every empty cell in three

@@ -109,8 +109,8 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
       t.select_level(k.level);
       t.two_letter_words(k.two_letter);
       t.s.match.defense = k.defense;
-      t.s.ai.completter[1] = random_letter(rng);
-      t.s.ai.completter[2] = random_letter(rng);
+      t.s.ai.tile.front = random_letter(rng);
+      t.s.ai.tile.back = random_letter(rng);
 
       evaluate_board(computer_turn_of(t.s));
       const auto ours = rating_grids(t.s.scratch);

@@ -23,8 +23,8 @@ void add(RulesState& t, const std::vector<std::string>& words, const Threats& th
 }
 
 void rate(RulesState& t, char face1, char face2, double defense) {
-  t.s.ai.completter[1] = face1;
-  t.s.ai.completter[2] = face2;
+  t.s.ai.tile.front = face1;
+  t.s.ai.tile.back = face2;
   t.s.match.defense = defense;
   evaluate_board(computer_turn_of(t.s));
 }
@@ -51,7 +51,7 @@ struct CellCase {
   bool two_letter;
   char face1, face2;
   double rating1, rating2;  // total_AI_board_1 / _2 at (2, 2)
-  double empty_value, threat1, threat2;
+  double own_threat_when_empty, threat1, threat2;
 };
 
 TEST(CompRating, CellRatingsWorkedOutByHand) {
@@ -94,7 +94,7 @@ TEST(CompRating, CellRatingsWorkedOutByHand) {
     EXPECT_NEAR(b.total_AI_board_2(2, 2), k.rating2, 1e-9);
     EXPECT_EQ(b.double_AI_board(2, 2), b.total_AI_board_1(2, 2));
     EXPECT_EQ(b.double_AI_board(2, 7), b.total_AI_board_2(2, 2));
-    EXPECT_NEAR(b.empty_value_board(2, 2), k.empty_value, 1e-9);
+    EXPECT_NEAR(b.empty_value_board(2, 2), k.own_threat_when_empty, 1e-9);
     EXPECT_NEAR(b.comp_threat_board1(2, 2), k.threat1, 1e-9);
     EXPECT_NEAR(b.comp_threat_board2(2, 2), k.threat2, 1e-9);
     // The trial placements are undone.
@@ -158,7 +158,7 @@ TEST(CompRating, OwnPatternsAndShortWordsComeFromTheLevelsTables) {
   struct Case {
     int level;
     Tables threat_in, word_in;
-    double empty_value, score;
+    double own_threat_when_empty, score;
   };
   const Case cases[] = {
       {10, Tables::Full, Tables::Full, 1.5, 3},   {9, Tables::Full, Tables::Full, 0, 3},
@@ -172,7 +172,7 @@ TEST(CompRating, OwnPatternsAndShortWordsComeFromTheLevelsTables) {
     add(t, {"cat"}, {}, k.word_in);
     t.select_level(k.level);
     rate(t, 't', 'x', 1);
-    EXPECT_NEAR(t.s.scratch.empty_value_board(2, 2), k.empty_value, 1e-9) << k.level;
+    EXPECT_NEAR(t.s.scratch.empty_value_board(2, 2), k.own_threat_when_empty, 1e-9) << k.level;
     EXPECT_EQ(t.s.scratch.comp_score_board_1(2, 2), k.score) << k.level;
   }
 }
@@ -210,19 +210,19 @@ TEST(CompRating, OneWindowAddsToTheAccumulators) {
   add(t, {"cat"}, {{"ca*", "50"}, {"*ac", "50"}});
   t.select_level(10);
   AiState& ai = t.s.ai;
-  ai.empty_value_check = 1;
+  ai.in_empty_pass = true;
   const auto window = [&](std::initializer_list<WindowCell> cells) {
     examine_window(make_rating_view(computer_turn_of(t.s)), ai, cells.begin(), static_cast<int>(cells.size()),
-                   ai.threat_direction_counter);
+                   ai.current_line);
   };
   window({{0, 0}, {1, 0}, {2, 0}});  // "ca*" forwards
   window({{2, 0}, {1, 0}, {0, 0}});  // "*ac": the other reading is its own key
-  EXPECT_NEAR(ai.comp_threat, 3, 1e-12);
-  EXPECT_NEAR(ai.empty_value, 3, 1e-12);
+  EXPECT_NEAR(ai.own_threat, 3, 1e-12);
+  EXPECT_NEAR(ai.own_threat_when_empty, 3, 1e-12);
   window({{-1, 0}, {0, 0}, {1, 0}});  // off the board
   window({{0, 0}, {1, 0}});           // "ca" is no word
-  EXPECT_EQ(ai.comp_check_score, 0);
-  EXPECT_NEAR(ai.comp_threat, 3, 1e-12);
+  EXPECT_EQ(ai.face_points, 0);
+  EXPECT_NEAR(ai.own_threat, 3, 1e-12);
 }
 
 }  // namespace

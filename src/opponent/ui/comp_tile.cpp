@@ -97,7 +97,7 @@ void ArrivingLetter::on_create() {
   ArrivingPiece::on_create();
   picture = engine().picture("comp_letters");
   depth = depth::kArrivingLetter;
-  frame = letter_frame(g_.state.ai.final_comp_letter);
+  frame = letter_frame(g_.state.ai.placed_face);
 }
 
 void ArrivingLetter::land() {

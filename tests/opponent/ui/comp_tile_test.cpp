@@ -38,7 +38,7 @@ TEST_F(CompTileTest, ArrivesLargeShrinksStepByStepAndLandsWithSmoke) {
   ArrivingLetter* letter = arriving_letter();
   ASSERT_NE(tile, nullptr);
   ASSERT_NE(letter, nullptr);
-  EXPECT_EQ(static_cast<int>(letter->frame), f.state.ai.final_comp_letter - 'a');
+  EXPECT_EQ(static_cast<int>(letter->frame), f.state.ai.placed_face - 'a');
   // Frame 5 of the turn: the tile's first step; the letter follows from frame 7.
   f.frames(1);
   EXPECT_DOUBLE_EQ(tile->xscale, 1);
