@@ -113,7 +113,7 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   EXPECT_DOUBLE_EQ(f.state.position.board.squaresize, 1080.0 / 7);
   EXPECT_EQ(f.state.position.board.board.columns(), 7);
   EXPECT_EQ(f.engine.count_kind("cell"), 49u);
-  EXPECT_EQ(f.state.snapshots.gs_board.size(), 226u);
+  EXPECT_EQ(f.state.snapshots.letters.size(), 226u);
   EXPECT_EQ(f.engine.count_kind("flip supervisor"), 1u);
   EXPECT_EQ(f.engine.count_kind("cloud"), 2u);
   // The player's first tile, from position 1 of the deck, free to drag and tap.

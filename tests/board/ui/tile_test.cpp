@@ -413,8 +413,8 @@ TEST_F(TileTest, FollowUpScoresCountsThenLetsTheComputerMoveThenDeals) {
   EXPECT_TRUE(counting);
   const int t = f.state.position.deck.turn_number;
   ASSERT_EQ(t, 2);
-  EXPECT_DOUBLE_EQ(f.state.snapshots.gs_score[t], 6);
-  EXPECT_EQ(f.state.snapshots.gs_board[t], b.board);
+  EXPECT_DOUBLE_EQ(f.state.snapshots.scores[t], 6);
+  EXPECT_EQ(f.state.snapshots.letters[t], b.board);
   EXPECT_EQ(computer_tiles(f), 1);
 }
 
