@@ -64,7 +64,7 @@ inline void check_window(GameState& s, const Tables& t, const Selection& sel, in
   for (int i = 0; i < L; ++i) {
     const int c = px + (offset + i) * dx, r = py + (offset + i) * dy;
     if (c >= 0 && r >= 0 && c < b.ns && r < b.ns) {
-      letters += b.comp_check_board(c, r);
+      letters += s.scratch.trial_letters(c, r);
       sum += b.owners(c, r);
     } else {
       letters += '#';
@@ -145,7 +145,7 @@ inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
   Board& b = s.position.board;
   AiState& ai = s.ai;
   const double defense = s.match.defense;
-  b.comp_check_board = b.board;
+  s.scratch.trial_letters = b.board;
   clear(ai, true);
   for (int x = 0; x < b.ns; ++x) {
     for (int y = 0; y < b.ns; ++y) {
@@ -156,7 +156,7 @@ inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
       s.scratch.player_threat_board(x, y) = ai.player_threat * defense;
       s.scratch.empty_value_board(x, y) = ai.own_threat_when_empty;
 
-      b.comp_check_board(x, y) = ai.tile.front;
+      s.scratch.trial_letters(x, y) = ai.tile.front;
       b.owners(x, y) = 1;
       score_cell(s, t, sel, x, y);
       s.scratch.comp_score_board_1(x, y) = ai.face_points;
@@ -165,14 +165,14 @@ inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
       s.scratch.double_AI_board(x, y) = s.scratch.total_AI_board_1(x, y);
       clear(ai, false);
 
-      b.comp_check_board(x, y) = ai.tile.back;
+      s.scratch.trial_letters(x, y) = ai.tile.back;
       score_cell(s, t, sel, x, y);
       s.scratch.comp_score_board_2(x, y) = ai.face_points;
       s.scratch.comp_threat_board2(x, y) = ai.own_threat;
       s.scratch.total_AI_board_2(x, y) = rate(ai, defense);
       s.scratch.double_AI_board(x, y + b.ns) = s.scratch.total_AI_board_2(x, y);
 
-      b.comp_check_board(x, y) = '*';
+      s.scratch.trial_letters(x, y) = '*';
       b.owners(x, y) = 20;
       clear(ai, true);
     }

@@ -20,7 +20,6 @@ std::vector<TurnStart> turn_starts(const GameState& s) {
     Position& p = start.position;
     p.board.board = snap.letters[i];
     p.board.owners = snap.owners[i];
-    p.board.comp_check_board = snap.letters[i];
     p.score = snap.scores[i];
     p.comp_score = snap.comp_scores[i];
     p.tiles_left = snap.tiles_left[i];

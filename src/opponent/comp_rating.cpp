@@ -13,7 +13,7 @@ RatingView make_rating_view(const ComputerTurn& turn) {
   RatingView v;
   const Board& b = turn.position.board;
   v.ns = b.ns;
-  v.letters = b.comp_check_board.cells().data();
+  v.letters = turn.scratch.trial_letters.cells().data();
   v.owners = b.owners.cells().data();
   v.two_letter = turn.scoring.two_letter_words;
   const TableSelection& t = turn.tables;
@@ -26,7 +26,7 @@ RatingView make_rating_view(const ComputerTurn& turn) {
 
 namespace {
 
-// One window read straight from comp_check_board and owners.
+// One window read straight from the trial letters and owners.
 template <int L>
 void examine(const RatingView& v, AiState& ai, const WindowCell* cells, int line) {
   char letters[L];
@@ -93,12 +93,12 @@ struct TrialPasses {
   const ComputerTurn& turn;
   void empty_pass(int x, int y) { Score_Comp_Letters(turn, x, y); }
   void face_pass(int x, int y, int face) {
-    turn.position.board.comp_check_board(x, y) = turn.ai.tile.face(face);
+    turn.scratch.trial_letters(x, y) = turn.ai.tile.face(face);
     turn.position.board.owners(x, y) = kOwnerComputer;
     Score_Comp_Letters(turn, x, y);
   }
   void done(int x, int y) {
-    turn.position.board.comp_check_board(x, y) = kEmptyCell;
+    turn.scratch.trial_letters(x, y) = kEmptyCell;
     turn.position.board.owners(x, y) = kOwnerEmpty;
   }
 };
@@ -171,16 +171,16 @@ void rate_empty_cells(const ComputerTurn& turn, Passes& passes) {
 }  // namespace
 
 void evaluate_board_by_passes(const ComputerTurn& turn) {
-  turn.position.board.comp_check_board = turn.position.board.board;
+  turn.scratch.trial_letters = turn.position.board.board;
   turn.ai.clear_cell_accumulators();
   TrialPasses passes{turn};
   rate_empty_cells(turn, passes);
 }
 
 void evaluate_board(const ComputerTurn& turn) {
-  turn.position.board.comp_check_board = turn.position.board.board;
+  turn.scratch.trial_letters = turn.position.board.board;
   turn.ai.clear_cell_accumulators();
-  const RatingView view = make_rating_view(turn);  // after the copy: it points into comp_check_board
+  const RatingView view = make_rating_view(turn);  // after the copy: it points into the trial letters
   PaddedBoard padded;
   if (!padded.fill(view)) {
     TrialPasses passes{turn};

@@ -5,6 +5,7 @@ void ComputerScratch::resize(int ns) {
                           &comp_threat_board1, &comp_threat_board2, &player_threat_board, &empty_value_board})
     *g = Grid<double>(ns, ns, 0.0);
   double_AI_board = Grid<double>(2 * ns, 2 * ns, 0.0);
+  trial_letters = Grid<char>(ns, ns, kEmptyCell);
 }
 
 void ComputerScratch::clear_grids() {

@@ -4,8 +4,12 @@
 // rebuilt on every move; nothing in them outlives the move but the last
 // ratings the state dump shows.
 #include "base/grid.h"
+#include "board/board.h"
 
 struct ComputerScratch {
+  // The board's letters, copied at the start of the rating, with the face
+  // being tried written into the cell being rated.
+  Grid<char> trial_letters;
   Grid<double> total_AI_board_1, total_AI_board_2;  // each face's rating
   Grid<double> double_AI_board;  // 2ns x 2ns: face 1 at (c, r), face 2 at (c, r + ns)
   Grid<double> comp_score_board_1, comp_score_board_2;

@@ -23,7 +23,7 @@ struct ComputerTurn;
 // The board, owners and tables one move's rating reads, gathered once.
 struct RatingView {
   int ns = 0;
-  const char* letters = nullptr;  // comp_check_board, column-major like every grid
+  const char* letters = nullptr;  // the trial letters, column-major like every grid
   const int* owners = nullptr;    // owners
   bool two_letter = false;
   std::array<const WordSet*, 6> words{};       // [2..4] score_map2..4, [5] dictionary5

@@ -115,6 +115,7 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
       evaluate_board(computer_turn_of(t.s));
       const auto ours = rating_grids(t.s.scratch);
       const Board after_ours = t.s.position.board;
+      const Grid<char> trial_after_ours = t.s.scratch.trial_letters;
 
       t.s.position.board = start;
       t.s.scratch.resize(k.ns);
@@ -130,7 +131,7 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
         EXPECT_TRUE(by_passes[g] == theirs[g]) << "grid " << g;
       }
       EXPECT_TRUE(after_ours.owners == t.s.position.board.owners);
-      EXPECT_TRUE(after_ours.comp_check_board == t.s.position.board.board);
+      EXPECT_TRUE(trial_after_ours == t.s.position.board.board);
       for (double v : ours[0].cells()) positive += v > 0;
     }
   }

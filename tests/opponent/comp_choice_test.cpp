@@ -300,7 +300,6 @@ TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
   EXPECT_EQ(t.s.position.board.board(2, 2), 't');
   EXPECT_EQ(t.s.position.comp_score, 3);
   EXPECT_EQ(t.s.position.board.owners(2, 2), kOwnerComputer);
-  EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
   EXPECT_EQ(t.s.position.deck.turn_number, 3);
 }
 

@@ -98,7 +98,7 @@ TEST(CompRating, CellRatingsWorkedOutByHand) {
     EXPECT_NEAR(b.comp_threat_board1(2, 2), k.threat1, 1e-9);
     EXPECT_NEAR(b.comp_threat_board2(2, 2), k.threat2, 1e-9);
     // The trial placements are undone.
-    EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
+    EXPECT_EQ(t.s.scratch.trial_letters, t.s.position.board.board);
     EXPECT_EQ(t.s.position.board.owners(2, 2), kOwnerEmpty);
   }
 }

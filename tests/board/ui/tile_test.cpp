@@ -393,7 +393,7 @@ TEST_F(TileTest, FollowUpScoresCountsThenLetsTheComputerMoveThenDeals) {
   // which read backwards is TAC, a word of the fixture too.
   Board& b = f.state.position.board;
   for (const auto& [c, letter] : {std::pair{2, 'C'}, std::pair{3, 'A'}}) {
-    b.board.at(c, 4) = b.comp_check_board.at(c, 4) = letter;
+    b.board.at(c, 4) = letter;
     b.owners.at(c, 4) = kOwnerPlayer;
   }
   f.state.position.deck.currentletter = 'T';
