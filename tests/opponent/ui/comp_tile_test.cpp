@@ -33,7 +33,7 @@ TEST_F(CompTileTest, ArrivesLargeShrinksStepByStepAndLandsWithSmoke) {
   play_until_reply();
   const double cell = f.state.position.board.squaresize / 300;
   const double step = (1 - cell) / 15;
-  EXPECT_DOUBLE_EQ(f.game.refs.tsizeinc, step);
+  EXPECT_DOUBLE_EQ(f.game.refs.comp_tile_shrink_step, step);
   ArrivingTile* tile = arriving_tile();
   ArrivingLetter* letter = arriving_letter();
   ASSERT_NE(tile, nullptr);
