@@ -153,24 +153,24 @@ inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
       ai.in_empty_pass = true;
       score_cell(s, t, sel, x, y);
       ai.in_empty_pass = false;
-      s.scratch.player_threat_board(x, y) = ai.player_threat * defense;
-      s.scratch.empty_value_board(x, y) = ai.own_threat_when_empty;
+      s.scratch.weighted_player_threats(x, y) = ai.player_threat * defense;
+      s.scratch.threats_when_empty(x, y) = ai.own_threat_when_empty;
 
       s.scratch.trial_letters(x, y) = ai.tile.front;
       b.owners(x, y) = 1;
       score_cell(s, t, sel, x, y);
-      s.scratch.comp_score_board_1(x, y) = ai.face_points;
-      s.scratch.comp_threat_board1(x, y) = ai.own_threat;
-      s.scratch.total_AI_board_1(x, y) = rate(ai, defense);
-      s.scratch.double_AI_board(x, y) = s.scratch.total_AI_board_1(x, y);
+      s.scratch.front_points(x, y) = ai.face_points;
+      s.scratch.front_threats(x, y) = ai.own_threat;
+      s.scratch.front_ratings(x, y) = rate(ai, defense);
+      s.scratch.both_ratings(x, y) = s.scratch.front_ratings(x, y);
       clear(ai, false);
 
       s.scratch.trial_letters(x, y) = ai.tile.back;
       score_cell(s, t, sel, x, y);
-      s.scratch.comp_score_board_2(x, y) = ai.face_points;
-      s.scratch.comp_threat_board2(x, y) = ai.own_threat;
-      s.scratch.total_AI_board_2(x, y) = rate(ai, defense);
-      s.scratch.double_AI_board(x, y + b.ns) = s.scratch.total_AI_board_2(x, y);
+      s.scratch.back_points(x, y) = ai.face_points;
+      s.scratch.back_threats(x, y) = ai.own_threat;
+      s.scratch.back_ratings(x, y) = rate(ai, defense);
+      s.scratch.both_ratings(x, y + b.ns) = s.scratch.back_ratings(x, y);
 
       s.scratch.trial_letters(x, y) = '*';
       b.owners(x, y) = 20;

@@ -264,8 +264,8 @@ json dump_state(Game& g) {
   const auto as_number = [](auto v) { return v; };
   out["board"] = rows_of(s.position.board.board, as_letter);
   out["case_board"] = rows_of(s.position.board.owners, as_number);
-  out["total_AI_board_1"] = rows_of(s.scratch.total_AI_board_1, as_number);
-  out["total_AI_board_2"] = rows_of(s.scratch.total_AI_board_2, as_number);
+  out["total_AI_board_1"] = rows_of(s.scratch.front_ratings, as_number);
+  out["total_AI_board_2"] = rows_of(s.scratch.back_ratings, as_number);
   if (const ReviewScreen* review = g.engine.first<ReviewScreen>()) out["review"] = review_of(*review);
 
   json elements = json::array();

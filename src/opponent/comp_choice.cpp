@@ -52,13 +52,13 @@ void apply_move_adjustments(const ComputerTurn& turn) {
 
 bool all_ratings_zero(const ComputerTurn& turn) {
   AiState& ai = turn.ai;
-  ai.best_front_rating = largest(turn.scratch.total_AI_board_1);
-  ai.best_back_rating = largest(turn.scratch.total_AI_board_2);
+  ai.best_front_rating = largest(turn.scratch.front_ratings);
+  ai.best_back_rating = largest(turn.scratch.back_ratings);
   return same_real(ai.best_front_rating, 0) && same_real(ai.best_back_rating, 0);
 }
 
 void rank_placements(const ComputerTurn& turn) {
-  Grid<double>& g = turn.scratch.double_AI_board;
+  Grid<double>& g = turn.scratch.both_ratings;
   AiState& ai = turn.ai;
   const int rows = g.rows();
   // Both searches run through columns 0 to ns - 1 (the higher ones never
@@ -113,7 +113,7 @@ ComputerMove place_comp_tile(const ComputerTurn& turn, int c, int r, char face) 
   return ComputerMove{.placed = true, .c = c, .r = r};
 }
 
-ComputerMove comp_random(const ComputerTurn& turn) {
+ComputerMove place_fallback(const ComputerTurn& turn) {
   AiState& ai = turn.ai;
   const Board& b = turn.position.board;
   const int ns = b.ns;
@@ -148,13 +148,13 @@ ComputerMove choose_and_place(const ComputerTurn& turn) {
   AiState& ai = turn.ai;
   if (all_ratings_zero(turn)) {
     ai.fallback_count += 1;
-    return comp_random(turn);
+    return place_fallback(turn);
   }
   rank_placements(turn);
   choose_rank(turn);
   const auto choice = static_cast<std::size_t>(ai.chosen_rank);
   if (same_real(ai.ranked_rating[choice], 0)) {
-    return comp_random(turn);
+    return place_fallback(turn);
   }
   const int ns = turn.position.board.ns;
   const int c = ai.ranked_column[choice];

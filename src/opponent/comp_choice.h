@@ -18,7 +18,7 @@ void apply_move_adjustments(const ComputerTurn& turn);
 bool all_ratings_zero(const ComputerTurn& turn);
 
 // Fills ranked_rating / ranked_column / ranked_row with the twenty largest
-// entries of double_AI_board, zeroing each as it is taken.
+// entries of both_ratings, zeroing each as it is taken.
 void rank_placements(const ComputerTurn& turn);
 
 // The range of ranks r is drawn from at a level; none at levels 9 and 10,
@@ -36,7 +36,7 @@ ComputerMove place_comp_tile(const ComputerTurn& turn, int c, int r, char face);
 
 // The fallback placement of face 1: the centre on the first fallback of the
 // match, a random cell later, the first empty cell when the target is taken.
-ComputerMove comp_random(const ComputerTurn& turn);
+ComputerMove place_fallback(const ComputerTurn& turn);
 
 // Everything after the evaluation: zero test, ranking, choice and placement.
 ComputerMove choose_and_place(const ComputerTurn& turn);

@@ -75,7 +75,7 @@ double rate_face(AiState& ai, double defense) {
   return ai.face_rating;
 }
 
-void Score_Comp_Letters(const ComputerTurn& turn, int x, int y) {
+void examine_windows_through(const ComputerTurn& turn, int x, int y) {
   const RatingView v = make_rating_view(turn);
   AiState& ai = turn.ai;
   walk_windows(x, y, v.two_letter, [&](const Window& w) {
@@ -91,11 +91,11 @@ namespace {
 // itself, pass by pass, or the one walk over the padded board.
 struct TrialPasses {
   const ComputerTurn& turn;
-  void empty_pass(int x, int y) { Score_Comp_Letters(turn, x, y); }
+  void empty_pass(int x, int y) { examine_windows_through(turn, x, y); }
   void face_pass(int x, int y, int face) {
     turn.scratch.trial_letters(x, y) = turn.ai.tile.face(face);
     turn.position.board.owners(x, y) = kOwnerComputer;
-    Score_Comp_Letters(turn, x, y);
+    examine_windows_through(turn, x, y);
   }
   void done(int x, int y) {
     turn.scratch.trial_letters(x, y) = kEmptyCell;
@@ -138,27 +138,27 @@ void rate_empty_cells(const ComputerTurn& turn, Passes& passes) {
       ai.in_empty_pass = true;
       passes.empty_pass(x, y);
       ai.in_empty_pass = false;
-      g.player_threat_board(x, y) = ai.player_threat * defense;
-      g.empty_value_board(x, y) = ai.own_threat_when_empty;
+      g.weighted_player_threats(x, y) = ai.player_threat * defense;
+      g.threats_when_empty(x, y) = ai.own_threat_when_empty;
 
       // Face 1 on the cell as the computer's. own_threat and the line
       // tallies still hold the empty pass's weights, so this face is
       // credited with them; face 2 is not.
       passes.face_pass(x, y, 1);
-      g.comp_score_board_1(x, y) = ai.face_points;
-      g.comp_threat_board1(x, y) = ai.own_threat;
+      g.front_points(x, y) = ai.face_points;
+      g.front_threats(x, y) = ai.own_threat;
       const double rating1 = rate_face(ai, defense);
-      g.total_AI_board_1(x, y) = rating1;
-      g.double_AI_board(x, y) = rating1;
+      g.front_ratings(x, y) = rating1;
+      g.both_ratings(x, y) = rating1;
       ai.clear_face_accumulators();
 
       // Face 2.
       passes.face_pass(x, y, 2);
-      g.comp_score_board_2(x, y) = ai.face_points;
-      g.comp_threat_board2(x, y) = ai.own_threat;
+      g.back_points(x, y) = ai.face_points;
+      g.back_threats(x, y) = ai.own_threat;
       const double rating2 = rate_face(ai, defense);
-      g.total_AI_board_2(x, y) = rating2;
-      g.double_AI_board(x, y + ns) = rating2;
+      g.back_ratings(x, y) = rating2;
+      g.both_ratings(x, y + ns) = rating2;
 
       // The cell is empty again; an owner left unrecorded by a resumed match
       // becomes 20 here, before the cells after it are rated.

@@ -8,7 +8,7 @@ struct AiState;
 
 // Examines every window through (x, y) on the trial letters / owners and
 // adds to the accumulators of the turn's AiState.
-void Score_Comp_Letters(const ComputerTurn& turn, int x, int y);
+void examine_windows_through(const ComputerTurn& turn, int x, int y);
 
 // The rating of one face from the accumulators after its pass: sets
 // threat_rating and face_rating and returns face_rating.
@@ -20,6 +20,6 @@ double rate_face(AiState& ai, double defense);
 void evaluate_board(const ComputerTurn& turn);
 
 // The same evaluation with each pass reading the trial board itself
-// (Score_Comp_Letters on the trial letters / owners): the reference the
+// (examine_windows_through on the trial letters / owners): the reference the
 // one-walk evaluation is held to, and the way for boards of other sizes.
 void evaluate_board_by_passes(const ComputerTurn& turn);

@@ -92,22 +92,22 @@ TEST(BoardGrids, EachMatchBuildsFreshGridsAtItsOwnSize) {
 TEST(ComputerScratchGrids, ResizeMakesZeroGridsAndClearKeepsTheirSize) {
   ComputerScratch g;
   g.resize(15);
-  g.total_AI_board_1(3, 3) = 7;
+  g.front_ratings(3, 3) = 7;
   g.resize(5);
-  for (const Grid<double>* grid : {&g.total_AI_board_1, &g.total_AI_board_2, &g.comp_score_board_1,
-                                   &g.comp_score_board_2, &g.comp_threat_board1, &g.comp_threat_board2,
-                                   &g.player_threat_board, &g.empty_value_board})
+  for (const Grid<double>* grid : {&g.front_ratings, &g.back_ratings, &g.front_points,
+                                   &g.back_points, &g.front_threats, &g.back_threats,
+                                   &g.weighted_player_threats, &g.threats_when_empty})
     EXPECT_EQ(*grid, Grid<double>(5, 5, 0.0));
-  EXPECT_EQ(g.double_AI_board, Grid<double>(10, 10, 0.0));
+  EXPECT_EQ(g.both_ratings, Grid<double>(10, 10, 0.0));
   EXPECT_EQ(g.trial_letters, Grid<char>(5, 5, '*'));
 
-  g.double_AI_board(9, 9) = 1.5;
-  g.empty_value_board(4, 0) = -2;
-  g.total_AI_board_2(1, 1) = 3;
+  g.both_ratings(9, 9) = 1.5;
+  g.threats_when_empty(4, 0) = -2;
+  g.back_ratings(1, 1) = 3;
   g.clear_grids();
-  EXPECT_EQ(g.double_AI_board, Grid<double>(10, 10, 0.0));
-  EXPECT_EQ(g.empty_value_board, Grid<double>(5, 5, 0.0));
-  EXPECT_EQ(g.total_AI_board_2, Grid<double>(5, 5, 0.0));
+  EXPECT_EQ(g.both_ratings, Grid<double>(10, 10, 0.0));
+  EXPECT_EQ(g.threats_when_empty, Grid<double>(5, 5, 0.0));
+  EXPECT_EQ(g.back_ratings, Grid<double>(5, 5, 0.0));
 }
 
 TEST(Placing, EachSideWritesItsCaseAndCode) {

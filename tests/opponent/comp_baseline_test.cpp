@@ -80,8 +80,8 @@ void random_board(Rng& rng, Board& b, int ns, bool missing_owners, bool odd_lett
 }
 
 std::vector<Grid<double>> rating_grids(const ComputerScratch& b) {
-  return {b.total_AI_board_1,  b.total_AI_board_2,  b.double_AI_board,     b.comp_score_board_1, b.comp_score_board_2,
-          b.comp_threat_board1, b.comp_threat_board2, b.player_threat_board, b.empty_value_board};
+  return {b.front_ratings, b.back_ratings, b.both_ratings, b.front_points, b.back_points,
+          b.front_threats, b.back_threats, b.weighted_player_threats, b.threats_when_empty};
 }
 
 TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {

@@ -65,7 +65,7 @@ TEST(CompChoice, PerMoveAdjustmentsOverAMatch) {
 TEST(CompChoice, RankingTakesTheFirstOfEqualEntriesInOneSearchOrder) {
   RulesState t;
   t.set_board({"*****", "*****", "*****", "*****", "*****"});
-  Grid<double>& g = t.s.scratch.double_AI_board;
+  Grid<double>& g = t.s.scratch.both_ratings;
   g(3, 1) = 5;
   g(2, 7) = 5;          // face 2 of (2, 2): an earlier column
   g(4, 0) = 4;
@@ -237,8 +237,8 @@ TEST(CompChoice, RankedChoiceOrFallbackWhenTheDrawnRankIsEmpty) {
     t.select_level(level);
     Board& b = t.s.position.board;
     ComputerScratch& g = t.s.scratch;
-    for (int c = 0; c < 5; ++c) g.total_AI_board_1(c, 0) = g.double_AI_board(c, 0) = c + 1;
-    g.total_AI_board_2(2, 3) = g.double_AI_board(2, 3 + 9) = 10;
+    for (int c = 0; c < 5; ++c) g.front_ratings(c, 0) = g.both_ratings(c, 0) = c + 1;
+    g.back_ratings(2, 3) = g.both_ratings(2, 3 + 9) = 10;
     t.s.ai.tile.front = 'q';
     t.s.ai.tile.back = 'z';
     Rng expect = t.s.rng;
