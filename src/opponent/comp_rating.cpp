@@ -113,7 +113,7 @@ struct FoundPasses {
     replay_pass(turn.ai, found, CellFindings::kEmptyPass);
   }
   void face_pass(int, int, int face) {
-    replay_pass(turn.ai, found, face == 1 ? CellFindings::kFace1Pass : CellFindings::kFace2Pass);
+    replay_pass(turn.ai, found, face == 1 ? CellFindings::kFrontPass : CellFindings::kBackPass);
   }
   void done(int x, int y) {
     turn.position.board.owners(x, y) = kOwnerEmpty;
