@@ -64,7 +64,7 @@ inline void check_window(GameState& s, const Tables& t, const Selection& sel, in
   for (int i = 0; i < L; ++i) {
     const int c = px + (offset + i) * dx, r = py + (offset + i) * dy;
     if (c >= 0 && r >= 0 && c < b.ns && r < b.ns) {
-      letters += b.comp_check_board(c, r);
+      letters += s.scratch.trial_letters(c, r);
       sum += b.owners(c, r);
     } else {
       letters += '#';
@@ -75,8 +75,8 @@ inline void check_window(GameState& s, const Tables& t, const Selection& sel, in
   if (sum == L) {
     const std::string word = lower(letters);
     const std::string reversed(word.rbegin(), word.rend());
-    if (sel.score_map[L]->count(word)) ai.comp_check_score += points[L];
-    if (sel.score_map[L]->count(reversed)) ai.comp_check_score += points[L];
+    if (sel.score_map[L]->count(word)) ai.face_points += points[L];
+    if (sel.score_map[L]->count(reversed)) ai.face_points += points[L];
   } else if (sum == L - 1 + 20) {
     auto it = sel.threat_map[L]->find(letters);
     if (it == sel.threat_map[L]->end()) return;
@@ -86,9 +86,9 @@ inline void check_window(GameState& s, const Tables& t, const Selection& sel, in
     if (L == 3) weight = v / 100 * 3;
     if (L == 4) weight = (v + 10) / 100 * 9;
     if (L == 5) weight = (v + 20) / 100 * 27;
-    ai.comp_threat += weight;
-    if (L >= 3) ai.threat_direction[static_cast<std::size_t>(ai.threat_direction_counter)] += weight;
-    if (ai.empty_value_check == 1) ai.empty_value += weight;
+    ai.own_threat += weight;
+    if (L >= 3) ai.own_threat_by_line[static_cast<std::size_t>(ai.current_line)] += weight;
+    if (ai.in_empty_pass) ai.own_threat_when_empty += weight;
   } else if (sum == 20 - (L - 1)) {
     auto it = t.threats[L].find(lower(letters));
     if (it == t.threats[L].end()) return;
@@ -105,13 +105,13 @@ inline void check_window(GameState& s, const Tables& t, const Selection& sel, in
 inline void score_cell(GameState& s, const Tables& t, const Selection& sel, int x, int y) {
   const int steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
   for (int line = 0; line < 4; ++line) {
-    s.ai.threat_direction_counter = line;
+    s.ai.current_line = line;
     for (int L = 3; L <= 5; ++L)
       for (int offset = 0; offset > -L; --offset)
         check_window(s, t, sel, x, y, steps[line][0], steps[line][1], L, offset);
   }
   if (s.settings.score_2_letter_words != 1) return;
-  s.ai.threat_direction_counter = 4;
+  s.ai.current_line = 4;
   for (int line = 0; line < 4; ++line)
     for (int offset = 0; offset > -2; --offset) check_window(s, t, sel, x, y, steps[line][0], steps[line][1], 2, offset);
 }
@@ -119,25 +119,25 @@ inline void score_cell(GameState& s, const Tables& t, const Selection& sel, int 
 inline double rate(AiState& ai, double defense) {
   int n = 0;
   for (int i = 0; i < 4; ++i)
-    if (ai.threat_direction[static_cast<std::size_t>(i)] >= 3) n++;
+    if (ai.own_threat_by_line[static_cast<std::size_t>(i)] >= 3) n++;
   if (n == 0) n = 1;
-  double e = ai.empty_value;
-  if (ai.comp_check_score > ai.empty_value) e = 0;
-  ai.total_threat_score = ai.comp_threat * 0.75 * (n * 0.8) - 2 * e;
-  ai.total_AI = 1.5 * ai.comp_check_score + ai.total_threat_score + ai.player_threat * defense;
-  return ai.total_AI;
+  double e = ai.own_threat_when_empty;
+  if (ai.face_points > ai.own_threat_when_empty) e = 0;
+  ai.threat_rating = ai.own_threat * 0.75 * (n * 0.8) - 2 * e;
+  ai.face_rating = 1.5 * ai.face_points + ai.threat_rating + ai.player_threat * defense;
+  return ai.face_rating;
 }
 
 inline void clear(AiState& ai, bool all) {
-  ai.comp_check_score = 0;
-  ai.comp_threat = 0;
-  for (int i = 0; i < 4; ++i) ai.threat_direction[static_cast<std::size_t>(i)] = 0;
+  ai.face_points = 0;
+  ai.own_threat = 0;
+  for (int i = 0; i < 4; ++i) ai.own_threat_by_line[static_cast<std::size_t>(i)] = 0;
   if (!all) return;
-  ai.threat_direction[4] = 0;
-  ai.threat_direction_counter = 0;
+  ai.own_threat_by_line[4] = 0;
+  ai.current_line = 0;
   ai.player_threat = 0;
-  ai.empty_value = 0;
-  ai.empty_value_check = 0;
+  ai.own_threat_when_empty = 0;
+  ai.in_empty_pass = false;
 }
 
 // Fills the same rating grids as the game's evaluation.
@@ -145,34 +145,34 @@ inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
   Board& b = s.position.board;
   AiState& ai = s.ai;
   const double defense = s.match.defense;
-  b.comp_check_board = b.board;
+  s.scratch.trial_letters = b.board;
   clear(ai, true);
   for (int x = 0; x < b.ns; ++x) {
     for (int y = 0; y < b.ns; ++y) {
       if (b.board(x, y) != '*') continue;
-      ai.empty_value_check = 1;
+      ai.in_empty_pass = true;
       score_cell(s, t, sel, x, y);
-      ai.empty_value_check = 0;
-      s.scratch.player_threat_board(x, y) = ai.player_threat * defense;
-      s.scratch.empty_value_board(x, y) = ai.empty_value;
+      ai.in_empty_pass = false;
+      s.scratch.weighted_player_threats(x, y) = ai.player_threat * defense;
+      s.scratch.threats_when_empty(x, y) = ai.own_threat_when_empty;
 
-      b.comp_check_board(x, y) = ai.completter[1];
+      s.scratch.trial_letters(x, y) = ai.tile.front;
       b.owners(x, y) = 1;
       score_cell(s, t, sel, x, y);
-      s.scratch.comp_score_board_1(x, y) = ai.comp_check_score;
-      s.scratch.comp_threat_board1(x, y) = ai.comp_threat;
-      s.scratch.total_AI_board_1(x, y) = rate(ai, defense);
-      s.scratch.double_AI_board(x, y) = s.scratch.total_AI_board_1(x, y);
+      s.scratch.front_points(x, y) = ai.face_points;
+      s.scratch.front_threats(x, y) = ai.own_threat;
+      s.scratch.front_ratings(x, y) = rate(ai, defense);
+      s.scratch.both_ratings(x, y) = s.scratch.front_ratings(x, y);
       clear(ai, false);
 
-      b.comp_check_board(x, y) = ai.completter[2];
+      s.scratch.trial_letters(x, y) = ai.tile.back;
       score_cell(s, t, sel, x, y);
-      s.scratch.comp_score_board_2(x, y) = ai.comp_check_score;
-      s.scratch.comp_threat_board2(x, y) = ai.comp_threat;
-      s.scratch.total_AI_board_2(x, y) = rate(ai, defense);
-      s.scratch.double_AI_board(x, y + b.ns) = s.scratch.total_AI_board_2(x, y);
+      s.scratch.back_points(x, y) = ai.face_points;
+      s.scratch.back_threats(x, y) = ai.own_threat;
+      s.scratch.back_ratings(x, y) = rate(ai, defense);
+      s.scratch.both_ratings(x, y + b.ns) = s.scratch.back_ratings(x, y);
 
-      b.comp_check_board(x, y) = '*';
+      s.scratch.trial_letters(x, y) = '*';
       b.owners(x, y) = 20;
       clear(ai, true);
     }

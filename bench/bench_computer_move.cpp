@@ -131,7 +131,7 @@ BenchStart reach_position(GameState& s, int ns, int tiles) {
   BenchStart p;
   p.board = s.position.board;
   p.ai = s.ai;
-  p.ai.varydif_counter = 0;
+  p.ai.strength_cycle_move = 0;
   p.match = s.match;
   const int next = s.position.deck.computer_deck[49];
   p.face1 = s.position.deck.tile_faces[static_cast<std::size_t>(next)];
@@ -168,8 +168,8 @@ void run_moves(benchmark::State& state, int ns, int tiles, Rating rating) {
     if (rating == Rating::Ours) {
       play_computer_tile(computer_turn_of(s), p.face1, p.face2);
     } else {
-      s.ai.completter[1] = p.face1;
-      s.ai.completter[2] = p.face2;
+      s.ai.tile.front = p.face1;
+      s.ai.tile.back = p.face2;
       apply_move_adjustments(computer_turn_of(s));
       baseline::evaluate(s, sh.base, sel);
       choose_and_place(computer_turn_of(s));

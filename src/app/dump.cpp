@@ -124,20 +124,20 @@ const DumpKey kValues[] = {
     // The player's check and the computer's working values.
     DUMP_KEY("p_direction", s.check.p_direction),
     DUMP_KEY("p_direction_check", s.check.p_direction_check),
-    DUMP_KEY("comp_check_score", s.ai.comp_check_score),
-    DUMP_KEY("comp_threat", s.ai.comp_threat),
-    DUMP_KEY("threat_direction_counter", s.ai.threat_direction_counter),
+    DUMP_KEY("comp_check_score", s.ai.face_points),
+    DUMP_KEY("comp_threat", s.ai.own_threat),
+    DUMP_KEY("threat_direction_counter", s.ai.current_line),
     DUMP_KEY("player_threat", s.ai.player_threat),
-    DUMP_KEY("empty_value", s.ai.empty_value),
-    DUMP_KEY("empty_value_check", s.ai.empty_value_check),
-    DUMP_KEY("total_threat_score", s.ai.total_threat_score),
-    DUMP_KEY("total_AI", s.ai.total_AI),
-    DUMP_KEY("letter1max", s.ai.letter1max),
-    DUMP_KEY("letter2max", s.ai.letter2max),
-    DUMP_KEY("ai_choice", s.ai.ai_choice),
-    DUMP_KEY("final_comp_letter", letter(s.ai.final_comp_letter)),
-    DUMP_KEY("firstplay", s.ai.firstplay),
-    DUMP_KEY("varydif_counter", s.ai.varydif_counter),
+    DUMP_KEY("empty_value", s.ai.own_threat_when_empty),
+    DUMP_KEY("empty_value_check", s.ai.in_empty_pass ? 1 : 0),
+    DUMP_KEY("total_threat_score", s.ai.threat_rating),
+    DUMP_KEY("total_AI", s.ai.face_rating),
+    DUMP_KEY("letter1max", s.ai.best_front_rating),
+    DUMP_KEY("letter2max", s.ai.best_back_rating),
+    DUMP_KEY("ai_choice", s.ai.chosen_rank),
+    DUMP_KEY("final_comp_letter", letter(s.ai.placed_face)),
+    DUMP_KEY("firstplay", s.ai.fallback_count),
+    DUMP_KEY("varydif_counter", s.ai.strength_cycle_move),
     DUMP_KEY("varydif", s.tables.varydif),
     // Records kept between runs.
     DUMP_KEY("a_direction2", s.records.lines_medal_2),
@@ -149,20 +149,20 @@ const DumpKey kValues[] = {
     DUMP_KEY("highplay25", s.records.big_play_medal_25),
     DUMP_KEY("highplay50", s.records.big_play_medal_50),
     DUMP_KEY("highplay75", s.records.big_play_medal_75),
-    // The screen's chain positions and colours.
-    DUMP_KEY("control2", r.control2),
-    DUMP_KEY("control3", r.control3),
-    DUMP_KEY("control4", r.control4),
-    DUMP_KEY("control5", r.control5),
-    DUMP_KEY("control2c", r.control2c),
-    DUMP_KEY("control3c", r.control3c),
-    DUMP_KEY("control4c", r.control4c),
-    DUMP_KEY("control5c", r.control5c),
-    DUMP_KEY("pcolor", r.pcolor),
-    DUMP_KEY("pcolor2", r.pcolor2),
-    DUMP_KEY("ccolor", r.ccolor),
-    DUMP_KEY("ccolor2", r.ccolor2),
-    DUMP_KEY("tsizeinc", r.tsizeinc),
+    // The celebrations' word numbers per length and spark colours.
+    DUMP_KEY("control2", r.trail_word[2]),
+    DUMP_KEY("control3", r.trail_word[3]),
+    DUMP_KEY("control4", r.trail_word[4]),
+    DUMP_KEY("control5", r.trail_word[5]),
+    DUMP_KEY("control2c", r.comp_trail_word[2]),
+    DUMP_KEY("control3c", r.comp_trail_word[3]),
+    DUMP_KEY("control4c", r.comp_trail_word[4]),
+    DUMP_KEY("control5c", r.comp_trail_word[5]),
+    DUMP_KEY("pcolor", r.player_spark_colour),
+    DUMP_KEY("pcolor2", r.player_spark_fade),
+    DUMP_KEY("ccolor", r.comp_spark_colour),
+    DUMP_KEY("ccolor2", r.comp_spark_fade),
+    DUMP_KEY("tsizeinc", r.comp_tile_shrink_step),
     // The end of the match.
     DUMP_KEY("end_text", s.endgame.end_text),
     DUMP_KEY("medal_message_1", s.endgame.medal_message_1),
@@ -184,11 +184,11 @@ const DumpKey kLists[] = {
     DUMP_KEY("evenjob", s.position.deck.player_deck),
     DUMP_KEY("comp_evenjob", s.position.deck.computer_deck),
     DUMP_KEY("Letter_Array", letters_of(s.position.deck.tile_faces)),
-    DUMP_KEY("completter", json::array({letter(s.ai.completter[1]), letter(s.ai.completter[2])})),
-    DUMP_KEY("threat_direction", s.ai.threat_direction),
-    DUMP_KEY("ranked_score", s.ai.ranked_score),
-    DUMP_KEY("ranked_xpos", s.ai.ranked_xpos),
-    DUMP_KEY("ranked_ypos", s.ai.ranked_ypos),
+    DUMP_KEY("completter", json::array({letter(s.ai.tile.front), letter(s.ai.tile.back)})),
+    DUMP_KEY("threat_direction", s.ai.own_threat_by_line),
+    DUMP_KEY("ranked_score", s.ai.ranked_rating),
+    DUMP_KEY("ranked_xpos", s.ai.ranked_column),
+    DUMP_KEY("ranked_ypos", s.ai.ranked_row),
 };
 
 #undef DUMP_KEY
@@ -252,9 +252,9 @@ json dump_state(Game& g) {
             {"letter", letter(s.position.deck.currentletter)}, {"showframe", s.position.deck.showframe}};
   }
   out["tile_in_hand"] = hand;
-  out["computer_tile"] = {{"completter", lists["completter"]}, {"final_comp_letter", letter(ai.final_comp_letter)},
-                          {"ai_choice", ai.ai_choice}, {"ranked_score", ai.ranked_score},
-                          {"ranked_xpos", ai.ranked_xpos}, {"ranked_ypos", ai.ranked_ypos}};
+  out["computer_tile"] = {{"completter", lists["completter"]}, {"final_comp_letter", letter(ai.placed_face)},
+                          {"ai_choice", ai.chosen_rank}, {"ranked_score", ai.ranked_rating},
+                          {"ranked_xpos", ai.ranked_column}, {"ranked_ypos", ai.ranked_row}};
   // ---- end of the tile block ----
   out["frame"] = g.engine.frame();
   out["screen"] = g.engine.screen();
@@ -264,8 +264,8 @@ json dump_state(Game& g) {
   const auto as_number = [](auto v) { return v; };
   out["board"] = rows_of(s.position.board.board, as_letter);
   out["case_board"] = rows_of(s.position.board.owners, as_number);
-  out["total_AI_board_1"] = rows_of(s.scratch.total_AI_board_1, as_number);
-  out["total_AI_board_2"] = rows_of(s.scratch.total_AI_board_2, as_number);
+  out["total_AI_board_1"] = rows_of(s.scratch.front_ratings, as_number);
+  out["total_AI_board_2"] = rows_of(s.scratch.back_ratings, as_number);
   if (const ReviewScreen* review = g.engine.first<ReviewScreen>()) out["review"] = review_of(*review);
 
   json elements = json::array();

@@ -9,7 +9,6 @@ void reset_board(Board& b, int ns) {
   b.squaresize = 1080.0 / ns;  // the board always spans the full design width
   b.board = Grid<char>(ns, ns, kEmptyCell);
   b.owners = Grid<int>(ns, ns, kOwnerEmpty);
-  b.comp_check_board = Grid<char>(ns, ns, kEmptyCell);
 }
 
 bool board_full(const Board& b) {
@@ -22,12 +21,10 @@ bool on_board(const Board& b, int c, int r) { return c >= 0 && r >= 0 && c < b.n
 void place_player_tile(Board& b, int c, int r, char letter) {
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   b.board(c, r) = upper;
-  b.comp_check_board(c, r) = upper;
   b.owners(c, r) = kOwnerPlayer;
 }
 
 void place_computer_tile(Board& b, int c, int r, char letter) {
   b.board(c, r) = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   b.owners(c, r) = kOwnerComputer;
-  b.comp_check_board = b.board;
 }

@@ -15,8 +15,7 @@ struct Board {
   int ns = 9;                 // cells per side, 5 to 15
   double squaresize = 120;    // 1080 / ns
   Grid<char> board;           // '*' empty, 'A'-'Z' the player's, 'a'-'z' the computer's
-  Grid<int> owners;       // owner codes
-  Grid<char> comp_check_board;
+  Grid<int> owners;           // owner codes
 };
 
 // Builds fresh grids of size ns x ns filled with their initial values and sets squaresize.
@@ -33,8 +32,7 @@ struct CellCentres {
 bool board_full(const Board& b);
 bool on_board(const Board& b, int c, int r);
 
-// Placing a tile: the player's letter in upper case with code -1 (also into
-// comp_check_board); the computer's in lower case with code 1, then
-// comp_check_board refreshed from board.
+// Placing a tile: the player's letter in upper case with code -1, the
+// computer's in lower case with code 1.
 void place_player_tile(Board& b, int c, int r, char letter);
 void place_computer_tile(Board& b, int c, int r, char letter);

@@ -37,9 +37,9 @@ int letter_frame(char letter) {
 }
 
 void reset_snapshots(Snapshots& s) {
-  s.gs_board.assign(kSnapshotCount, Grid<char>{});
-  s.gs_case_board.assign(kSnapshotCount, Grid<int>{});
-  s.gs_score.assign(kSnapshotCount, 0.0);
-  s.gs_comp_score.assign(kSnapshotCount, 0.0);
-  s.gs_tl.assign(kSnapshotCount, 0);
+  s.letters.assign(kSnapshotCount, Grid<char>{});
+  s.owners.assign(kSnapshotCount, Grid<int>{});
+  s.scores.assign(kSnapshotCount, 0.0);
+  s.comp_scores.assign(kSnapshotCount, 0.0);
+  s.tiles_left.assign(kSnapshotCount, 0);
 }

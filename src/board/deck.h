@@ -34,11 +34,12 @@ int letter_frame(char letter);
 // Turn snapshots for undo, numbered by turn_number (226 each). The tiles left
 // are kept too, so that an undo made while a tile of the turn is already on
 // its way back gives the count the turn started with.
+// Entry t of each list is that value as turn t began.
 struct Snapshots {
-  std::vector<Grid<char>> gs_board;
-  std::vector<Grid<int>> gs_case_board;
-  std::vector<double> gs_score, gs_comp_score;
-  std::vector<int> gs_tl;
+  std::vector<Grid<char>> letters;         // the board's letters
+  std::vector<Grid<int>> owners;           // the board's owner codes
+  std::vector<double> scores, comp_scores;  // the player's and the computer's score
+  std::vector<int> tiles_left;
 };
 inline constexpr int kSnapshotCount = 226;
 void reset_snapshots(Snapshots& s);

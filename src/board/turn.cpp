@@ -24,17 +24,17 @@ void take_turn_snapshot(const Position& p, Snapshots& snap) {
   if (t < 0) return;
   const auto need = static_cast<std::size_t>(t) + 1;
   // Storage made by match set-up covers every turn; grow rather than write past it otherwise.
-  if (snap.gs_board.size() < need) snap.gs_board.resize(need);
-  if (snap.gs_case_board.size() < need) snap.gs_case_board.resize(need);
-  if (snap.gs_score.size() < need) snap.gs_score.resize(need, 0.0);
-  if (snap.gs_comp_score.size() < need) snap.gs_comp_score.resize(need, 0.0);
-  if (snap.gs_tl.size() < need) snap.gs_tl.resize(need, 0);
+  if (snap.letters.size() < need) snap.letters.resize(need);
+  if (snap.owners.size() < need) snap.owners.resize(need);
+  if (snap.scores.size() < need) snap.scores.resize(need, 0.0);
+  if (snap.comp_scores.size() < need) snap.comp_scores.resize(need, 0.0);
+  if (snap.tiles_left.size() < need) snap.tiles_left.resize(need, 0);
   const auto i = static_cast<std::size_t>(t);
-  snap.gs_board[i] = p.board.board;
-  snap.gs_case_board[i] = p.board.owners;
-  snap.gs_score[i] = p.score;
-  snap.gs_comp_score[i] = p.comp_score;
-  snap.gs_tl[i] = p.tiles_left;
+  snap.letters[i] = p.board.board;
+  snap.owners[i] = p.board.owners;
+  snap.scores[i] = p.score;
+  snap.comp_scores[i] = p.comp_score;
+  snap.tiles_left[i] = p.tiles_left;
 }
 
 bool deal_next_tile(Position& p, Snapshots& snap) {

@@ -7,8 +7,8 @@ namespace {
 // A snapshot that has been taken holds grids of the board's size.
 bool snapshot_taken(const Position& p, const Snapshots& snap, int t) {
   const auto i = static_cast<std::size_t>(t);
-  return i < snap.gs_board.size() && i < snap.gs_case_board.size() && i < snap.gs_tl.size() &&
-         snap.gs_board[i].columns() == p.board.ns && snap.gs_case_board[i].columns() == p.board.ns;
+  return i < snap.letters.size() && i < snap.owners.size() && i < snap.tiles_left.size() &&
+         snap.letters[i].columns() == p.board.ns && snap.owners[i].columns() == p.board.ns;
 }
 
 }  // namespace
@@ -19,11 +19,11 @@ bool restore_previous_turn(Position& p, const Snapshots& snap, SavedFirstTile fi
   d.turn_number -= 1;
   const int t = d.turn_number;
   const auto i = static_cast<std::size_t>(t);
-  p.board.board = snap.gs_board[i];
-  p.board.owners = snap.gs_case_board[i];
-  p.score = snap.gs_score[i];
-  p.comp_score = snap.gs_comp_score[i];
-  p.tiles_left = snap.gs_tl[i];
+  p.board.board = snap.letters[i];
+  p.board.owners = snap.owners[i];
+  p.score = snap.scores[i];
+  p.comp_score = snap.comp_scores[i];
+  p.tiles_left = snap.tiles_left[i];
   if (t == 1 && first.front != 0) {
     d.frontletter = first.front;
     d.backletter = first.back;

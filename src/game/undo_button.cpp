@@ -81,7 +81,7 @@ bool restore_position(GameState& s) {
   const SavedFirstTile first =
       m.reloaded == 1 ? SavedFirstTile{m.reload_frontletter, m.reload_backletter} : SavedFirstTile{};
   if (!restore_previous_turn(s.position, s.snapshots, first)) return false;
-  if (back_to_first_tile) s.ai.firstplay = 0;
+  if (back_to_first_tile) s.ai.fallback_count = 0;
   screen.shown_score = s.position.score;
   // The words of the moves taken back are no longer on the board: neither
   // side's word list shows them.

@@ -4,71 +4,87 @@
 #include <array>
 #include <cstddef>
 
-struct AiState {
-  char completter[3] = {'*', 'a', 'b'};  // [1] front face, [2] back face, lower case
+// The two faces of the computer's tile, in lower case: the front (an even
+// entry of the tile table) and the back (the entry after it).
+struct TileFaces {
+  char front = 'a', back = 'b';
+  // Face 1 is the front, face 2 the back.
+  char face(int n) const { return n == 1 ? front : back; }
+};
 
-  // Accumulators of one cell's evaluation.
-  double comp_check_score = 0;
-  double comp_threat = 0;
-  std::array<double, 5> threat_direction{};  // [0..3] per line; [4] unused by the tallies
-  int threat_direction_counter = 0;
-  double player_threat = 0;
-  double empty_value = 0;
-  int empty_value_check = 0;
-  double total_threat_score = 0;
-  double total_AI = 0;
+struct AiState {
+  TileFaces tile;  // the tile the computer is placing
+
+  // Accumulators of one cell's rating, gathered window by window.
+  double face_points = 0;  // points of the computer's words the trial face finishes
+  double own_threat = 0;   // weight of the computer's unfinished words through the cell
+  // The part of own_threat from three- to five-cell windows, per line
+  // (horizontal, vertical, falling and rising diagonal); [4] is the slot of
+  // two-cell windows, which no line tally counts.
+  std::array<double, 5> own_threat_by_line{};
+  int current_line = 0;          // the line whose windows are being read, 4 for two-cell windows
+  double player_threat = 0;      // weight of the player's unfinished words this cell would block
+  double own_threat_when_empty = 0;  // weight of the computer's unfinished words missing just this cell
+  bool in_empty_pass = false;    // the cell is being read empty (only then does the value above grow)
+  double threat_rating = 0;      // the threat part of the last face's rating
+  double face_rating = 0;        // the last face's whole rating
 
   // The choice.
-  double letter1max = 0, letter2max = 0;
-  std::array<double, 20> ranked_score{};
-  std::array<int, 20> ranked_xpos{}, ranked_ypos{};
-  int ai_choice = 0;
-  char final_comp_letter = 'a';
-  int firstplay = 0;
-  int varydif_counter = 0;
+  double best_front_rating = 0, best_back_rating = 0;  // the largest rating of each face
+  // The twenty best ratings, best first, with their column and row in the
+  // two-face grid (a row of ns or more is the back face, ns rows lower).
+  std::array<double, 20> ranked_rating{};
+  std::array<int, 20> ranked_column{}, ranked_row{};
+  int chosen_rank = 0;     // the rank the level picked
+  char placed_face = 'a';  // the face the computer put down
+  // Times in the match that no rating rose above zero or the fallback's cell
+  // was taken: the first fallback plays the centre.
+  int fallback_count = 0;
+  // The computer's moves in the cycle of a varying level (every third is strong).
+  int strength_cycle_move = 0;
 
   // Each reset clears its own set, and the sets differ on purpose: the values
   // a set leaves alone carry over to the step that reads them.
 
   // Between the two faces of one cell: the face's points, threat and line tallies.
   void clear_face_accumulators() {
-    comp_check_score = 0;
-    comp_threat = 0;
-    for (std::size_t i = 0; i < 4; ++i) threat_direction[i] = 0;
+    face_points = 0;
+    own_threat = 0;
+    for (std::size_t i = 0; i < 4; ++i) own_threat_by_line[i] = 0;
   }
   // After each rated cell: everything one cell's rating gathered.
   void clear_cell_accumulators() {
     clear_face_accumulators();
-    threat_direction[4] = 0;
-    threat_direction_counter = 0;
+    own_threat_by_line[4] = 0;
+    current_line = 0;
     player_threat = 0;
-    empty_value = 0;
-    empty_value_check = 0;
+    own_threat_when_empty = 0;
+    in_empty_pass = false;
   }
   // When the player's tile lands: the last choice's best ratings and the
-  // tallies; total_AI, comp_threat and player_threat keep the last move's values.
+  // tallies; face_rating, own_threat and player_threat keep the last move's values.
   void clear_for_next_move() {
-    letter1max = 0;
-    letter2max = 0;
-    comp_check_score = 0;
-    total_threat_score = 0;
-    empty_value = 0;
-    for (std::size_t i = 0; i < 4; ++i) threat_direction[i] = 0;
-    threat_direction_counter = 0;
+    best_front_rating = 0;
+    best_back_rating = 0;
+    face_points = 0;
+    threat_rating = 0;
+    own_threat_when_empty = 0;
+    for (std::size_t i = 0; i < 4; ++i) own_threat_by_line[i] = 0;
+    current_line = 0;
   }
   // At the start of a match: also the fallback and varying-level counters.
   void reset_for_match() {
-    firstplay = 0;
-    varydif_counter = 0;
-    comp_check_score = 0;
-    comp_threat = 0;
+    fallback_count = 0;
+    strength_cycle_move = 0;
+    face_points = 0;
+    own_threat = 0;
     player_threat = 0;
-    total_AI = 0;
-    letter1max = 0;
-    letter2max = 0;
-    total_threat_score = 0;
-    empty_value = 0;
-    threat_direction.fill(0);
-    threat_direction_counter = 0;
+    face_rating = 0;
+    best_front_rating = 0;
+    best_back_rating = 0;
+    threat_rating = 0;
+    own_threat_when_empty = 0;
+    own_threat_by_line.fill(0);
+    current_line = 0;
   }
 };

@@ -187,8 +187,8 @@ template <int L>
   const WindowAt<L> w{v, cells, passes, start, line, out};
   if (empty_tested) try_pass<L>(w, CellFindings::kEmptyPass, empty_sum);
   if (face_tested) {
-    try_pass<L>(w, CellFindings::kFace1Pass, face_sum);
-    try_pass<L>(w, CellFindings::kFace2Pass, face_sum);
+    try_pass<L>(w, CellFindings::kFrontPass, face_sum);
+    try_pass<L>(w, CellFindings::kBackPass, face_sum);
   }
 }
 

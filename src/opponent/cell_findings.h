@@ -32,7 +32,7 @@ class PaddedBoard {
 };
 
 struct CellFindings {
-  static constexpr int kEmptyPass = 0, kFace1Pass = 1, kFace2Pass = 2;
+  static constexpr int kEmptyPass = 0, kFrontPass = 1, kBackPass = 2;
   static constexpr int kMaxWindows = 56;  // at most one event per window and pass
   std::array<std::array<RatingEvent, kMaxWindows>, 3> events;
   std::array<int, 3> count{};

@@ -31,17 +31,17 @@ void apply_move_adjustments(const ComputerTurn& turn) {
   AiState& ai = turn.ai;
   const ComputerSettings& set = turn.settings;
   const bool varies = turn.tables.varydif == 1 && set.set_defense >= 1;
-  ai.varydif_counter += 1;
+  ai.strength_cycle_move += 1;
   // Every third move of a varying level is made at full strength, blocking hard.
-  if (varies && ai.varydif_counter == 3) {
+  if (varies && ai.strength_cycle_move == 3) {
     turn.difficulty = 10;
     turn.defense = kFullStrengthDefense;
   }
   // The move after a strong one returns to the chosen level with a weight of 1.
-  if (varies && ai.varydif_counter == 4) {
+  if (varies && ai.strength_cycle_move == 4) {
     turn.difficulty = set.difficulty_set;
     turn.defense = 1;
-    ai.varydif_counter = 1;
+    ai.strength_cycle_move = 1;
   }
   // The last two replies to a player who went first only try to score.
   if (turn.position.tiles_left < 2 && set.go_first == 1) {
@@ -52,13 +52,13 @@ void apply_move_adjustments(const ComputerTurn& turn) {
 
 bool all_ratings_zero(const ComputerTurn& turn) {
   AiState& ai = turn.ai;
-  ai.letter1max = largest(turn.scratch.total_AI_board_1);
-  ai.letter2max = largest(turn.scratch.total_AI_board_2);
-  return same_real(ai.letter1max, 0) && same_real(ai.letter2max, 0);
+  ai.best_front_rating = largest(turn.scratch.front_ratings);
+  ai.best_back_rating = largest(turn.scratch.back_ratings);
+  return same_real(ai.best_front_rating, 0) && same_real(ai.best_back_rating, 0);
 }
 
 void rank_placements(const ComputerTurn& turn) {
-  Grid<double>& g = turn.scratch.double_AI_board;
+  Grid<double>& g = turn.scratch.both_ratings;
   AiState& ai = turn.ai;
   const int rows = g.rows();
   // Both searches run through columns 0 to ns - 1 (the higher ones never
@@ -67,15 +67,15 @@ void rank_placements(const ComputerTurn& turn) {
   // and the same order.
   const std::size_t count = static_cast<std::size_t>(turn.position.board.ns) * static_cast<std::size_t>(rows);
   const std::vector<double>& cells = g.cells();
-  for (std::size_t i = 0; i < ai.ranked_score.size(); ++i) {
+  for (std::size_t i = 0; i < ai.ranked_rating.size(); ++i) {
     double best = cells[0];
     for (std::size_t k = 1; k < count; ++k) best = std::max(best, cells[k]);
     std::size_t found = 0;  // best is one of the entries, so one is equal to it
     while (found + 1 < count && !same_real(cells[found], best)) ++found;
     const int c = static_cast<int>(found) / rows, r = static_cast<int>(found) % rows;
-    ai.ranked_score[i] = best;
-    ai.ranked_xpos[i] = c;
-    ai.ranked_ypos[i] = r;
+    ai.ranked_rating[i] = best;
+    ai.ranked_column[i] = c;
+    ai.ranked_row[i] = r;
     g(c, r) = 0;
   }
 }
@@ -91,34 +91,34 @@ void choose_rank(const ComputerTurn& turn) {
   AiState& ai = turn.ai;
   const auto range = rank_range(turn.difficulty);
   if (!range) {
-    ai.ai_choice = 0;
+    ai.chosen_rank = 0;
     return;
   }
   const int r = turn.rng.irandom_range(range->lo, range->hi);
   if (r == 0) {
-    ai.ai_choice = 0;
+    ai.chosen_rank = 0;
     return;
   }
   // Ranks r - 1 and r in rows exactly ns apart are the two faces in one
   // board row (their columns are not compared): then rank r + 1 is taken.
   const auto ur = static_cast<std::size_t>(r);
-  const bool same_row = std::abs(ai.ranked_ypos[ur] - ai.ranked_ypos[ur - 1]) == turn.position.board.ns;
-  ai.ai_choice = same_row ? r + 1 : r;
+  const bool same_row = std::abs(ai.ranked_row[ur] - ai.ranked_row[ur - 1]) == turn.position.board.ns;
+  ai.chosen_rank = same_row ? r + 1 : r;
 }
 
 ComputerMove place_comp_tile(const ComputerTurn& turn, int c, int r, char face) {
-  turn.ai.final_comp_letter = face;
+  turn.ai.placed_face = face;
   place_computer_tile(turn.position.board, c, r, face);
   score_computer_tile(turn.position, turn.scoring, turn.record, c, r);
   return ComputerMove{.placed = true, .c = c, .r = r};
 }
 
-ComputerMove comp_random(const ComputerTurn& turn) {
+ComputerMove place_fallback(const ComputerTurn& turn) {
   AiState& ai = turn.ai;
   const Board& b = turn.position.board;
   const int ns = b.ns;
   int c, r;
-  if (ai.firstplay == 1) {
+  if (ai.fallback_count == 1) {
     // The centre; halves round up, so an even board takes the lower right of
     // its middle four cells. If the player holds it, a cell to its right.
     c = static_cast<int>(std::lround((ns - 1) / 2.0));
@@ -129,7 +129,7 @@ ComputerMove comp_random(const ComputerTurn& turn) {
     r = turn.rng.irandom_range(0, ns - 1);
   }
   if (!on_board(b, c, r) || b.board(c, r) != kEmptyCell) {
-    ai.firstplay += 1;
+    ai.fallback_count += 1;
     // The move only started because an empty cell exists.
     bool found = false;
     for (int x = 0; x < ns && !found; ++x)
@@ -141,24 +141,24 @@ ComputerMove comp_random(const ComputerTurn& turn) {
         }
     if (!found) return {};
   }
-  return place_comp_tile(turn, c, r, ai.completter[1]);
+  return place_comp_tile(turn, c, r, ai.tile.front);
 }
 
 ComputerMove choose_and_place(const ComputerTurn& turn) {
   AiState& ai = turn.ai;
   if (all_ratings_zero(turn)) {
-    ai.firstplay += 1;
-    return comp_random(turn);
+    ai.fallback_count += 1;
+    return place_fallback(turn);
   }
   rank_placements(turn);
   choose_rank(turn);
-  const auto choice = static_cast<std::size_t>(ai.ai_choice);
-  if (same_real(ai.ranked_score[choice], 0)) {
-    return comp_random(turn);
+  const auto choice = static_cast<std::size_t>(ai.chosen_rank);
+  if (same_real(ai.ranked_rating[choice], 0)) {
+    return place_fallback(turn);
   }
   const int ns = turn.position.board.ns;
-  const int c = ai.ranked_xpos[choice];
-  const int row = ai.ranked_ypos[choice];
-  if (row < ns) return place_comp_tile(turn, c, row, ai.completter[1]);
-  return place_comp_tile(turn, c, row - ns, ai.completter[2]);
+  const int c = ai.ranked_column[choice];
+  const int row = ai.ranked_row[choice];
+  if (row < ns) return place_comp_tile(turn, c, row, ai.tile.front);
+  return place_comp_tile(turn, c, row - ns, ai.tile.back);
 }

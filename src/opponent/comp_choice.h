@@ -13,12 +13,12 @@ struct ComputerTurn;
 // moves when the player went first).
 void apply_move_adjustments(const ComputerTurn& turn);
 
-// Sets letter1max and letter2max; true when both are 0, i.e. no cell and face
+// Sets best_front_rating and best_back_rating; true when both are 0, i.e. no cell and face
 // rates above zero.
 bool all_ratings_zero(const ComputerTurn& turn);
 
-// Fills ranked_score / ranked_xpos / ranked_ypos with the twenty largest
-// entries of double_AI_board, zeroing each as it is taken.
+// Fills ranked_rating / ranked_column / ranked_row with the twenty largest
+// entries of both_ratings, zeroing each as it is taken.
 void rank_placements(const ComputerTurn& turn);
 
 // The range of ranks r is drawn from at a level; none at levels 9 and 10,
@@ -28,7 +28,7 @@ struct RankRange {
 };
 std::optional<RankRange> rank_range(int difficulty);
 
-// Sets ai_choice for the level in force, drawing from the turn's generator.
+// Sets chosen_rank for the level in force, drawing from the turn's generator.
 void choose_rank(const ComputerTurn& turn);
 
 // Writes the face to the board and scores the computer's words.
@@ -36,7 +36,7 @@ ComputerMove place_comp_tile(const ComputerTurn& turn, int c, int r, char face);
 
 // The fallback placement of face 1: the centre on the first fallback of the
 // match, a random cell later, the first empty cell when the target is taken.
-ComputerMove comp_random(const ComputerTurn& turn);
+ComputerMove place_fallback(const ComputerTurn& turn);
 
 // Everything after the evaluation: zero test, ranking, choice and placement.
 ComputerMove choose_and_place(const ComputerTurn& turn);

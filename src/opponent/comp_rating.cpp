@@ -13,7 +13,7 @@ RatingView make_rating_view(const ComputerTurn& turn) {
   RatingView v;
   const Board& b = turn.position.board;
   v.ns = b.ns;
-  v.letters = b.comp_check_board.cells().data();
+  v.letters = turn.scratch.trial_letters.cells().data();
   v.owners = b.owners.cells().data();
   v.two_letter = turn.scoring.two_letter_words;
   const TableSelection& t = turn.tables;
@@ -26,7 +26,7 @@ RatingView make_rating_view(const ComputerTurn& turn) {
 
 namespace {
 
-// One window read straight from comp_check_board and owners.
+// One window read straight from the trial letters and owners.
 template <int L>
 void examine(const RatingView& v, AiState& ai, const WindowCell* cells, int line) {
   char letters[L];
@@ -65,23 +65,23 @@ double rate_face(AiState& ai, double defense) {
   // Lines with a strong tally multiply the threat; none still counts as one.
   int n = 0;
   for (std::size_t i = 0; i < 4; ++i)
-    if (ai.threat_direction[i] >= 3) ++n;
+    if (ai.own_threat_by_line[i] >= 3) ++n;
   if (n == 0) n = 1;
   // Leaving open a cell that would finish the computer's own words costs
   // their weight twice, unless this face scores more than that here and now.
-  const double e = ai.comp_check_score > ai.empty_value ? 0 : ai.empty_value;
-  ai.total_threat_score = ai.comp_threat * 0.75 * (n * 0.8) - 2 * e;
-  ai.total_AI = 1.5 * ai.comp_check_score + ai.total_threat_score + ai.player_threat * defense;
-  return ai.total_AI;
+  const double e = ai.face_points > ai.own_threat_when_empty ? 0 : ai.own_threat_when_empty;
+  ai.threat_rating = ai.own_threat * 0.75 * (n * 0.8) - 2 * e;
+  ai.face_rating = 1.5 * ai.face_points + ai.threat_rating + ai.player_threat * defense;
+  return ai.face_rating;
 }
 
-void Score_Comp_Letters(const ComputerTurn& turn, int x, int y) {
+void examine_windows_through(const ComputerTurn& turn, int x, int y) {
   const RatingView v = make_rating_view(turn);
   AiState& ai = turn.ai;
   walk_windows(x, y, v.two_letter, [&](const Window& w) {
     // The line whose windows are examined; two-cell windows belong to none.
-    ai.threat_direction_counter = w.length == 2 ? 4 : w.line;
-    examine_window(v, ai, w.cells.data(), w.length, ai.threat_direction_counter);
+    ai.current_line = w.length == 2 ? 4 : w.line;
+    examine_window(v, ai, w.cells.data(), w.length, ai.current_line);
   });
 }
 
@@ -91,14 +91,14 @@ namespace {
 // itself, pass by pass, or the one walk over the padded board.
 struct TrialPasses {
   const ComputerTurn& turn;
-  void empty_pass(int x, int y) { Score_Comp_Letters(turn, x, y); }
+  void empty_pass(int x, int y) { examine_windows_through(turn, x, y); }
   void face_pass(int x, int y, int face) {
-    turn.position.board.comp_check_board(x, y) = turn.ai.completter[face];
+    turn.scratch.trial_letters(x, y) = turn.ai.tile.face(face);
     turn.position.board.owners(x, y) = kOwnerComputer;
-    Score_Comp_Letters(turn, x, y);
+    examine_windows_through(turn, x, y);
   }
   void done(int x, int y) {
-    turn.position.board.comp_check_board(x, y) = kEmptyCell;
+    turn.scratch.trial_letters(x, y) = kEmptyCell;
     turn.position.board.owners(x, y) = kOwnerEmpty;
   }
 };
@@ -109,11 +109,11 @@ struct FoundPasses {
   const RatingView& view;
   CellFindings found;
   void empty_pass(int x, int y) {
-    find_cell_events(view, padded, x, y, turn.ai.completter[1], turn.ai.completter[2], found);
+    find_cell_events(view, padded, x, y, turn.ai.tile.front, turn.ai.tile.back, found);
     replay_pass(turn.ai, found, CellFindings::kEmptyPass);
   }
   void face_pass(int, int, int face) {
-    replay_pass(turn.ai, found, face == 1 ? CellFindings::kFace1Pass : CellFindings::kFace2Pass);
+    replay_pass(turn.ai, found, face == 1 ? CellFindings::kFrontPass : CellFindings::kBackPass);
   }
   void done(int x, int y) {
     turn.position.board.owners(x, y) = kOwnerEmpty;
@@ -135,30 +135,30 @@ void rate_empty_cells(const ComputerTurn& turn, Passes& passes) {
       if (b.board(x, y) != kEmptyCell) continue;
 
       // The cell left empty: the unfinished words whose missing letter it is.
-      ai.empty_value_check = 1;
+      ai.in_empty_pass = true;
       passes.empty_pass(x, y);
-      ai.empty_value_check = 0;
-      g.player_threat_board(x, y) = ai.player_threat * defense;
-      g.empty_value_board(x, y) = ai.empty_value;
+      ai.in_empty_pass = false;
+      g.weighted_player_threats(x, y) = ai.player_threat * defense;
+      g.threats_when_empty(x, y) = ai.own_threat_when_empty;
 
-      // Face 1 on the cell as the computer's. comp_threat and the line
+      // Face 1 on the cell as the computer's. own_threat and the line
       // tallies still hold the empty pass's weights, so this face is
       // credited with them; face 2 is not.
       passes.face_pass(x, y, 1);
-      g.comp_score_board_1(x, y) = ai.comp_check_score;
-      g.comp_threat_board1(x, y) = ai.comp_threat;
+      g.front_points(x, y) = ai.face_points;
+      g.front_threats(x, y) = ai.own_threat;
       const double rating1 = rate_face(ai, defense);
-      g.total_AI_board_1(x, y) = rating1;
-      g.double_AI_board(x, y) = rating1;
+      g.front_ratings(x, y) = rating1;
+      g.both_ratings(x, y) = rating1;
       ai.clear_face_accumulators();
 
       // Face 2.
       passes.face_pass(x, y, 2);
-      g.comp_score_board_2(x, y) = ai.comp_check_score;
-      g.comp_threat_board2(x, y) = ai.comp_threat;
+      g.back_points(x, y) = ai.face_points;
+      g.back_threats(x, y) = ai.own_threat;
       const double rating2 = rate_face(ai, defense);
-      g.total_AI_board_2(x, y) = rating2;
-      g.double_AI_board(x, y + ns) = rating2;
+      g.back_ratings(x, y) = rating2;
+      g.both_ratings(x, y + ns) = rating2;
 
       // The cell is empty again; an owner left unrecorded by a resumed match
       // becomes 20 here, before the cells after it are rated.
@@ -171,16 +171,16 @@ void rate_empty_cells(const ComputerTurn& turn, Passes& passes) {
 }  // namespace
 
 void evaluate_board_by_passes(const ComputerTurn& turn) {
-  turn.position.board.comp_check_board = turn.position.board.board;
+  turn.scratch.trial_letters = turn.position.board.board;
   turn.ai.clear_cell_accumulators();
   TrialPasses passes{turn};
   rate_empty_cells(turn, passes);
 }
 
 void evaluate_board(const ComputerTurn& turn) {
-  turn.position.board.comp_check_board = turn.position.board.board;
+  turn.scratch.trial_letters = turn.position.board.board;
   turn.ai.clear_cell_accumulators();
-  const RatingView view = make_rating_view(turn);  // after the copy: it points into comp_check_board
+  const RatingView view = make_rating_view(turn);  // after the copy: it points into the trial letters
   PaddedBoard padded;
   if (!padded.fill(view)) {
     TrialPasses passes{turn};

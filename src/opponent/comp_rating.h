@@ -6,20 +6,20 @@
 struct ComputerTurn;
 struct AiState;
 
-// Examines every window through (x, y) on comp_check_board / owners and
+// Examines every window through (x, y) on the trial letters / owners and
 // adds to the accumulators of the turn's AiState.
-void Score_Comp_Letters(const ComputerTurn& turn, int x, int y);
+void examine_windows_through(const ComputerTurn& turn, int x, int y);
 
 // The rating of one face from the accumulators after its pass: sets
-// total_threat_score and total_AI and returns total_AI.
+// threat_rating and face_rating and returns face_rating.
 double rate_face(AiState& ai, double defense);
 
-// Copies board into comp_check_board and rates every empty cell in three
+// Copies board into the trial letters and rates every empty cell in three
 // passes (empty cell, face 1, face 2), filling the rating grids. Occupied
 // cells are left as they are (0 after the player's placement).
 void evaluate_board(const ComputerTurn& turn);
 
 // The same evaluation with each pass reading the trial board itself
-// (Score_Comp_Letters on comp_check_board / owners): the reference the
+// (examine_windows_through on the trial letters / owners): the reference the
 // one-walk evaluation is held to, and the way for boards of other sizes.
 void evaluate_board_by_passes(const ComputerTurn& turn);

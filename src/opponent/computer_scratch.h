@@ -4,13 +4,24 @@
 // rebuilt on every move; nothing in them outlives the move but the last
 // ratings the state dump shows.
 #include "base/grid.h"
+#include "board/board.h"
 
 struct ComputerScratch {
-  Grid<double> total_AI_board_1, total_AI_board_2;  // each face's rating
-  Grid<double> double_AI_board;  // 2ns x 2ns: face 1 at (c, r), face 2 at (c, r + ns)
-  Grid<double> comp_score_board_1, comp_score_board_2;
-  Grid<double> comp_threat_board1, comp_threat_board2;
-  Grid<double> player_threat_board, empty_value_board;
+  // The board's letters, copied at the start of the rating, with the face
+  // being tried written into the cell being rated.
+  Grid<char> trial_letters;
+  // Per cell, for the front and the back face of the tile: its rating, the
+  // points of the words it finishes and the weight of the computer's
+  // unfinished words it joins.
+  Grid<double> front_ratings, back_ratings;
+  Grid<double> front_points, back_points;
+  Grid<double> front_threats, back_threats;
+  // Both faces' ratings in one grid for the ranking, 2ns x 2ns: the front at
+  // (c, r), the back at (c, r + ns); columns ns and above stay 0.
+  Grid<double> both_ratings;
+  // Per cell: the player's unfinished words it would block, times the
+  // blocking weight, and the computer's own that miss just this cell.
+  Grid<double> weighted_player_threats, threats_when_empty;
 
   // Fresh grids of 0 for a board of ns x ns cells.
   void resize(int ns);

@@ -18,14 +18,14 @@ ComputerMove take_computer_turn(const ComputerTurn& turn) {
   const Deck& d = turn.position.deck;
   const int i = d.computer_deck[deck_position(d.turn_number)];
   AiState& ai = turn.ai;
-  ai.completter[1] = d.tile_faces[static_cast<std::size_t>(i)];
-  ai.completter[2] = d.tile_faces[static_cast<std::size_t>(i) + 1];
-  return play_computer_tile(turn, ai.completter[1], ai.completter[2]);
+  ai.tile.front = d.tile_faces[static_cast<std::size_t>(i)];
+  ai.tile.back = d.tile_faces[static_cast<std::size_t>(i) + 1];
+  return play_computer_tile(turn, ai.tile.front, ai.tile.back);
 }
 
 ComputerMove play_computer_tile(const ComputerTurn& turn, char face1, char face2) {
-  turn.ai.completter[1] = face1;
-  turn.ai.completter[2] = face2;
+  turn.ai.tile.front = face1;
+  turn.ai.tile.back = face2;
   apply_move_adjustments(turn);
   evaluate_board(turn);
   return choose_and_place(turn);

@@ -8,7 +8,7 @@ struct ComputerTurn;
 // left or the board is full.
 ComputerMove take_computer_turn(const ComputerTurn& turn);
 
-// The whole move with the two faces of the tile (kept as completter[1] and
-// [2]): the per-move adjustments, the rating of every empty cell, then the
-// ranking, choice and placement.
+// The whole move with the two faces of the tile (kept as the turn's
+// AiState::tile): the per-move adjustments, the rating of every empty cell,
+// then the ranking, choice and placement.
 ComputerMove play_computer_tile(const ComputerTurn& turn, char face1, char face2);

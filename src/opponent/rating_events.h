@@ -23,7 +23,7 @@ struct ComputerTurn;
 // The board, owners and tables one move's rating reads, gathered once.
 struct RatingView {
   int ns = 0;
-  const char* letters = nullptr;  // comp_check_board, column-major like every grid
+  const char* letters = nullptr;  // the trial letters, column-major like every grid
   const int* owners = nullptr;    // owners
   bool two_letter = false;
   std::array<const WordSet*, 6> words{};       // [2..4] score_map2..4, [5] dictionary5
@@ -71,14 +71,14 @@ inline double player_pattern_weight(int L, double v) {
 inline void apply_event(AiState& ai, const RatingEvent& e) {
   switch (e.kind) {
     case RatingEvent::kWord:
-      if (e.readings & 1) ai.comp_check_score += e.value;
-      if (e.readings & 2) ai.comp_check_score += e.value;
+      if (e.readings & 1) ai.face_points += e.value;
+      if (e.readings & 2) ai.face_points += e.value;
       break;
     case RatingEvent::kOwnPattern:
-      ai.threat_direction_counter = e.line;
-      ai.comp_threat += e.value;
-      if (e.line < 4) ai.threat_direction[e.line] += e.value;
-      if (ai.empty_value_check == 1) ai.empty_value += e.value;
+      ai.current_line = e.line;
+      ai.own_threat += e.value;
+      if (e.line < 4) ai.own_threat_by_line[e.line] += e.value;
+      if (ai.in_empty_pass) ai.own_threat_when_empty += e.value;
       break;
     case RatingEvent::kPlayerPattern:
       ai.player_threat += e.value;

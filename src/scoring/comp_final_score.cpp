@@ -4,9 +4,9 @@
 #include "scoring/windows.h"
 
 namespace {
-// The computer's tiles are the lower-case letters of its working copy.
+// The computer's tiles are the board's lower-case letters.
 void check_cells(Position& p, const WordScoring& rules, MoveRecord& record, const WindowCell* cells, int length) {
-  score_window_words(p.board.comp_check_board, Side::Computer, cells, length, rules.lexicon, rules.centres,
+  score_window_words(p.board.board, Side::Computer, cells, length, rules.lexicon, rules.centres,
                      WordTarget{record, p.comp_score});
 }
 }  // namespace

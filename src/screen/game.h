@@ -22,16 +22,20 @@ struct ScreenRefs {
   eng::SystemId victory = eng::kNoSystem;
   // The puffs of smoke of the computer's landing tiles (made on the first landing of a screen).
   eng::SystemId smoke = eng::kNoSystem;
-  // The effect of the trail most recently started per word length (Sname2..Sname5 and the computer's).
+  // The effect of the trail most recently started per word length, each side's.
   std::array<eng::SystemId, 6> latest_trail{-1, -1, -1, -1, -1, -1};
   std::array<eng::SystemId, 6> latest_comp_trail{-1, -1, -1, -1, -1, -1};
 
-  // Celebration chain positions and spark colours.
-  int control2 = 1, control3 = 1, control4 = 1, control5 = 1;
-  int control2c = 1, control3c = 1, control4c = 1, control5c = 1;
-  eng::Colour pcolor = eng::kBlue, pcolor2 = eng::kWhite;
-  eng::Colour ccolor = eng::kWhite, ccolor2 = eng::kDarkRed;
-  double tsizeinc = 0;
+  // Per word length 2..5, the number (from 1) of the word in the move record
+  // that the side's celebration is at; a chain starts them all at 1.
+  std::array<int, 6> trail_word{1, 1, 1, 1, 1, 1};
+  std::array<int, 6> comp_trail_word{1, 1, 1, 1, 1, 1};
+  // Each side's trail sparks start in the first colour and fade to the second;
+  // the pair swaps from one word length to the next.
+  eng::Colour player_spark_colour = eng::kBlue, player_spark_fade = eng::kWhite;
+  eng::Colour comp_spark_colour = eng::kWhite, comp_spark_fade = eng::kDarkRed;
+  // How much the computer's arriving tile shrinks per frame, down to a cell's size.
+  double comp_tile_shrink_step = 0;
   // The number of each side's word-celebration chain in force: it goes up when a
   // chain starts and when a placement empties the records, and a trail of an
   // earlier number ends without handing on (scoring/ui/celebration.h).

@@ -14,16 +14,15 @@ std::vector<TurnStart> turn_starts(const GameState& s) {
   std::vector<TurnStart> starts;
   for (int t = 1; t <= d.turn_number; ++t) {
     const auto i = static_cast<std::size_t>(t);
-    if (i >= snap.gs_board.size() || i >= snap.gs_case_board.size()) break;
+    if (i >= snap.letters.size() || i >= snap.owners.size()) break;
     // The match's position as its turn snapshot kept it.
     TurnStart start{s.position, 0, 0};
     Position& p = start.position;
-    p.board.board = snap.gs_board[i];
-    p.board.owners = snap.gs_case_board[i];
-    p.board.comp_check_board = snap.gs_board[i];
-    p.score = snap.gs_score[i];
-    p.comp_score = snap.gs_comp_score[i];
-    p.tiles_left = snap.gs_tl[i];
+    p.board.board = snap.letters[i];
+    p.board.owners = snap.owners[i];
+    p.score = snap.scores[i];
+    p.comp_score = snap.comp_scores[i];
+    p.tiles_left = snap.tiles_left[i];
     p.deck.turn_number = t;
     if (s.match.reloaded == 1 && t == 1 && s.match.reload_frontletter != 0) {
       // The tile that was in hand when the match was saved.

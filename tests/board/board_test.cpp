@@ -85,46 +85,41 @@ TEST(BoardGrids, EachMatchBuildsFreshGridsAtItsOwnSize) {
   reset_board(b, 5);
   EXPECT_EQ(b.ns, 5);
   EXPECT_DOUBLE_EQ(b.squaresize, 216);
-  for (const Grid<char>* g : {&b.board, &b.comp_check_board}) {
-    EXPECT_EQ(g->columns(), 5);
-    EXPECT_EQ(*g, Grid<char>(5, 5, '*'));
-  }
+  EXPECT_EQ(b.board, Grid<char>(5, 5, '*'));
   EXPECT_EQ(b.owners, Grid<int>(5, 5, kOwnerEmpty));
 }
 
 TEST(ComputerScratchGrids, ResizeMakesZeroGridsAndClearKeepsTheirSize) {
   ComputerScratch g;
   g.resize(15);
-  g.total_AI_board_1(3, 3) = 7;
+  g.front_ratings(3, 3) = 7;
   g.resize(5);
-  for (const Grid<double>* grid : {&g.total_AI_board_1, &g.total_AI_board_2, &g.comp_score_board_1,
-                                   &g.comp_score_board_2, &g.comp_threat_board1, &g.comp_threat_board2,
-                                   &g.player_threat_board, &g.empty_value_board})
+  for (const Grid<double>* grid : {&g.front_ratings, &g.back_ratings, &g.front_points,
+                                   &g.back_points, &g.front_threats, &g.back_threats,
+                                   &g.weighted_player_threats, &g.threats_when_empty})
     EXPECT_EQ(*grid, Grid<double>(5, 5, 0.0));
-  EXPECT_EQ(g.double_AI_board, Grid<double>(10, 10, 0.0));
+  EXPECT_EQ(g.both_ratings, Grid<double>(10, 10, 0.0));
+  EXPECT_EQ(g.trial_letters, Grid<char>(5, 5, '*'));
 
-  g.double_AI_board(9, 9) = 1.5;
-  g.empty_value_board(4, 0) = -2;
-  g.total_AI_board_2(1, 1) = 3;
+  g.both_ratings(9, 9) = 1.5;
+  g.threats_when_empty(4, 0) = -2;
+  g.back_ratings(1, 1) = 3;
   g.clear_grids();
-  EXPECT_EQ(g.double_AI_board, Grid<double>(10, 10, 0.0));
-  EXPECT_EQ(g.empty_value_board, Grid<double>(5, 5, 0.0));
-  EXPECT_EQ(g.total_AI_board_2, Grid<double>(5, 5, 0.0));
+  EXPECT_EQ(g.both_ratings, Grid<double>(10, 10, 0.0));
+  EXPECT_EQ(g.threats_when_empty, Grid<double>(5, 5, 0.0));
+  EXPECT_EQ(g.back_ratings, Grid<double>(5, 5, 0.0));
 }
 
-TEST(Placing, EachSideWritesItsCaseAndCodeAndTheComputerRefreshesItsCopy) {
+TEST(Placing, EachSideWritesItsCaseAndCode) {
   Board b;
   reset_board(b, 5);
   place_player_tile(b, 1, 2, 'c');
   EXPECT_EQ(b.board(1, 2), 'C');
-  EXPECT_EQ(b.comp_check_board(1, 2), 'C');
   EXPECT_EQ(b.owners(1, 2), kOwnerPlayer);
 
-  b.comp_check_board(4, 4) = 'z';  // a trial letter left in the working copy
   place_computer_tile(b, 3, 0, 'T');
   EXPECT_EQ(b.board(3, 0), 't');
   EXPECT_EQ(b.owners(3, 0), kOwnerComputer);
-  EXPECT_EQ(b.comp_check_board, b.board);
 }
 
 TEST(Placing, TheBoardIsFullOnlyWhenNoCellIsEmpty) {
@@ -145,7 +140,6 @@ TEST(Fixture, DrawsTheBoardWithOwnersFromTheLetterCase) {
   EXPECT_EQ(t.s.position.board.owners(1, 1), kOwnerComputer);
   EXPECT_EQ(t.s.position.board.owners(2, 1), kOwnerEmpty);
   EXPECT_EQ(t.s.position.board.board(2, 2), 'T');
-  EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
   EXPECT_EQ(t.rows(), (std::vector<std::string>{"C**", "*a*", "**T"}));
 }
 

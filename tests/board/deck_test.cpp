@@ -123,21 +123,21 @@ TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
   s.position.score = 15;
   ASSERT_TRUE(deal_next_tile(s.position, s.snapshots));
   const Snapshots& snap = s.snapshots;
-  EXPECT_EQ(snap.gs_board[1].columns(), 5);
-  EXPECT_EQ(snap.gs_board[1](2, 2), 'e');
-  EXPECT_EQ(snap.gs_board[1](0, 0), '*');
-  EXPECT_EQ(snap.gs_case_board[1](2, 2), kOwnerComputer);
-  EXPECT_DOUBLE_EQ(snap.gs_score[1], 12);
-  EXPECT_DOUBLE_EQ(snap.gs_comp_score[1], 30);
-  EXPECT_EQ(snap.gs_board[2], s.position.board.board);
-  EXPECT_EQ(snap.gs_case_board[2], s.position.board.owners);
-  EXPECT_DOUBLE_EQ(snap.gs_score[2], 15);
+  EXPECT_EQ(snap.letters[1].columns(), 5);
+  EXPECT_EQ(snap.letters[1](2, 2), 'e');
+  EXPECT_EQ(snap.letters[1](0, 0), '*');
+  EXPECT_EQ(snap.owners[1](2, 2), kOwnerComputer);
+  EXPECT_DOUBLE_EQ(snap.scores[1], 12);
+  EXPECT_DOUBLE_EQ(snap.comp_scores[1], 30);
+  EXPECT_EQ(snap.letters[2], s.position.board.board);
+  EXPECT_EQ(snap.owners[2], s.position.board.owners);
+  EXPECT_DOUBLE_EQ(snap.scores[2], 15);
 
   // A new match on another size snapshots at that size.
   set_board({"***", "*A*", "***"});
   take_turn_snapshot(s.position, s.snapshots);
-  EXPECT_EQ(snap.gs_board[2].columns(), 3);
-  EXPECT_EQ(snap.gs_board[2], s.position.board.board);
+  EXPECT_EQ(snap.letters[2].columns(), 3);
+  EXPECT_EQ(snap.letters[2], s.position.board.board);
 }
 
 TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {

@@ -192,11 +192,11 @@ TEST_F(EndOfMatch, EndingTwiceDoesItsWorkOnce) {
   EXPECT_EQ(s.position.deck.current_tile, tile);
   EXPECT_EQ(s.position.deck.frontletter, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile])));
   EXPECT_EQ(s.position.deck.backletter, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile + 1])));
-  EXPECT_EQ(s.snapshots.gs_board[6], s.position.board.board);
-  EXPECT_EQ(s.snapshots.gs_case_board[6], s.position.board.owners);
-  EXPECT_EQ(s.snapshots.gs_score[6], 33);
-  EXPECT_EQ(s.snapshots.gs_comp_score[6], 12);
-  EXPECT_EQ(s.snapshots.gs_board[5], before_last_turn);
+  EXPECT_EQ(s.snapshots.letters[6], s.position.board.board);
+  EXPECT_EQ(s.snapshots.owners[6], s.position.board.owners);
+  EXPECT_EQ(s.snapshots.scores[6], 33);
+  EXPECT_EQ(s.snapshots.comp_scores[6], 12);
+  EXPECT_EQ(s.snapshots.letters[5], before_last_turn);
 }
 
 TEST_F(EndOfMatch, AFirstMoveOf80GivesAllThreePlayMedalsCaptioned75) {

@@ -68,7 +68,7 @@ TEST(MatchTest, ComputerFirstDealsThePlayersTileOnlyWhenItsTileHasLanded) {
   // The computer's opening tile comes from position 0 of its deck.
   const int opening = f.state.position.deck.computer_deck[0];
   const std::set<char> faces{f.state.position.deck.tile_faces[opening], f.state.position.deck.tile_faces[opening + 1]};
-  EXPECT_EQ(faces.count(f.state.ai.final_comp_letter), 1u);
+  EXPECT_EQ(faces.count(f.state.ai.placed_face), 1u);
 
   // A tap while the opening tile arrives is ignored: there is no tile in hand.
   f.tap(f.cell_x(0), f.cell_y(8));
@@ -114,7 +114,7 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   EXPECT_DOUBLE_EQ(f.state.position.board.squaresize, 1080.0 / 7);
   EXPECT_EQ(f.state.position.board.board.columns(), 7);
   EXPECT_EQ(f.engine.count_kind("cell"), 49u);
-  EXPECT_EQ(f.state.snapshots.gs_board.size(), 226u);
+  EXPECT_EQ(f.state.snapshots.letters.size(), 226u);
   EXPECT_EQ(f.engine.count_kind("flip supervisor"), 1u);
   EXPECT_EQ(f.engine.count_kind("cloud"), 2u);
   // The player's first tile, from position 1 of the deck, free to drag and tap.

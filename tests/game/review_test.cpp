@@ -203,7 +203,7 @@ TEST_P(ReviewOfAMatch, OpensFromTheEndPagesByKeyTapAndSwipeAndGoesBackAsItWas) {
   key(f, eng::Key::Right);
   r = review_dump(f);
   EXPECT_EQ(r["page"], 1);
-  Grid<char> start = f.state.snapshots.gs_board[1];
+  Grid<char> start = f.state.snapshots.letters[1];
   EXPECT_EQ(start, screen->page_board());
   key(f, eng::Key::Right);
   EXPECT_EQ(review_dump(f)["page"], 2);

@@ -1,5 +1,5 @@
 // The computer's three resets clear different sets of its working values; a
-// value one of them leaves alone is read later (the state dump shows total_AI
+// value one of them leaves alone is read later (the state dump shows face_rating
 // between the player's landing and the computer's move), so the sets must stay apart.
 #include <gtest/gtest.h>
 
@@ -12,10 +12,11 @@ namespace {
 
 AiState all_set() {
   AiState ai;
-  ai.comp_check_score = ai.comp_threat = ai.player_threat = ai.empty_value = 1;
-  ai.total_threat_score = ai.total_AI = ai.letter1max = ai.letter2max = 1;
-  ai.threat_direction.fill(1);
-  ai.threat_direction_counter = ai.empty_value_check = ai.firstplay = ai.varydif_counter = 1;
+  ai.face_points = ai.own_threat = ai.player_threat = ai.own_threat_when_empty = 1;
+  ai.threat_rating = ai.face_rating = ai.best_front_rating = ai.best_back_rating = 1;
+  ai.own_threat_by_line.fill(1);
+  ai.current_line = ai.fallback_count = ai.strength_cycle_move = 1;
+  ai.in_empty_pass = true;
   return ai;
 }
 
@@ -23,20 +24,20 @@ AiState all_set() {
 std::vector<std::string> kept(const AiState& ai) {
   std::vector<std::string> k;
   auto keep = [&](const char* name, double v) { if (v != 0) k.emplace_back(name); };
-  keep("comp_check_score", ai.comp_check_score);
-  keep("comp_threat", ai.comp_threat);
-  keep("threat_direction[0..3]", ai.threat_direction[0] + ai.threat_direction[1] + ai.threat_direction[2] + ai.threat_direction[3]);
-  keep("threat_direction[4]", ai.threat_direction[4]);
-  keep("threat_direction_counter", ai.threat_direction_counter);
+  keep("face_points", ai.face_points);
+  keep("own_threat", ai.own_threat);
+  keep("own_threat_by_line[0..3]", ai.own_threat_by_line[0] + ai.own_threat_by_line[1] + ai.own_threat_by_line[2] + ai.own_threat_by_line[3]);
+  keep("own_threat_by_line[4]", ai.own_threat_by_line[4]);
+  keep("current_line", ai.current_line);
   keep("player_threat", ai.player_threat);
-  keep("empty_value", ai.empty_value);
-  keep("empty_value_check", ai.empty_value_check);
-  keep("total_threat_score", ai.total_threat_score);
-  keep("total_AI", ai.total_AI);
-  keep("letter1max", ai.letter1max);
-  keep("letter2max", ai.letter2max);
-  keep("firstplay", ai.firstplay);
-  keep("varydif_counter", ai.varydif_counter);
+  keep("own_threat_when_empty", ai.own_threat_when_empty);
+  keep("in_empty_pass", ai.in_empty_pass);
+  keep("threat_rating", ai.threat_rating);
+  keep("face_rating", ai.face_rating);
+  keep("best_front_rating", ai.best_front_rating);
+  keep("best_back_rating", ai.best_back_rating);
+  keep("fallback_count", ai.fallback_count);
+  keep("strength_cycle_move", ai.strength_cycle_move);
   return k;
 }
 
@@ -45,20 +46,20 @@ using Names = std::vector<std::string>;
 TEST(AiResets, EachResetClearsItsOwnSet) {
   AiState face = all_set();
   face.clear_face_accumulators();
-  EXPECT_EQ(kept(face), (Names{"threat_direction[4]", "threat_direction_counter", "player_threat", "empty_value",
-                               "empty_value_check", "total_threat_score", "total_AI", "letter1max", "letter2max",
-                               "firstplay", "varydif_counter"}));
+  EXPECT_EQ(kept(face), (Names{"own_threat_by_line[4]", "current_line", "player_threat", "own_threat_when_empty",
+                               "in_empty_pass", "threat_rating", "face_rating", "best_front_rating", "best_back_rating",
+                               "fallback_count", "strength_cycle_move"}));
   AiState cell = all_set();
   cell.clear_cell_accumulators();
-  EXPECT_EQ(kept(cell), (Names{"total_threat_score", "total_AI", "letter1max", "letter2max", "firstplay",
-                               "varydif_counter"}));
+  EXPECT_EQ(kept(cell), (Names{"threat_rating", "face_rating", "best_front_rating", "best_back_rating", "fallback_count",
+                               "strength_cycle_move"}));
   AiState move = all_set();
   move.clear_for_next_move();
-  EXPECT_EQ(kept(move), (Names{"comp_threat", "threat_direction[4]", "player_threat", "empty_value_check",
-                               "total_AI", "firstplay", "varydif_counter"}));
+  EXPECT_EQ(kept(move), (Names{"own_threat", "own_threat_by_line[4]", "player_threat", "in_empty_pass",
+                               "face_rating", "fallback_count", "strength_cycle_move"}));
   AiState match = all_set();
   match.reset_for_match();
-  EXPECT_EQ(kept(match), (Names{"empty_value_check"}));
+  EXPECT_EQ(kept(match), (Names{"in_empty_pass"}));
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ void random_board(Rng& rng, Board& b, int ns, bool missing_owners, bool odd_lett
 }
 
 std::vector<Grid<double>> rating_grids(const ComputerScratch& b) {
-  return {b.total_AI_board_1,  b.total_AI_board_2,  b.double_AI_board,     b.comp_score_board_1, b.comp_score_board_2,
-          b.comp_threat_board1, b.comp_threat_board2, b.player_threat_board, b.empty_value_board};
+  return {b.front_ratings, b.back_ratings, b.both_ratings, b.front_points, b.back_points,
+          b.front_threats, b.back_threats, b.weighted_player_threats, b.threats_when_empty};
 }
 
 TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
@@ -109,12 +109,13 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
       t.select_level(k.level);
       t.two_letter_words(k.two_letter);
       t.s.match.defense = k.defense;
-      t.s.ai.completter[1] = random_letter(rng);
-      t.s.ai.completter[2] = random_letter(rng);
+      t.s.ai.tile.front = random_letter(rng);
+      t.s.ai.tile.back = random_letter(rng);
 
       evaluate_board(computer_turn_of(t.s));
       const auto ours = rating_grids(t.s.scratch);
       const Board after_ours = t.s.position.board;
+      const Grid<char> trial_after_ours = t.s.scratch.trial_letters;
 
       t.s.position.board = start;
       t.s.scratch.resize(k.ns);
@@ -130,7 +131,7 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
         EXPECT_TRUE(by_passes[g] == theirs[g]) << "grid " << g;
       }
       EXPECT_TRUE(after_ours.owners == t.s.position.board.owners);
-      EXPECT_TRUE(after_ours.comp_check_board == t.s.position.board.board);
+      EXPECT_TRUE(trial_after_ours == t.s.position.board.board);
       for (double v : ours[0].cells()) positive += v > 0;
     }
   }

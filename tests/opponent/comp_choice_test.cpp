@@ -65,7 +65,7 @@ TEST(CompChoice, PerMoveAdjustmentsOverAMatch) {
 TEST(CompChoice, RankingTakesTheFirstOfEqualEntriesInOneSearchOrder) {
   RulesState t;
   t.set_board({"*****", "*****", "*****", "*****", "*****"});
-  Grid<double>& g = t.s.scratch.double_AI_board;
+  Grid<double>& g = t.s.scratch.both_ratings;
   g(3, 1) = 5;
   g(2, 7) = 5;          // face 2 of (2, 2): an earlier column
   g(4, 0) = 4;
@@ -82,9 +82,9 @@ TEST(CompChoice, RankingTakesTheFirstOfEqualEntriesInOneSearchOrder) {
   const Rank expected[] = {{5, 2, 7}, {5, 3, 1}, {4, 4, 0}, {4, 4, 5}, {3.000005, 0, 4}, {3.000005, 1, 2}};
   for (std::size_t i = 0; i < 20; ++i) {
     const Rank want = i < std::size(expected) ? expected[i] : Rank{0, 0, 0};
-    EXPECT_EQ(ai.ranked_score[i], want.score) << i;
-    EXPECT_EQ(ai.ranked_xpos[i], want.x) << i;
-    EXPECT_EQ(ai.ranked_ypos[i], want.y) << i;
+    EXPECT_EQ(ai.ranked_rating[i], want.score) << i;
+    EXPECT_EQ(ai.ranked_column[i], want.x) << i;
+    EXPECT_EQ(ai.ranked_row[i], want.y) << i;
   }
   EXPECT_EQ(g(4, 9), -2);
   EXPECT_EQ(g(1, 2), 0);
@@ -94,7 +94,7 @@ std::set<int> choices(RulesState& t, int draws) {
   std::set<int> seen;
   for (int i = 0; i < draws; ++i) {
     choose_rank(computer_turn_of(t.s));
-    seen.insert(t.s.ai.ai_choice);
+    seen.insert(t.s.ai.chosen_rank);
   }
   return seen;
 }
@@ -112,7 +112,7 @@ TEST(CompChoice, RankWindowOfEveryLevel) {
     RulesState t;
     t.set_board({"*********", "*********", "*********", "*********", "*********", "*********", "*********",
                  "*********", "*********"});
-    for (std::size_t i = 0; i < 20; ++i) t.s.ai.ranked_ypos[i] = static_cast<int>(i % 3);  // never ns apart
+    for (std::size_t i = 0; i < 20; ++i) t.s.ai.ranked_row[i] = static_cast<int>(i % 3);  // never ns apart
     t.s.match.difficulty = level;
     Rng untouched = t.s.rng;
     EXPECT_EQ(choices(t, 2000), range_set(windows[level].first, windows[level].second)) << level;
@@ -143,11 +143,11 @@ TEST(CompChoice, TwoFacesInOneRowSkipToTheNextRank) {
                  "*********", "*********"});
     AiState& ai = t.s.ai;
     for (std::size_t i = 0; i < 20; ++i) {
-      ai.ranked_ypos[i] = static_cast<int>(i % 2) * 5;
-      ai.ranked_xpos[i] = static_cast<int>(i % 7);  // columns never matter
+      ai.ranked_row[i] = static_cast<int>(i % 2) * 5;
+      ai.ranked_column[i] = static_cast<int>(i % 7);  // columns never matter
     }
-    ai.ranked_ypos[static_cast<std::size_t>(k.at - 1)] = k.row_before;
-    ai.ranked_ypos[static_cast<std::size_t>(k.at)] = k.row_at;
+    ai.ranked_row[static_cast<std::size_t>(k.at - 1)] = k.row_before;
+    ai.ranked_row[static_cast<std::size_t>(k.at)] = k.row_at;
     t.s.match.difficulty = k.level;
     EXPECT_EQ(choices(t, 2000), k.expected) << k.level << " " << k.row_before << " " << k.row_at;
   }
@@ -172,7 +172,7 @@ TEST(CompChoice, FirstFallbackTakesTheCentreOrACellToItsRight) {
   struct Case {
     const char* name;
     std::vector<std::string_view> rows;
-    int c, r, firstplay;
+    int c, r, fallback_count;
   };
   const Case cases[] = {
       {"odd board: the centre", kEmpty9, 4, 4, 1},
@@ -195,8 +195,8 @@ TEST(CompChoice, FirstFallbackTakesTheCentreOrACellToItsRight) {
     const Board& b = t.s.position.board;
     EXPECT_EQ(b.board(k.c, k.r), 'q');
     EXPECT_EQ(b.owners(k.c, k.r), kOwnerComputer);
-    EXPECT_EQ(t.s.ai.firstplay, k.firstplay);
-    EXPECT_EQ(t.s.ai.final_comp_letter, 'q');
+    EXPECT_EQ(t.s.ai.fallback_count, k.fallback_count);
+    EXPECT_EQ(t.s.ai.placed_face, 'q');
     EXPECT_TRUE(move.placed);
     EXPECT_EQ(move.c, k.c);
     EXPECT_EQ(move.r, k.r);
@@ -212,18 +212,18 @@ TEST(CompChoice, LaterFallbacksTakeARandomCellOrTheFirstEmptyOne) {
         for (int r = 0; r < 9; ++r)
           if (c != 8 || r != 8) place_player_tile(t.s.position.board, c, r, 'E');
     t.select_level(10);
-    t.s.ai.firstplay = 1;
+    t.s.ai.fallback_count = 1;
     Rng expect = t.s.rng;
     int c = expect.irandom_range(0, 8);
     int r = expect.irandom_range(0, 8);
-    int firstplay = 2;
+    int fallback_count = 2;
     if (crowded && (c != 8 || r != 8)) {
       c = r = 8;
-      firstplay = 3;
+      fallback_count = 3;
     }
     play_computer_tile(computer_turn_of(t.s), 'q', 'z');
     EXPECT_EQ(t.s.position.board.board(c, r), 'q') << crowded;
-    EXPECT_EQ(t.s.ai.firstplay, firstplay) << crowded;
+    EXPECT_EQ(t.s.ai.fallback_count, fallback_count) << crowded;
   }
 }
 
@@ -237,22 +237,22 @@ TEST(CompChoice, RankedChoiceOrFallbackWhenTheDrawnRankIsEmpty) {
     t.select_level(level);
     Board& b = t.s.position.board;
     ComputerScratch& g = t.s.scratch;
-    for (int c = 0; c < 5; ++c) g.total_AI_board_1(c, 0) = g.double_AI_board(c, 0) = c + 1;
-    g.total_AI_board_2(2, 3) = g.double_AI_board(2, 3 + 9) = 10;
-    t.s.ai.completter[1] = 'q';
-    t.s.ai.completter[2] = 'z';
+    for (int c = 0; c < 5; ++c) g.front_ratings(c, 0) = g.both_ratings(c, 0) = c + 1;
+    g.back_ratings(2, 3) = g.both_ratings(2, 3 + 9) = 10;
+    t.s.ai.tile.front = 'q';
+    t.s.ai.tile.back = 'z';
     Rng expect = t.s.rng;
     choose_and_place(computer_turn_of(t.s));
     if (level == 10) {
       EXPECT_EQ(b.board(2, 3), 'z');
-      EXPECT_EQ(t.s.ai.ai_choice, 0);
+      EXPECT_EQ(t.s.ai.chosen_rank, 0);
     } else {
       const int rank = expect.irandom_range(10, 18);
       const int c = expect.irandom_range(0, 8);
       const int r = expect.irandom_range(0, 8);
-      EXPECT_EQ(t.s.ai.ai_choice, rank);
+      EXPECT_EQ(t.s.ai.chosen_rank, rank);
       EXPECT_EQ(b.board(c, r), 'q');
-      EXPECT_EQ(t.s.ai.firstplay, 0);
+      EXPECT_EQ(t.s.ai.fallback_count, 0);
     }
   }
 }
@@ -291,16 +291,15 @@ TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
   t.s.position.deck.tile_faces[11] = 't';
   t.s.position.tiles_left = 5;
   const ComputerMove move = take_computer_turn(computer_turn_of(t.s));
-  EXPECT_EQ(t.s.ai.completter[1], 'x');
-  EXPECT_EQ(t.s.ai.completter[2], 't');
-  EXPECT_EQ(t.s.ai.final_comp_letter, 't');
+  EXPECT_EQ(t.s.ai.tile.front, 'x');
+  EXPECT_EQ(t.s.ai.tile.back, 't');
+  EXPECT_EQ(t.s.ai.placed_face, 't');
   ASSERT_TRUE(move.placed);
   EXPECT_EQ(move.c, 2);
   EXPECT_EQ(move.r, 2);
   EXPECT_EQ(t.s.position.board.board(2, 2), 't');
   EXPECT_EQ(t.s.position.comp_score, 3);
   EXPECT_EQ(t.s.position.board.owners(2, 2), kOwnerComputer);
-  EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
   EXPECT_EQ(t.s.position.deck.turn_number, 3);
 }
 

@@ -23,8 +23,8 @@ void add(RulesState& t, const std::vector<std::string>& words, const Threats& th
 }
 
 void rate(RulesState& t, char face1, char face2, double defense) {
-  t.s.ai.completter[1] = face1;
-  t.s.ai.completter[2] = face2;
+  t.s.ai.tile.front = face1;
+  t.s.ai.tile.back = face2;
   t.s.match.defense = defense;
   evaluate_board(computer_turn_of(t.s));
 }
@@ -36,9 +36,9 @@ TEST(CompRating, EmptyBoardWithoutTwoLetterWordsRatesEverythingZero) {
   t.select_level(10);
   rate(t, 'c', 'a', 1);
   const ComputerScratch& b = t.s.scratch;
-  for (const Grid<double>* g : {&b.total_AI_board_1, &b.total_AI_board_2, &b.double_AI_board,
-                                &b.comp_score_board_1, &b.comp_score_board_2, &b.comp_threat_board1,
-                                &b.comp_threat_board2, &b.player_threat_board, &b.empty_value_board})
+  for (const Grid<double>* g : {&b.front_ratings, &b.back_ratings, &b.both_ratings,
+                                &b.front_points, &b.back_points, &b.front_threats,
+                                &b.back_threats, &b.weighted_player_threats, &b.threats_when_empty})
     for (double v : g->cells()) EXPECT_EQ(v, 0);
 }
 
@@ -50,8 +50,8 @@ struct CellCase {
   Threats threats;
   bool two_letter;
   char face1, face2;
-  double rating1, rating2;  // total_AI_board_1 / _2 at (2, 2)
-  double empty_value, threat1, threat2;
+  double rating1, rating2;  // front_ratings / back_ratings at (2, 2)
+  double own_threat_when_empty, threat1, threat2;
 };
 
 TEST(CompRating, CellRatingsWorkedOutByHand) {
@@ -90,15 +90,15 @@ TEST(CompRating, CellRatingsWorkedOutByHand) {
     t.two_letter_words(k.two_letter);
     rate(t, k.face1, k.face2, 1);
     const ComputerScratch& b = t.s.scratch;
-    EXPECT_NEAR(b.total_AI_board_1(2, 2), k.rating1, 1e-9);
-    EXPECT_NEAR(b.total_AI_board_2(2, 2), k.rating2, 1e-9);
-    EXPECT_EQ(b.double_AI_board(2, 2), b.total_AI_board_1(2, 2));
-    EXPECT_EQ(b.double_AI_board(2, 7), b.total_AI_board_2(2, 2));
-    EXPECT_NEAR(b.empty_value_board(2, 2), k.empty_value, 1e-9);
-    EXPECT_NEAR(b.comp_threat_board1(2, 2), k.threat1, 1e-9);
-    EXPECT_NEAR(b.comp_threat_board2(2, 2), k.threat2, 1e-9);
+    EXPECT_NEAR(b.front_ratings(2, 2), k.rating1, 1e-9);
+    EXPECT_NEAR(b.back_ratings(2, 2), k.rating2, 1e-9);
+    EXPECT_EQ(b.both_ratings(2, 2), b.front_ratings(2, 2));
+    EXPECT_EQ(b.both_ratings(2, 7), b.back_ratings(2, 2));
+    EXPECT_NEAR(b.threats_when_empty(2, 2), k.own_threat_when_empty, 1e-9);
+    EXPECT_NEAR(b.front_threats(2, 2), k.threat1, 1e-9);
+    EXPECT_NEAR(b.back_threats(2, 2), k.threat2, 1e-9);
     // The trial placements are undone.
-    EXPECT_EQ(t.s.position.board.comp_check_board, t.s.position.board.board);
+    EXPECT_EQ(t.s.scratch.trial_letters, t.s.position.board.board);
     EXPECT_EQ(t.s.position.board.owners(2, 2), kOwnerEmpty);
   }
 }
@@ -129,8 +129,8 @@ TEST(CompRating, PatternWeightsByLengthForEitherSide) {
       t.two_letter_words(true);
       rate(t, 'x', 'y', 1);
       const ComputerScratch& b = t.s.scratch;
-      EXPECT_NEAR(b.empty_value_board(4, 2), player ? 0 : k.own, 1e-9);
-      EXPECT_NEAR(b.player_threat_board(4, 2), player ? k.player : 0, 1e-9);
+      EXPECT_NEAR(b.threats_when_empty(4, 2), player ? 0 : k.own, 1e-9);
+      EXPECT_NEAR(b.weighted_player_threats(4, 2), player ? k.player : 0, 1e-9);
     }
   }
 }
@@ -146,9 +146,9 @@ TEST(CompRating, PlayerPatternsWeighByDefenseAndAlwaysByTheFullTables) {
     t.select_level(5);  // the computer's own patterns come from the common tables
     rate(t, 't', 'x', k.defense);
     const ComputerScratch& b = t.s.scratch;
-    EXPECT_NEAR(b.player_threat_board(2, 2), k.rating, 1e-9) << k.defense;
-    EXPECT_NEAR(b.total_AI_board_1(2, 2), k.rating, 1e-9) << k.defense;
-    EXPECT_NEAR(b.total_AI_board_2(2, 2), k.rating, 1e-9) << k.defense;
+    EXPECT_NEAR(b.weighted_player_threats(2, 2), k.rating, 1e-9) << k.defense;
+    EXPECT_NEAR(b.front_ratings(2, 2), k.rating, 1e-9) << k.defense;
+    EXPECT_NEAR(b.back_ratings(2, 2), k.rating, 1e-9) << k.defense;
   }
 }
 
@@ -158,7 +158,7 @@ TEST(CompRating, OwnPatternsAndShortWordsComeFromTheLevelsTables) {
   struct Case {
     int level;
     Tables threat_in, word_in;
-    double empty_value, score;
+    double own_threat_when_empty, score;
   };
   const Case cases[] = {
       {10, Tables::Full, Tables::Full, 1.5, 3},   {9, Tables::Full, Tables::Full, 0, 3},
@@ -172,8 +172,8 @@ TEST(CompRating, OwnPatternsAndShortWordsComeFromTheLevelsTables) {
     add(t, {"cat"}, {}, k.word_in);
     t.select_level(k.level);
     rate(t, 't', 'x', 1);
-    EXPECT_NEAR(t.s.scratch.empty_value_board(2, 2), k.empty_value, 1e-9) << k.level;
-    EXPECT_EQ(t.s.scratch.comp_score_board_1(2, 2), k.score) << k.level;
+    EXPECT_NEAR(t.s.scratch.threats_when_empty(2, 2), k.own_threat_when_empty, 1e-9) << k.level;
+    EXPECT_EQ(t.s.scratch.front_points(2, 2), k.score) << k.level;
   }
 }
 
@@ -199,8 +199,8 @@ TEST(CompRating, WindowsRunningOffTheBoardNeverCount) {
     t.select_level(10);
     t.two_letter_words(k.two_letter);
     rate(t, 'a', 'b', 1);
-    EXPECT_EQ(t.s.scratch.comp_score_board_1(k.c, k.r), k.score);
-    EXPECT_EQ(t.s.scratch.comp_score_board_2(k.c, k.r), 0);
+    EXPECT_EQ(t.s.scratch.front_points(k.c, k.r), k.score);
+    EXPECT_EQ(t.s.scratch.back_points(k.c, k.r), 0);
   }
 }
 
@@ -210,19 +210,19 @@ TEST(CompRating, OneWindowAddsToTheAccumulators) {
   add(t, {"cat"}, {{"ca*", "50"}, {"*ac", "50"}});
   t.select_level(10);
   AiState& ai = t.s.ai;
-  ai.empty_value_check = 1;
+  ai.in_empty_pass = true;
   const auto window = [&](std::initializer_list<WindowCell> cells) {
     examine_window(make_rating_view(computer_turn_of(t.s)), ai, cells.begin(), static_cast<int>(cells.size()),
-                   ai.threat_direction_counter);
+                   ai.current_line);
   };
   window({{0, 0}, {1, 0}, {2, 0}});  // "ca*" forwards
   window({{2, 0}, {1, 0}, {0, 0}});  // "*ac": the other reading is its own key
-  EXPECT_NEAR(ai.comp_threat, 3, 1e-12);
-  EXPECT_NEAR(ai.empty_value, 3, 1e-12);
+  EXPECT_NEAR(ai.own_threat, 3, 1e-12);
+  EXPECT_NEAR(ai.own_threat_when_empty, 3, 1e-12);
   window({{-1, 0}, {0, 0}, {1, 0}});  // off the board
   window({{0, 0}, {1, 0}});           // "ca" is no word
-  EXPECT_EQ(ai.comp_check_score, 0);
-  EXPECT_NEAR(ai.comp_threat, 3, 1e-12);
+  EXPECT_EQ(ai.face_points, 0);
+  EXPECT_NEAR(ai.own_threat, 3, 1e-12);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The computer's word scoring: its own tiles only, read from its working copy,
+// The computer's word scoring: its own tiles only, read from the board,
 // by the full word lists, listed in the shared window order.
 #include <gtest/gtest.h>
 
@@ -71,12 +71,11 @@ TEST(CompScoringOwners, OnlyTheComputersOwnTilesOnTheBoardMakeItsWords) {
   }
 }
 
-TEST_F(CompScoring, TheFullListsDecideAtEveryLevelAndTheWorkingCopyIsRead) {
+TEST_F(CompScoring, TheFullListsDecideAtEveryLevel) {
   add_words({"cat"}, Tables::Full);
   add_words({"tac"}, Tables::Common);
   select_level(1);
   set_board({"cat**", "*****", "*****", "*****", "*****"});
-  s.position.board.board(0, 0) = '*';  // only the working copy is read
   score_computer_tile(s.position, word_scoring_of(s), s.computer, 2, 0);
   EXPECT_EQ(RulesState::words_of(s.computer), (std::vector<std::string>{"CAT"}));
 }
@@ -97,7 +96,7 @@ TEST_F(CompScoring, OneWindowReadsOnlyWhatLiesOnTheBoard) {
   add_words({"cat", "at"});
   set_board({"cat**", "*****", "*****", "*****", "*****"});
   const auto window = [&](std::initializer_list<WindowCell> cells) {
-    score_window_words(s.position.board.comp_check_board, Side::Computer, cells.begin(),
+    score_window_words(s.position.board.board, Side::Computer, cells.begin(),
                        static_cast<int>(cells.size()), s.lexicon, word_scoring_of(s).centres,
                        WordTarget{s.computer, s.position.comp_score});
   };

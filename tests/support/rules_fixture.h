@@ -41,7 +41,8 @@ class RulesState {
   RulesState& operator=(const RulesState&) = delete;
 
   // Fresh grids of rows.size() cells a side, filled from the rows (row 0 at the
-  // top, column 0 at the left); comp_check_board becomes a copy of board.
+  // top, column 0 at the left); the computer's trial letters become a copy of
+  // the board, as its rating starts.
   void set_board(std::initializer_list<std::string_view> rows) { set_board(std::vector<std::string_view>(rows)); }
   void set_board(const std::vector<std::string_view>& rows) {
     const int ns = static_cast<int>(rows.size());
@@ -57,7 +58,7 @@ class RulesState {
       }
       ++r;
     }
-    s.position.board.comp_check_board = s.position.board.board;
+    s.scratch.trial_letters = s.position.board.board;
   }
 
   // The board as rows of text, in the form set_board takes.

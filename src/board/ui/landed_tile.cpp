@@ -41,8 +41,8 @@ void LandedTile::on_create() {
   // Fresh word lists for both sides.
   replace_word_lists(g_);
   // The next celebrations start from white sparks.
-  g_.refs.pcolor = eng::kWhite;
-  g_.refs.ccolor = eng::kWhite;
+  g_.refs.player_spark_colour = eng::kWhite;
+  g_.refs.comp_spark_colour = eng::kWhite;
   // The computer rates the board afresh.
   s.scratch.clear_grids();
 }

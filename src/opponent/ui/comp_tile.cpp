@@ -82,8 +82,8 @@ void ArrivingPiece::on_timer(int n) {
     return;
   }
   if (xscale >= cell_scale(g_)) {
-    xscale -= g_.refs.tsizeinc;
-    yscale -= g_.refs.tsizeinc;
+    xscale -= g_.refs.comp_tile_shrink_step;
+    yscale -= g_.refs.comp_tile_shrink_step;
     set_timer(kShrinkTimer, 1);
     return;
   }
@@ -97,7 +97,7 @@ void ArrivingLetter::on_create() {
   ArrivingPiece::on_create();
   picture = engine().picture("comp_letters");
   depth = depth::kArrivingLetter;
-  frame = letter_frame(g_.state.ai.final_comp_letter);
+  frame = letter_frame(g_.state.ai.placed_face);
 }
 
 void ArrivingLetter::land() {
@@ -108,7 +108,7 @@ void ArrivingLetter::land() {
 ArrivingTile::ArrivingTile(Game& g) : ArrivingPiece(g, kTileFirstDelay) { kind = "arriving tile"; }
 
 void ArrivingTile::on_create() {
-  g_.refs.tsizeinc = (1 - cell_scale(g_)) / 15;
+  g_.refs.comp_tile_shrink_step = (1 - cell_scale(g_)) / 15;
   ArrivingPiece::on_create();
   picture = engine().picture("comp_tile");
   depth = depth::kArrivingTile;

@@ -25,44 +25,32 @@ constexpr std::array<PopupThrow, 6> kPlayerThrows{{
     {0.23, 0.005, 4, 6, 70, 110, 0.04, 450},
 }};
 
-int& player_counter(ScreenRefs& r, int L) {
-  switch (L) {
-    case 2: return r.control2;
-    case 3: return r.control3;
-    case 4: return r.control4;
-    default: return r.control5;
-  }
-}
-
 class PlayerTrail : public WordTrail {
  public:
   PlayerTrail(Game& g, int length, long chain) : WordTrail(g, length, chain) { kind = "word trail"; }
 
  protected:
   const MoveRecord& record() const override { return g_.state.player; }
-  int& counter() override { return player_counter(g_.refs, length()); }
+  int& counter() override { return g_.refs.trail_word[static_cast<std::size_t>(length())]; }
   eng::SystemId& effect_slot() override { return g_.refs.latest_trail[static_cast<std::size_t>(length())]; }
   long chain_in_force() const override { return g_.refs.player_chain; }
-  int words_celebrated() const override {
-    const ScreenRefs& r = g_.refs;
-    return r.control2 + r.control3 + r.control4 + r.control5 - 4;
-  }
+  int words_celebrated() const override { return celebrated_so_far(g_.refs.trail_word); }
   void swap_colours() override {
     if (g_.state.player.lettercount[static_cast<std::size_t>(length())] < 1) return;
     ScreenRefs& r = g_.refs;
-    if (r.pcolor == eng::kBlue) {
-      r.pcolor = eng::kWhite;
-      r.pcolor2 = eng::kBlue;
-    } else if (r.pcolor == eng::kWhite) {
-      r.pcolor = eng::kBlue;
-      r.pcolor2 = eng::kWhite;
+    if (r.player_spark_colour == eng::kBlue) {
+      r.player_spark_colour = eng::kWhite;
+      r.player_spark_fade = eng::kBlue;
+    } else if (r.player_spark_colour == eng::kWhite) {
+      r.player_spark_colour = eng::kBlue;
+      r.player_spark_fade = eng::kWhite;
     }
   }
   eng::ParticleType make_spark() const override {
     const double s = g_.state.display.spark_scale;
     eng::ParticleType t = length() == 2
-        ? trail_spark(eng::ParticleShape::Flare, s, 2 * s, 0.1, 0.2, 20, 150, g_.refs.pcolor, g_.refs.pcolor2)
-        : trail_spark(eng::ParticleShape::Star, s, 4 * s, 0.1, 0.5, 100, 300, g_.refs.pcolor, g_.refs.pcolor2);
+        ? trail_spark(eng::ParticleShape::Flare, s, 2 * s, 0.1, 0.2, 20, 150, g_.refs.player_spark_colour, g_.refs.player_spark_fade)
+        : trail_spark(eng::ParticleShape::Star, s, 4 * s, 0.1, 0.5, 100, 300, g_.refs.player_spark_colour, g_.refs.player_spark_fade);
     t.orient_to_motion = true;
     return t;
   }
@@ -86,7 +74,7 @@ class PlayerTrail : public WordTrail {
 
 void Celebration_Routine(Game& g) {
   ScreenRefs& r = g.refs;
-  r.control2 = r.control3 = r.control4 = r.control5 = 1;
+  r.trail_word.fill(1);
   // This chain takes over from any the previous move left running.
   const long chain = ++r.player_chain;
   const WordPositions& two = g.state.player.positions[2];

@@ -15,15 +15,6 @@ const std::vector<std::string> kCompSounds{"comp_score1", "comp_score2", "comp_s
 // A one-point word of the computer sounds like the player's words.
 const std::vector<std::string> kSharedSounds{"score1", "score2", "score3", "score4", "score5"};
 
-int& comp_counter(ScreenRefs& r, int L) {
-  switch (L) {
-    case 2: return r.control2c;
-    case 3: return r.control3c;
-    case 4: return r.control4c;
-    default: return r.control5c;
-  }
-}
-
 // The end of the computer's chain: tapping a cell places the player's tile again.
 class EndOfChain : public eng::Element {
  public:
@@ -46,29 +37,26 @@ class CompTrail : public WordTrail {
 
  protected:
   const MoveRecord& record() const override { return g_.state.computer; }
-  int& counter() override { return comp_counter(g_.refs, length()); }
+  int& counter() override { return g_.refs.comp_trail_word[static_cast<std::size_t>(length())]; }
   eng::SystemId& effect_slot() override { return g_.refs.latest_comp_trail[static_cast<std::size_t>(length())]; }
   long chain_in_force() const override { return g_.refs.comp_chain; }
-  int words_celebrated() const override {
-    const ScreenRefs& r = g_.refs;
-    return r.control2c + r.control3c + r.control4c + r.control5c - 4;
-  }
+  int words_celebrated() const override { return celebrated_so_far(g_.refs.comp_trail_word); }
   // The five-letter stage toggles the pair whether or not it has words.
   void swap_colours() override {
     const int L = length();
     if (L != 5 && g_.state.computer.lettercount[static_cast<std::size_t>(L)] < 1) return;
     ScreenRefs& r = g_.refs;
-    if (r.ccolor == eng::kDarkRed) {
-      r.ccolor = eng::kWhite;
-      r.ccolor2 = eng::kDarkRed;
+    if (r.comp_spark_colour == eng::kDarkRed) {
+      r.comp_spark_colour = eng::kWhite;
+      r.comp_spark_fade = eng::kDarkRed;
     } else {
-      r.ccolor = eng::kDarkRed;
-      r.ccolor2 = eng::kWhite;
+      r.comp_spark_colour = eng::kDarkRed;
+      r.comp_spark_fade = eng::kWhite;
     }
   }
   eng::ParticleType make_spark() const override {
     const double s = g_.state.display.spark_scale;
-    const eng::Colour a = g_.refs.ccolor, b = g_.refs.ccolor2;
+    const eng::Colour a = g_.refs.comp_spark_colour, b = g_.refs.comp_spark_fade;
     eng::ParticleType t;
     switch (length()) {
       case 2:
@@ -103,7 +91,7 @@ class CompTrail : public WordTrail {
 void Comp_Celebration_Routine(Game& g) {
   ScreenRefs& r = g.refs;
   g.state.screen.computer_thinking = 1;
-  r.control2c = r.control3c = r.control4c = r.control5c = 1;
+  r.comp_trail_word.fill(1);
   const long chain = ++r.comp_chain;
   const WordPositions& two = g.state.computer.positions[2];
   g.engine.create<CompTrail>(two.start_x(1), two.start_y(1), g, 2, chain);

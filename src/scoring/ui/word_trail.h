@@ -3,6 +3,8 @@
 // first letter's cell to its last, then pops up the word's score and hands the
 // chain on. The player's and the computer's celebrations differ only in their
 // records, counters, sparks and what follows, which the sides fill in.
+#include <array>
+
 #include "screen/clear_effects.h"
 #include "engine/element.h"
 #include "engine/particles.h"
@@ -35,8 +37,9 @@ class WordTrail : public eng::Element {
   Game& g_;
   const long chain_;
 
-  // The side's move record, the counter of the word being celebrated
-  // (control2..5 or control2c..5c) and the slot of the trail's effect.
+  // The side's move record, the number of the word being celebrated at this
+  // length (ScreenRefs::trail_word or comp_trail_word) and the slot of the
+  // trail's effect.
   virtual const MoveRecord& record() const = 0;
   virtual int& counter() = 0;
   virtual eng::SystemId& effect_slot() = 0;
@@ -44,6 +47,10 @@ class WordTrail : public eng::Element {
   virtual long chain_in_force() const = 0;
   // Words celebrated so far in this chain (for the drawing depth).
   virtual int words_celebrated() const = 0;
+  // The same from a side's word numbers per length.
+  static int celebrated_so_far(const std::array<int, 6>& trail_word) {
+    return trail_word[2] + trail_word[3] + trail_word[4] + trail_word[5] - 4;
+  }
   // Swaps the side's spark colours when this length has words, then describes the sparks.
   virtual void swap_colours() = 0;
   virtual eng::ParticleType make_spark() const = 0;

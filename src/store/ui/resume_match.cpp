@@ -39,8 +39,6 @@ void resume_saved_match(Game& g) {
   for (Greeting* greeting : g.engine.all<Greeting>()) greeting->destroy();
   // The scores, tiles left, level, strategy, every cell and the tile in hand.
   load_saved_match(s);
-  // The computer's scratch board follows the board.
-  b.comp_check_board = b.board;
   // The owned cells show their tiles; other codes show nothing.
   for (int c = 0; c < b.ns; ++c) {
     for (int r = 0; r < b.ns; ++r) {

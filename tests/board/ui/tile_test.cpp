@@ -393,7 +393,7 @@ TEST_F(TileTest, FollowUpScoresCountsThenLetsTheComputerMoveThenDeals) {
   // which read backwards is TAC, a word of the fixture too.
   Board& b = f.state.position.board;
   for (const auto& [c, letter] : {std::pair{2, 'C'}, std::pair{3, 'A'}}) {
-    b.board.at(c, 4) = b.comp_check_board.at(c, 4) = letter;
+    b.board.at(c, 4) = letter;
     b.owners.at(c, 4) = kOwnerPlayer;
   }
   f.state.position.deck.currentletter = 'T';
@@ -413,8 +413,8 @@ TEST_F(TileTest, FollowUpScoresCountsThenLetsTheComputerMoveThenDeals) {
   EXPECT_TRUE(counting);
   const int t = f.state.position.deck.turn_number;
   ASSERT_EQ(t, 2);
-  EXPECT_DOUBLE_EQ(f.state.snapshots.gs_score[t], 6);
-  EXPECT_EQ(f.state.snapshots.gs_board[t], b.board);
+  EXPECT_DOUBLE_EQ(f.state.snapshots.scores[t], 6);
+  EXPECT_EQ(f.state.snapshots.letters[t], b.board);
   EXPECT_EQ(computer_tiles(f), 1);
 }
 

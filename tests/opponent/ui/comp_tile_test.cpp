@@ -33,12 +33,12 @@ TEST_F(CompTileTest, ArrivesLargeShrinksStepByStepAndLandsWithSmoke) {
   play_until_reply();
   const double cell = f.state.position.board.squaresize / 300;
   const double step = (1 - cell) / 15;
-  EXPECT_DOUBLE_EQ(f.game.refs.tsizeinc, step);
+  EXPECT_DOUBLE_EQ(f.game.refs.comp_tile_shrink_step, step);
   ArrivingTile* tile = arriving_tile();
   ArrivingLetter* letter = arriving_letter();
   ASSERT_NE(tile, nullptr);
   ASSERT_NE(letter, nullptr);
-  EXPECT_EQ(static_cast<int>(letter->frame), f.state.ai.final_comp_letter - 'a');
+  EXPECT_EQ(static_cast<int>(letter->frame), f.state.ai.placed_face - 'a');
   // Frame 5 of the turn: the tile's first step; the letter follows from frame 7.
   f.frames(1);
   EXPECT_DOUBLE_EQ(tile->xscale, 1);

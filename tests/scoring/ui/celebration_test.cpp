@@ -48,8 +48,8 @@ class CelebrationTest : public ::testing::Test {
     // A placement empties the records and starts both sides' sparks from white.
     f.state.player.reset();
     f.state.computer.reset();
-    f.game.refs.pcolor = eng::kWhite;
-    f.game.refs.ccolor = eng::kWhite;
+    f.game.refs.player_spark_colour = eng::kWhite;
+    f.game.refs.comp_spark_colour = eng::kWhite;
     f.engine.take_sounds();
   }
 
@@ -264,7 +264,7 @@ TEST_F(CelebrationTest, MoveWithoutWordsRunsBothChainsOutWithinFiveFrames) {
   EXPECT_TRUE(seen.popups.empty());
   EXPECT_EQ(live("word trail") + live("comp word trail"), 0u);
   EXPECT_EQ(f.state.screen.computer_thinking, 0);
-  EXPECT_EQ(f.game.refs.pcolor, eng::kWhite);  // no word, no swap
+  EXPECT_EQ(f.game.refs.player_spark_colour, eng::kWhite);  // no word, no swap
 }
 
 TEST_F(CelebrationTest, ClearEffectsFlagEndsRunningChainsButSparesOnesStartedAfterIt) {
@@ -316,7 +316,7 @@ TEST_F(CelebrationTest, NextPlacementEndsTheRunningChainsSoTheyNeverWalkTheNewWo
   EXPECT_EQ(popped_at, 3 + 53);
   f.frames(100);
   EXPECT_EQ(live("score pop-up"), 1u);
-  EXPECT_EQ(f.game.refs.control5, 2);
+  EXPECT_EQ(f.game.refs.trail_word[5], 2);
 }
 
 TEST_F(CelebrationTest, NextPlacementKeepsTapsBlockedThoughTheComputersChainWasRunning) {
