@@ -97,8 +97,8 @@ BenchStart reach_position(GameState& s, int ns, int tiles) {
   build_decks(s.position.deck, s.rng);
   s.settings.score_2_letter_words = 1;
   s.settings.go_first = 1;
-  s.settings.difficulty_set = 10;
-  s.settings.set_defense = 1;
+  s.settings.chosen_level = 10;
+  s.settings.chosen_strategy_weight = 1;
   select_tables(s.lexicon, 10, s.tables);
   s.match.difficulty = 10;
   s.match.defense = 1;

@@ -154,10 +154,10 @@ std::vector<Key> run(Op op, GameState& s, int arg) {
   switch (op) {
     case load: load_records(s.store, s.records); check_reads(s); break;
     case victory:
-      s.settings.tl_set = 20 + 5 * (arg % 4);
+      s.settings.tiles_per_side = 20 + 5 * (arg % 4);
       s.position.score = arg;
-      record_victory(s.store, s.records, s.settings.tl_set, s.position.score);
-      for (int i = 0; i < 5; ++i) owned.emplace_back(high_score_section(s.settings.tl_set), std::to_string(i));
+      record_victory(s.store, s.records, s.settings.tiles_per_side, s.position.score);
+      for (int i = 0; i < 5; ++i) owned.emplace_back(high_score_section(s.settings.tiles_per_side), std::to_string(i));
       break;
     case flag: {
       const FlagKey& f = kFlagKeys[static_cast<std::size_t>(arg % 9)];
@@ -212,7 +212,7 @@ void check_model(Op op, int arg, const IniDocument& before, const IniDocument& a
     std::sort(expected.begin(), expected.end(), std::greater<>());
     expected.resize(5);
     check(list_of(after, section) == expected);
-    check(s.records.list_for(s.settings.tl_set) == expected);
+    check(s.records.list_for(s.settings.tiles_per_side) == expected);
   }
   if (op == flag) {
     const FlagKey& f = kFlagKeys[static_cast<std::size_t>(arg % 9)];

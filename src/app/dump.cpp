@@ -75,12 +75,12 @@ const DumpKey kValues[] = {
     DUMP_KEY("ns", s.position.board.ns),
     DUMP_KEY("squaresize", s.position.board.squaresize),
     // Settings.
-    DUMP_KEY("difficulty_set", s.settings.difficulty_set),
-    DUMP_KEY("set_defense", s.settings.set_defense),
-    DUMP_KEY("tl_set", s.settings.tl_set),
+    DUMP_KEY("difficulty_set", s.settings.chosen_level),
+    DUMP_KEY("set_defense", s.settings.chosen_strategy_weight),
+    DUMP_KEY("tl_set", s.settings.tiles_per_side),
     DUMP_KEY("go_first", s.settings.go_first),
     DUMP_KEY("score_2_letter_words", s.settings.score_2_letter_words),
-    DUMP_KEY("vol", s.settings.vol),
+    DUMP_KEY("vol", s.settings.volume),
     // The match.
     DUMP_KEY("difficulty", s.match.difficulty),
     DUMP_KEY("defense", s.match.defense),
@@ -122,8 +122,8 @@ const DumpKey kValues[] = {
     DUMP_KEY("currentletter", letter(s.position.deck.currentletter)),
     DUMP_KEY("showframe", s.position.deck.showframe),
     // The player's check and the computer's working values.
-    DUMP_KEY("p_direction", s.check.p_direction),
-    DUMP_KEY("p_direction_check", s.check.p_direction_check),
+    DUMP_KEY("p_direction", s.check.scoring_lines),
+    DUMP_KEY("p_direction_check", s.check.points_at_last_scoring_line),
     DUMP_KEY("comp_check_score", s.ai.face_points),
     DUMP_KEY("comp_threat", s.ai.own_threat),
     DUMP_KEY("threat_direction_counter", s.ai.current_line),

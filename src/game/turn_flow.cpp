@@ -32,7 +32,7 @@ TurnDriver& match_turns() {
 void after_player_tile(Game& g, int c, int r) {
   GameState& s = g.state;
   s.check = score_player_tile(s.position, word_scoring_of(s), s.player, c, r);
-  Celebration_Routine(g);
+  celebrate_player_move(g);
   create_counting_trigger(g);
   computer_turn(g);
   deal_or_end(g);

@@ -51,7 +51,7 @@ void press_undo(Game& g) {
   // Before the first deal (the computer's opening move) there is nothing to take back.
   if (s.position.deck.turn_number < 1) return;
   // The button sound.
-  g.engine.play_sound("button", s.settings.vol);
+  g.engine.play_sound("button", s.settings.volume);
   // The victory goes, its picture too (it would crown a match no longer
   // won), and the match can end (and be recorded) again.
   remove_victory(g);

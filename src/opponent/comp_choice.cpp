@@ -30,7 +30,7 @@ double largest(const Grid<double>& g) {
 void apply_move_adjustments(const ComputerTurn& turn) {
   AiState& ai = turn.ai;
   const ComputerSettings& set = turn.settings;
-  const bool varies = turn.tables.varydif == 1 && set.set_defense >= 1;
+  const bool varies = turn.tables.varydif == 1 && set.chosen_strategy_weight >= 1;
   ai.strength_cycle_move += 1;
   // Every third move of a varying level is made at full strength, blocking hard.
   if (varies && ai.strength_cycle_move == 3) {
@@ -39,13 +39,13 @@ void apply_move_adjustments(const ComputerTurn& turn) {
   }
   // The move after a strong one returns to the chosen level with a weight of 1.
   if (varies && ai.strength_cycle_move == 4) {
-    turn.difficulty = set.difficulty_set;
+    turn.difficulty = set.chosen_level;
     turn.defense = 1;
     ai.strength_cycle_move = 1;
   }
   // The last two replies to a player who went first only try to score.
   if (turn.position.tiles_left < 2 && set.go_first == 1) {
-    turn.difficulty = set.difficulty_set;
+    turn.difficulty = set.chosen_level;
     turn.defense = 0;
   }
 }

@@ -15,9 +15,9 @@ class Rng;
 
 // The menu's choices the move reads.
 struct ComputerSettings {
-  int difficulty_set = 5;  // the chosen level, to which a varying level returns
-  double set_defense = 1;  // the chosen strategy weight
-  int go_first = 1;        // 1: the player places the first tile
+  int chosen_level = 5;               // to which a varying level returns
+  double chosen_strategy_weight = 1;
+  int go_first = 1;                   // 1: the player places the first tile
 };
 
 struct ComputerTurn {

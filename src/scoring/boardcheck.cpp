@@ -19,9 +19,9 @@ PlayerCheck score_player_tile(Position& p, const WordScoring& rules, MoveRecord&
       [&](const Window& w) { check_cells(p, rules, record, w.cells.data(), w.length); },
       [&](int) {
         // A line counts when its three- to five-letter windows raised the move's points.
-        if (record.playscore > check.p_direction_check) {
-          ++check.p_direction;
-          check.p_direction_check = record.playscore;
+        if (record.playscore > check.points_at_last_scoring_line) {
+          ++check.scoring_lines;
+          check.points_at_last_scoring_line = record.playscore;
         }
       });
   return check;

@@ -6,10 +6,10 @@
 struct MoveRecord;
 
 // The lines of the player's move that scored a word of three to five letters
-// (p_direction), and the move's points when the last of them was counted.
+// (scoring_lines), and the move's points when the last of them was counted.
 struct PlayerCheck {
-  int p_direction = 0;
-  double p_direction_check = 0;
+  int scoring_lines = 0;
+  double points_at_last_scoring_line = 0;
 };
 
 // Examines every window through (c, r) in the shared window order, scores the

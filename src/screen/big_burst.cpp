@@ -32,7 +32,7 @@ eng::ParticleType firework_star() {
 void BigBurst::on_create() {
   eng::Engine& e = engine();
   // Its sound.
-  const double vol = g_.state.settings.vol;
+  const double vol = g_.state.settings.volume;
   if (vol != 0) e.play_sound("big_firework", vol);
   // 300 stars from blue to white, flying out and wandering a little.
   system_ = e.create_particle_system(depth::kBigBurst);

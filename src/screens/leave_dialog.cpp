@@ -64,9 +64,9 @@ void leave_match(Game& g) {
   for (RulesPanel* r : e.all<RulesPanel>()) r->destroy();
   // No lock; the chosen settings in force again.
   screen.panel_up = 0;
-  g.state.position.tiles_left = g.state.settings.tl_set;
-  m.defense = g.state.settings.set_defense;
-  m.difficulty = g.state.settings.difficulty_set;
+  g.state.position.tiles_left = g.state.settings.tiles_per_side;
+  m.defense = g.state.settings.chosen_strategy_weight;
+  m.difficulty = g.state.settings.chosen_level;
   // The sparks of the eight word-celebration effects.
   for (std::size_t L = 2; L <= 5; ++L) {
     for (eng::SystemId sys : {g.refs.player_systems[L], g.refs.comp_systems[L]})

@@ -123,7 +123,7 @@ void build_right_column(Game& g) {
   const double strategy_step = 52 * r;
   number_row(g, cx, top + 0.345 * h, strategy_step, 0.8 * r, "set_defense",
              {{"-3", 100}, {"-2", 4}, {"-1", 2}, {"0", 1}, {"1", 0.5}, {"2", 0.2}, {"3", 0}},
-             [&s] { return s.settings.set_defense; });
+             [&s] { return s.settings.chosen_strategy_weight; });
   // At a readable size the two ends' labels no longer fit beside the row: they
   // stand under its two ends, half way down to the next heading.
   auto side = eng::centred_style(eng::Font::Cartoon40, eng::kBlack, legible_scale(d, eng::Font::Cartoon40, 0.5 * r));
@@ -135,7 +135,7 @@ void build_right_column(Game& g) {
 
   label("Number of Letter Tiles", cx, top + 0.41 * h, heading);
   number_row(g, cx, top + 0.455 * h, 95 * r, 0.9 * r, "tl_set", {{"20", 20}, {"25", 25}, {"30", 30}, {"35", 35}},
-             [&s] { return s.settings.tl_set; });
+             [&s] { return s.settings.tiles_per_side; });
 
   auto left_label = heading;
   left_label.halign = eng::HAlign::Left;
@@ -177,7 +177,7 @@ void build_menu_screen(Game& g) {
   // The visible area, 1080 x visible_height, aligned to the top of the design space.
   g.engine.set_view(s.display.w, s.display.visible_height);
   // The chosen tile count back in force, and no panel up.
-  s.position.tiles_left = s.settings.tl_set;
+  s.position.tiles_left = s.settings.tiles_per_side;
   s.screen.panel_up = 0;
   // The left column by the visible height; the layout height for the right
   //    column and every later panel.

@@ -121,14 +121,14 @@ SoundToggle::SoundToggle(Game& g) : g_(g) {
   takes_input = true;
   picture = g_.engine.picture("sound_toggle");
   if (picture == eng::kNoPicture) hit_box = Box{-60, -60, 60, 60};
-  frame = g_.state.settings.vol == 1 ? 0 : 1;
-  g_.engine.set_master_volume(g_.state.settings.vol);
+  frame = g_.state.settings.volume == 1 ? 0 : 1;
+  g_.engine.set_master_volume(g_.state.settings.volume);
 }
 
 void SoundToggle::on_release() {
   if (!touch_.released() || panel_up(g_)) return;
-  apply_setting(g_, "vol", g_.state.settings.vol == 1 ? 0 : 1);
-  frame = g_.state.settings.vol == 1 ? 0 : 1;
+  apply_setting(g_, "vol", g_.state.settings.volume == 1 ? 0 : 1);
+  frame = g_.state.settings.volume == 1 ? 0 : 1;
 }
 
 

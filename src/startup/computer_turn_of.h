@@ -14,6 +14,6 @@ inline ComputerTurn computer_turn_of(GameState& s) {
                       s.match.difficulty,
                       s.match.defense,
                       s.tables,
-                      ComputerSettings{set.difficulty_set, set.set_defense, set.go_first},
+                      ComputerSettings{set.chosen_level, set.chosen_strategy_weight, set.go_first},
                       word_scoring_of(s)};
 }

@@ -6,9 +6,9 @@ void set_global_defaults(GameState& s) {
   s.settings = Settings{};
   s.match = MatchRules{};
   s.screen = ScreenState{};
-  s.match.difficulty = s.settings.difficulty_set;
-  s.match.defense = s.settings.set_defense;
-  s.position.tiles_left = s.settings.tl_set;
+  s.match.difficulty = s.settings.chosen_level;
+  s.match.defense = s.settings.chosen_strategy_weight;
+  s.position.tiles_left = s.settings.tiles_per_side;
   s.ai = AiState{};
   s.check = PlayerCheck{};
   s.endgame = EndState{};

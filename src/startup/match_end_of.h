@@ -8,5 +8,5 @@ inline MedalBook medal_book_of(GameState& s) { return MedalBook{s.records, s.sto
 
 inline MatchEnd match_end_of(GameState& s) {
   return MatchEnd{s.position, s.snapshots, s.match.already_ended, medal_book_of(s),
-                  s.rng, s.settings.tl_set, s.display.is_tablet == 1};
+                  s.rng, s.settings.tiles_per_side, s.display.is_tablet == 1};
 }

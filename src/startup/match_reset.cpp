@@ -5,9 +5,9 @@
 void reset_match_values(GameState& s) {
   MatchRules& m = s.match;
   ScreenState& screen = s.screen;
-  m.difficulty = s.settings.difficulty_set;
-  m.defense = s.settings.set_defense;
-  s.position.tiles_left = s.settings.tl_set;
+  m.difficulty = s.settings.chosen_level;
+  m.defense = s.settings.chosen_strategy_weight;
+  s.position.tiles_left = s.settings.tiles_per_side;
   s.position.deck.turn_number = 0;
 
   s.position.score = 0;

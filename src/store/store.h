@@ -67,7 +67,7 @@ const char* high_score_section(int tiles);
 // Start-up: the four lists (keys "0" to "4", sorted highest first), then in a
 //    second access the nine medal flags.
 void load_records(const StoreAccess& store, Records& records);
-// A victory: `score` joins the list of `tiles` (settings.tl_set), which is
+// A victory: `score` joins the list of `tiles` (settings.tiles_per_side), which is
 //    sorted highest first; its first five entries are written.
 void record_victory(StoreAccess& store, Records& records, int tiles, double score);
 // A medal flag (&Records::hold_medal_20 ...) becomes 1, in memory and in the file.

@@ -196,7 +196,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
   RulesState t;
   GameState& s = t.s;
   s.settings.go_first = k.go_first;
-  s.settings.tl_set = 20;
+  s.settings.tiles_per_side = 20;
   s.position.tiles_left = 20;
   fill_letter_array(s.position.deck, s.rng);
   build_decks(s.position.deck, s.rng);

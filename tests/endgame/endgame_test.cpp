@@ -82,7 +82,7 @@ class EndOfMatch : public TempStoreOf<GameState> {
   // Where the medals are written, and what the end of the match is given.
   MedalBook book() { return MedalBook{s.records, s.store, s.endgame}; }
   MatchEnd ending() {
-    return MatchEnd{s.position, s.snapshots, s.match.already_ended, book(), s.rng, s.settings.tl_set, false};
+    return MatchEnd{s.position, s.snapshots, s.match.already_ended, book(), s.rng, s.settings.tiles_per_side, false};
   }
   // Ends a fresh match with these scores.
   EndResult end_match(double score, double comp_score) {
@@ -95,7 +95,7 @@ class EndOfMatch : public TempStoreOf<GameState> {
 };
 
 TEST_F(EndOfMatch, VictoriesEnterOnlyTheListOfTheMatchTileCount) {
-  s.settings.tl_set = 25;
+  s.settings.tiles_per_side = 25;
   EXPECT_TRUE(end_match(40, 30).victory);
   EXPECT_TRUE(end_match(55, 30).victory);
   EXPECT_TRUE(end_match(40, 30).victory);
@@ -115,7 +115,7 @@ TEST_F(EndOfMatch, VictoriesEnterOnlyTheListOfTheMatchTileCount) {
 }
 
 TEST_F(EndOfMatch, AVictoryBelowAllFiveLeavesTheListAsItWas) {
-  s.settings.tl_set = 35;
+  s.settings.tiles_per_side = 35;
   put_file("[high_scores35]\n0=90\n1=80\n2=70\n3=60\n4=50\n");
   load_records(s.store, s.records);
   end_match(45, 20);
@@ -164,7 +164,7 @@ TEST_F(EndOfMatch, HoldMedalsAreAwardedAgainAtEveryEndButNotAbove20) {
 }
 
 TEST_F(EndOfMatch, EndingTwiceDoesItsWorkOnce) {
-  s.settings.tl_set = 20;
+  s.settings.tiles_per_side = 20;
   take_turn_snapshot(s.position, s.snapshots);  // turn 5 as dealt: the position an undo after the end returns to
   const Grid<char> before_last_turn = s.position.board.board;
   s.position.board.board(2, 3) = 'C';

@@ -37,7 +37,7 @@ TEST(MatchTest, WholeMatchByTapsToTheEnd) {
     SCOPED_TRACE(testing::Message() << (k.go_first ? "player" : "computer") << " first on " << k.ns);
     GameFixture f;
     f.state.settings.go_first = k.go_first;
-    f.state.settings.tl_set = 20;
+    f.state.settings.tiles_per_side = 20;
     f.state.position.board.ns = k.ns;
     f.new_match();
     EXPECT_EQ(play_to_the_end(f), k.player);
@@ -86,9 +86,9 @@ TEST(MatchTest, ComputerFirstDealsThePlayersTileOnlyWhenItsTileHasLanded) {
 TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   GameFixture f;
   Settings& set = f.state.settings;
-  set.difficulty_set = 3;
-  set.set_defense = 2;
-  set.tl_set = 25;
+  set.chosen_level = 3;
+  set.chosen_strategy_weight = 2;
+  set.tiles_per_side = 25;
   set.go_first = 1;
   // Left over from an earlier match: locks, flags and counters.
   MatchRules& m = f.state.match;

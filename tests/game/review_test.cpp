@@ -158,7 +158,7 @@ TEST_P(ReviewOfAMatch, OpensFromTheEndPagesByKeyTapAndSwipeAndGoesBackAsItWas) {
   o.words = many_words();
   GameFixture f(o);
   f.state.settings.score_2_letter_words = 1;
-  f.state.settings.tl_set = 20;
+  f.state.settings.tiles_per_side = 20;
   f.new_match();
   ASSERT_TRUE(tile_ready(f));
   ASSERT_TRUE(play_to_the_end(f));

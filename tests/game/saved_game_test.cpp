@@ -123,7 +123,7 @@ TEST_F(SavedGameTest, ASaveDuringTheComputersMoveWaitsForTheNextTile) {
 }
 
 TEST_F(SavedGameTest, AFinishedMatchIsNotSaved) {
-  f.state.settings.tl_set = 20;
+  f.state.settings.tiles_per_side = 20;
   start_match(5, 0);
   press_button(f, "Save");
   f.tap(notice()->x, notice()->y);
@@ -154,8 +154,8 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
   press_button(f, "Save");
   // A smaller match saved over it: its board is what comes back.
   f.back_to_menu();
-  f.state.settings.difficulty_set = 7;
-  f.state.settings.set_defense = 0.2;
+  f.state.settings.chosen_level = 7;
+  f.state.settings.chosen_strategy_weight = 0.2;
   start_match(7, 3);
   f.state.position.score = 14;  // scores of a match in progress
   f.state.position.comp_score = 9;
@@ -167,8 +167,8 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
   const char front = s.position.deck.frontletter, back = s.position.deck.backletter;
 
   // Other settings in the menu; the saved ones hold in the resumed match.
-  f.state.settings.difficulty_set = 2;
-  f.state.settings.set_defense = 4;
+  f.state.settings.chosen_level = 2;
+  f.state.settings.chosen_strategy_weight = 4;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round == 0 ? "resumed" : "resumed again after playing on");
     load_game(10);
@@ -276,14 +276,14 @@ TEST_F(SavedGameTest, WithoutAGameToLoadTheMenuShowsTheNoticeAndTheFileStays) {
     EXPECT_TRUE(f.drawn(kNoSavedGameText));
     EXPECT_EQ(f.state.screen.panel_up, 0);
     // A touch that closes a notice does not reach the setting under it.
-    const int tiles = f.state.settings.tl_set;
+    const int tiles = f.state.settings.tiles_per_side;
     for (MenuNumber* n : f.engine.all<MenuNumber>()) {
       if (!notice()->contains_point(n->x, n->y) || n->selected()) continue;
       f.tap(n->x, n->y);
       break;
     }
     EXPECT_EQ(notices(), 1u);
-    EXPECT_EQ(f.state.settings.tl_set, tiles);
+    EXPECT_EQ(f.state.settings.tiles_per_side, tiles);
     EXPECT_EQ(f.state.position.board.ns, 6);  // the size of the match left, untouched
     EXPECT_EQ(f.state.screen.panel_up, 0);
     f.tap(notice()->x, notice()->y);

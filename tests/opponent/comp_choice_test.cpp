@@ -22,9 +22,9 @@ struct MoveStrength {
 
 struct AdjustCase {
   const char* name;
-  int level, difficulty_set;
-  double set_defense;
-  int go_first, tl_set;
+  int level, chosen_level;
+  double chosen_strategy_weight;
+  int go_first, tiles_per_side;
   std::vector<MoveStrength> checks;
 };
 
@@ -43,14 +43,14 @@ TEST(CompChoice, PerMoveAdjustmentsOverAMatch) {
     SCOPED_TRACE(k.name);
     RulesState t;
     t.select_level(k.level);
-    t.s.settings.difficulty_set = k.difficulty_set;
-    t.s.settings.set_defense = k.set_defense;
+    t.s.settings.chosen_level = k.chosen_level;
+    t.s.settings.chosen_strategy_weight = k.chosen_strategy_weight;
     t.s.settings.go_first = k.go_first;
-    t.s.match.defense = k.set_defense;
+    t.s.match.defense = k.chosen_strategy_weight;
     std::vector<std::pair<int, double>> seen;
     for (int move = 1; move <= k.checks.back().move; ++move) {
       // The player's tiles left when the computer makes this move.
-      t.s.position.tiles_left = k.tl_set - (k.go_first == 1 ? move : move - 1);
+      t.s.position.tiles_left = k.tiles_per_side - (k.go_first == 1 ? move : move - 1);
       apply_move_adjustments(computer_turn_of(t.s));
       seen.emplace_back(t.s.match.difficulty, t.s.match.defense);
     }

@@ -43,7 +43,7 @@ TEST_F(Boardcheck_, ReadsExactlyTheWindowsOnTheBoardThroughTheTile) {
       t.s.check = score_player_tile(t.s.position, word_scoring_of(t.s), t.s.player, k.c, k.r);
       const int windows = k.windows345 + (two ? k.windows2 : 0);
       EXPECT_EQ(t.s.player.scorewordcounter, 2 * windows) << k.c << "," << k.r << " two " << two;
-      EXPECT_EQ(t.s.check.p_direction, k.lines) << k.c << "," << k.r;
+      EXPECT_EQ(t.s.check.scoring_lines, k.lines) << k.c << "," << k.r;
       EXPECT_EQ(t.s.player.lettercount[2], two ? 2 * k.windows2 : 0);
       EXPECT_DOUBLE_EQ(t.s.player.playscore, t.s.position.score);
     }
@@ -82,7 +82,7 @@ TEST_F(Boardcheck_, CatReadsForwardAndTacBackward) {
     t.s.check = score_player_tile(t.s.position, word_scoring_of(t.s), t.s.player, 2, 0);
     EXPECT_EQ(RulesState::words_of(t.s.player), k.listed) << k.listed.size();
     EXPECT_DOUBLE_EQ(t.s.position.score, k.points);
-    EXPECT_EQ(t.s.check.p_direction, k.points >= 3 ? 1 : 0);
+    EXPECT_EQ(t.s.check.scoring_lines, k.points >= 3 ? 1 : 0);
   }
   // The spans: CAT from the C to the new T, TAC back from the T to the C.
   add_words({"cat", "tac"});
@@ -129,7 +129,7 @@ TEST_F(Boardcheck_, ALongerWordScoresOnlyItsWindowsThroughTheNewTile) {
 TEST_F(Boardcheck_, CountsTheLinesThatScoredLongerWords) {
   struct Case {
     std::vector<std::string_view> rows;
-    int p_direction;
+    int scoring_lines;
     double points;
   };
   const std::vector<Case> cases{
@@ -144,7 +144,7 @@ TEST_F(Boardcheck_, CountsTheLinesThatScoredLongerWords) {
     t.two_letter_words(true);
     t.set_board(k.rows);
     t.s.check = score_player_tile(t.s.position, word_scoring_of(t.s), t.s.player, 2, 2);
-    EXPECT_EQ(t.s.check.p_direction, k.p_direction) << k.rows[2];
+    EXPECT_EQ(t.s.check.scoring_lines, k.scoring_lines) << k.rows[2];
     EXPECT_DOUBLE_EQ(t.s.player.playscore, k.points) << k.rows[2];
   }
 }

@@ -346,7 +346,7 @@ TEST_F(MenuKeysTest, EnterWorksTheFocusedControlAsATapDoesUnderTheSameLocks) {
   EXPECT_FALSE(f.engine.first<MusicToggle>()->silenced());
   key(f, eng::Key::Tab);
   key(f, eng::Key::Enter);
-  EXPECT_EQ(f.state.settings.vol, 0);
+  EXPECT_EQ(f.state.settings.volume, 0);
 
   // "New Game" starts the match with the keyboard's settings.
   key(f, eng::Key::Tab);

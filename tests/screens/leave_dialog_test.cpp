@@ -22,9 +22,9 @@ namespace {
 class LeaveDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    f.state.settings.difficulty_set = 3;
-    f.state.settings.set_defense = 4;
-    f.state.settings.tl_set = 25;
+    f.state.settings.chosen_level = 3;
+    f.state.settings.chosen_strategy_weight = 4;
+    f.state.settings.tiles_per_side = 25;
     f.new_match();
     ASSERT_NE(hand(f), nullptr);
   }

@@ -58,11 +58,11 @@ TEST_F(MenuTest, EachRowSetsItsGlobals) {
   };
   const std::vector<Case> cases = {
       {"12", 0, [](const GameState& s) { return s.position.board.ns == 12; }},
-      {"8", 1, [](const GameState& s) { return s.settings.difficulty_set == 8 && s.match.difficulty == 8; }},
-      {"-3", 0, [](const GameState& s) { return s.settings.set_defense == 100 && s.match.defense == 100; }},
-      {"3", 1, [](const GameState& s) { return s.settings.set_defense == 0 && s.match.defense == 0; }},
-      {"0", 0, [](const GameState& s) { return s.settings.set_defense == 1; }},
-      {"30", 0, [](const GameState& s) { return s.settings.tl_set == 30 && s.position.tiles_left == 30; }},
+      {"8", 1, [](const GameState& s) { return s.settings.chosen_level == 8 && s.match.difficulty == 8; }},
+      {"-3", 0, [](const GameState& s) { return s.settings.chosen_strategy_weight == 100 && s.match.defense == 100; }},
+      {"3", 1, [](const GameState& s) { return s.settings.chosen_strategy_weight == 0 && s.match.defense == 0; }},
+      {"0", 0, [](const GameState& s) { return s.settings.chosen_strategy_weight == 1; }},
+      {"30", 0, [](const GameState& s) { return s.settings.tiles_per_side == 30 && s.position.tiles_left == 30; }},
   };
   for (const Case& c : cases) {
     tap(number(c.label, c.index));
@@ -79,7 +79,7 @@ TEST_F(MenuTest, APanelBlocksEverythingButTheCheckBoxes) {
   tap(number("12", 0));
   EXPECT_EQ(f.state.position.board.ns, 9);
   tap(*f.engine.first<SoundToggle>());
-  EXPECT_EQ(f.state.settings.vol, 1);
+  EXPECT_EQ(f.state.settings.volume, 1);
   tap(*f.engine.first<MusicToggle>());
   EXPECT_TRUE(f.engine.first<MusicToggle>()->silenced());
   tap(button("New Game"));
@@ -118,14 +118,14 @@ TEST_F(MenuTest, ShowingTheMenuAgainResetsTilesAndSilencesTheMusic) {
 
 TEST_F(MenuTest, TheSoundToggleSetsVolAndTheMasterVolume) {
   tap(*f.engine.first<SoundToggle>());
-  EXPECT_EQ(f.state.settings.vol, 0);
+  EXPECT_EQ(f.state.settings.volume, 0);
   EXPECT_EQ(f.engine.master_volume(), 0);
   EXPECT_EQ(f.engine.first<SoundToggle>()->frame, 1);
   f.engine.goto_screen("menu");
   f.frames(1);
   EXPECT_EQ(f.engine.first<SoundToggle>()->frame, 1);  // built to match vol
   tap(*f.engine.first<SoundToggle>());
-  EXPECT_EQ(f.state.settings.vol, 1);
+  EXPECT_EQ(f.state.settings.volume, 1);
   EXPECT_EQ(f.engine.master_volume(), 1);
 }
 

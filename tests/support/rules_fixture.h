@@ -35,7 +35,7 @@ class RulesState {
     reset_snapshots(s.snapshots);
     s.player.reset();
     s.computer.reset();
-    select_level(s.settings.difficulty_set);
+    select_level(s.settings.chosen_level);
   }
   RulesState(const RulesState&) = delete;
   RulesState& operator=(const RulesState&) = delete;
@@ -110,7 +110,7 @@ class RulesState {
 
   // The level in force and in the menu, with its tables.
   void select_level(int level) {
-    s.settings.difficulty_set = level;
+    s.settings.chosen_level = level;
     s.match.difficulty = level;
     select_tables(s.lexicon, level, s.tables);
   }

@@ -16,7 +16,7 @@ void FlipSupervisor::step() {
   ScreenState& m = g_.state.screen;
   // A turn lasts 17 frames, so the 20-frame lock sounds and counts each once.
   if (m.flipping == 1 && !locked_) {
-    engine().play_sound("flip", 0.3 * g_.state.settings.vol);
+    engine().play_sound("flip", 0.3 * g_.state.settings.volume);
     m.flip_count += 1;
     locked_ = true;
     set_timer(kLockTimer, kLockFrames);

@@ -59,7 +59,7 @@ void LandedLetter::on_create() {
   s.screen.computer_thinking = 1;
   set_timer(kFollowUpTimer, kFollowUpFrames);
   // The tile is put down.
-  engine().play_sound("Tileput", s.settings.vol);
+  engine().play_sound("Tileput", s.settings.volume);
   // The letter that showed when the tile left the hand.
   char letter = s.position.deck.currentletter;
   int shown = s.position.deck.showframe;

@@ -8,5 +8,5 @@
 void award_move_medals(Game& g) {
   const MedalBook book = medal_book_of(g.state);
   start_medal_timers(g, achieve_playscore(book, g.state.player.playscore));
-  start_medal_timers(g, achieve_direction(book, g.state.check.p_direction));
+  start_medal_timers(g, achieve_direction(book, g.state.check.scoring_lines));
 }

@@ -47,7 +47,7 @@ class VictorySpiral : public eng::Element {
     // The victory picture follows two seconds after the spiral's start.
     set_timer(0, 2 * kFramesPerSecond);
     // The fanfare.
-    if (g_.state.settings.vol == 1) g_.engine.play_sound("victor", 0.7);
+    if (g_.state.settings.volume == 1) g_.engine.play_sound("victor", 0.7);
     // A new effect, in front of every other effect.
     g_.refs.victory = g_.engine.create_particle_system(depth::kVictory);
     // The spiral starts at angle 1 and radius 30 (members' defaults).

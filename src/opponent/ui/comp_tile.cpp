@@ -148,5 +148,5 @@ void CompLandedTile::on_create() {
     s.match.computer_opens = 0;
     return;
   }
-  Comp_Celebration_Routine(g_);
+  celebrate_computer_move(g_);
 }

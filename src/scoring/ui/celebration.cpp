@@ -72,7 +72,7 @@ class PlayerTrail : public WordTrail {
 
 }  // namespace
 
-void Celebration_Routine(Game& g) {
+void celebrate_player_move(Game& g) {
   ScreenRefs& r = g.refs;
   r.trail_word.fill(1);
   // This chain takes over from any the previous move left running.

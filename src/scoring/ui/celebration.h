@@ -6,12 +6,12 @@ class Game;
 
 // Starts the player's celebration chain from the player's record, then runs the
 // per-move medal checks. Called at the end of every board check of the player's tile.
-void Celebration_Routine(Game& g);
+void celebrate_player_move(Game& g);
 
 // Starts the computer's celebration chain from the computer's record; blocks
 // tap-to-place (computer_thinking) until the chain's end. Called when the
 // computer's tile has landed (not after its opening move).
-void Comp_Celebration_Routine(Game& g);
+void celebrate_computer_move(Game& g);
 
 // A placement has emptied both sides' records: chains still running end
 // quietly instead of walking the next move's words.

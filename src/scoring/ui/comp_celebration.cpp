@@ -88,7 +88,7 @@ class CompTrail : public WordTrail {
 
 }  // namespace
 
-void Comp_Celebration_Routine(Game& g) {
+void celebrate_computer_move(Game& g) {
   ScreenRefs& r = g.refs;
   g.state.screen.computer_thinking = 1;
   r.comp_trail_word.fill(1);

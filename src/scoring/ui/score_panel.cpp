@@ -31,7 +31,7 @@ class CountingTrigger : public eng::Element {
     // Silent sound still "plays" at volume 0, so the count-up's pause finds it.
     if (g_.state.position.score - m.shown_score < 1) return;
     engine().pause_sound(kCountingSound);  // a count still running goes on in one sound, not two
-    engine().play_sound(kCountingSound, 0.8 * g_.state.settings.vol);
+    engine().play_sound(kCountingSound, 0.8 * g_.state.settings.volume);
     if (ScorePanel* panel = engine().first<ScorePanel>()) panel->counting_sound_started();
   }
   void draw() override {}
@@ -50,7 +50,7 @@ ScorePanel::ScorePanel(Game& g) : g_(g) {
 }
 
 void ScorePanel::on_create() {
-  skill_line_ = "Skill Level: " + std::to_string(g_.state.settings.difficulty_set);
+  skill_line_ = "Skill Level: " + std::to_string(g_.state.settings.chosen_level);
   set_timer(0, kFirstTick);
 }
 
@@ -61,7 +61,7 @@ void ScorePanel::on_timer(int) {
     // A long count outlasts the sound: it starts again until the count catches up.
     const bool ran_out = counting_since_ >= 0 && engine().frame() - counting_since_ >= kCountingSoundFrames;
     if (m.shown_score < g_.state.position.score && ran_out) {
-      engine().play_sound(kCountingSound, 0.8 * g_.state.settings.vol);
+      engine().play_sound(kCountingSound, 0.8 * g_.state.settings.volume);
       counting_sound_started();
     }
   } else {

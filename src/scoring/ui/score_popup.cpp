@@ -18,7 +18,7 @@ ScorePopup::ScorePopup(Game& g, PopupLook look) : g_(g), look_(std::move(look)),
 void ScorePopup::on_create() {
   eng::Engine& e = engine();
   // A score sound, chosen at random.
-  const double vol = g_.state.settings.vol;
+  const double vol = g_.state.settings.volume;
   if (vol != 0 && !look_.sounds.empty()) e.play_sound(g_.state.rng.choose(look_.sounds), vol);
   // An effect of its own, releasing the one picture.
   system_ = e.create_particle_system(look_.depth);

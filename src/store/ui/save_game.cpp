@@ -54,7 +54,7 @@ bool take_waiting(Game& g) {
 
 void press_save(Game& g) {
   GameState& s = g.state;
-  g.engine.play_sound("button", s.settings.vol);
+  g.engine.play_sound("button", s.settings.volume);
   if (s.match.already_ended == 1) {
     refuse(g);
   } else if (move_under_way(g)) {

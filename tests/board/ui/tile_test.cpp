@@ -431,7 +431,7 @@ TEST(FlipSupervisorTest, AFlipIsSoundedAndCountedOnce) {
   for (const auto& s : f.engine.take_sounds())
     if (s.name == "flip") {
       ++flips;
-      EXPECT_DOUBLE_EQ(s.volume, 0.3 * f.state.settings.vol);
+      EXPECT_DOUBLE_EQ(s.volume, 0.3 * f.state.settings.volume);
     }
   EXPECT_EQ(flips, 1);
 }

@@ -162,7 +162,7 @@ TEST_F(UndoTest, AnEarlierReplyStillLandingIsKeptByTheUndo) {
 TEST_F(UndoTest, AfterTheEndReopensTheMatchWhichIsRecordedAgain) {
   GameFixture g;  // a small board ends quickly
   g.state.settings.go_first = 1;
-  g.state.settings.tl_set = 20;
+  g.state.settings.tiles_per_side = 20;
   g.state.position.board.ns = 5;
   g.new_match();
   while (wait_until(g, [&] { return can_tap(g) || g.state.match.already_ended == 1; }) &&

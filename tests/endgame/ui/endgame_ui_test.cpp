@@ -64,7 +64,7 @@ class EndGameScreen : public ::testing::Test {
 };
 
 TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothTimes) {
-  s().settings.tl_set = 20;
+  s().settings.tiles_per_side = 20;
   const int turn_number = s().position.deck.turn_number;
   f.engine.take_sounds();
   end_with(30, 10);
@@ -318,7 +318,7 @@ TEST_F(EndGameScreen, TouchingTheVictoryPictureRemovesOnlyThePicture) {
 
 TEST_F(EndGameScreen, TheDirectionMedalFlies50FramesAfterTheMoveAndThePlayMedal100Later) {
   s().player.playscore = 25;
-  s().check.p_direction = 2;
+  s().check.scoring_lines = 2;
   award_move_medals(f.game);
 
   f.frames(49);

@@ -108,7 +108,7 @@ TEST_F(CelebrationTest, PlayerChainRunsTwoToFiveLetterWordsInOrderWithAlternatin
   add_word(m, "stops", {0, 5}, {4, 5});
   add_word(m, "at", {2, 1}, {3, 1});
 
-  Celebration_Routine(f.game);
+  celebrate_player_move(f.game);
   const Seen seen = watch(400);
 
   // One trail per word, plus the empty four-letter stage passed on the way.
@@ -146,7 +146,7 @@ TEST_F(CelebrationTest, HorizontalFiveLetterWordOnNineByNinePopsUpAtTheTrailsFif
   ASSERT_EQ(f.state.position.board.ns, 9);
   add_word(f.state.player, "stops", {2, 4}, {6, 4});
   const double start_x = f.cell_x(2);
-  Celebration_Routine(f.game);
+  celebrate_player_move(f.game);
 
   int last_updates = 0;
   double last_x = 0;
@@ -177,8 +177,8 @@ TEST_F(CelebrationTest, PopUpsReadAtOnceAndEveryParticleIsGoneWithinASecond) {
     add_word(*m, "stop", {0, 4}, {3, 4});
     add_word(*m, "stops", {0, 6}, {4, 6});
   }
-  Celebration_Routine(f.game);
-  Comp_Celebration_Routine(f.game);
+  celebrate_player_move(f.game);
+  celebrate_computer_move(f.game);
   const double least = min_text_em(f.state.display);
   std::map<long, long> born;  // pop-up id -> frame it appeared
   std::set<int> lengths;
@@ -205,11 +205,11 @@ TEST_F(CelebrationTest, PopUpsReadAtOnceAndEveryParticleIsGoneWithinASecond) {
 }
 
 TEST_F(CelebrationTest, SoundOffCelebratesSilently) {
-  f.state.settings.vol = 0;
+  f.state.settings.volume = 0;
   add_word(f.state.player, "stops", {0, 0}, {4, 4});
   add_word(f.state.computer, "pop", {0, 8}, {2, 8});
-  Celebration_Routine(f.game);
-  Comp_Celebration_Routine(f.game);
+  celebrate_player_move(f.game);
+  celebrate_computer_move(f.game);
   const Seen seen = watch(200);
   EXPECT_EQ(seen.popups.size(), 2u);
   EXPECT_EQ(seen.bursts, 1);
@@ -223,7 +223,7 @@ TEST_F(CelebrationTest, ComputerChainBlocksTapsUntilItsEndAndAlternatesDarkRedAn
   add_word(m, "pop", {4, 4}, {4, 2});  // and upwards: a word that reads the same both ways
   add_word(m, "at", {5, 3}, {6, 3});
 
-  Comp_Celebration_Routine(f.game);
+  celebrate_computer_move(f.game);
   EXPECT_EQ(f.state.screen.computer_thinking, 1);
   Seen seen;
   int frames_blocked = 0;
@@ -257,8 +257,8 @@ TEST_F(CelebrationTest, ComputerChainBlocksTapsUntilItsEndAndAlternatesDarkRedAn
 }
 
 TEST_F(CelebrationTest, MoveWithoutWordsRunsBothChainsOutWithinFiveFrames) {
-  Celebration_Routine(f.game);
-  Comp_Celebration_Routine(f.game);
+  celebrate_player_move(f.game);
+  celebrate_computer_move(f.game);
   const Seen seen = watch(5);
   EXPECT_EQ(lengths_of(seen.trails), (std::vector<int>{2, 2, 3, 3, 4, 4, 5, 5}));
   EXPECT_TRUE(seen.popups.empty());
@@ -272,8 +272,8 @@ TEST_F(CelebrationTest, ClearEffectsFlagEndsRunningChainsButSparesOnesStartedAft
   add_word(f.state.player, "stops", {0, 2}, {4, 2});
   add_word(f.state.computer, "dog", {0, 6}, {0, 8});
   add_word(f.state.computer, "stops", {4, 4}, {8, 8});
-  Celebration_Routine(f.game);
-  Comp_Celebration_Routine(f.game);
+  celebrate_player_move(f.game);
+  celebrate_computer_move(f.game);
   watch(30);  // both three-letter words have popped up, the five-letter trails are on their way
   ASSERT_EQ(live("score pop-up") + live("comp score pop-up"), 2u);
   ASSERT_EQ(live("word trail") + live("comp word trail"), 2u);
@@ -285,7 +285,7 @@ TEST_F(CelebrationTest, ClearEffectsFlagEndsRunningChainsButSparesOnesStartedAft
   f.state.screen.computer_thinking = 0;
 
   // A move made while the flag is still up celebrates in full.
-  Celebration_Routine(f.game);
+  celebrate_player_move(f.game);
   const Seen later = watch(200);
   ASSERT_EQ(f.state.screen.undo_pressed, 0);  // the flag has come down meanwhile
   EXPECT_EQ(later.popups.size(), 2u);
@@ -295,7 +295,7 @@ TEST_F(CelebrationTest, ClearEffectsFlagEndsRunningChainsButSparesOnesStartedAft
 TEST_F(CelebrationTest, NextPlacementEndsTheRunningChainsSoTheyNeverWalkTheNewWords) {
   MoveRecord& m = f.state.player;
   for (int r = 0; r < 6; ++r) add_word(m, "at", {0, r}, {1, r});
-  Celebration_Routine(f.game);
+  celebrate_player_move(f.game);
   watch(5);  // walking the first two-letter word
   ASSERT_EQ(live("word trail"), 1u);
 
@@ -306,7 +306,7 @@ TEST_F(CelebrationTest, NextPlacementEndsTheRunningChainsSoTheyNeverWalkTheNewWo
   replace_word_lists(f.game);
   watch(3);
   add_word(m, "stops", {4, 0}, {0, 0});
-  Celebration_Routine(f.game);
+  celebrate_player_move(f.game);
   int popped_at = 0;
   for (int i = 1; i <= 200 && popped_at == 0; ++i) {
     f.frames(1);
@@ -321,7 +321,7 @@ TEST_F(CelebrationTest, NextPlacementEndsTheRunningChainsSoTheyNeverWalkTheNewWo
 
 TEST_F(CelebrationTest, NextPlacementKeepsTapsBlockedThoughTheComputersChainWasRunning) {
   add_word(f.state.computer, "stops", {0, 0}, {4, 4});
-  Comp_Celebration_Routine(f.game);
+  celebrate_computer_move(f.game);
   watch(10);  // walking the five-letter word
   ASSERT_EQ(live("comp word trail"), 1u);
   // The player's tile lands while it runs: taps stay blocked until the computer's reply.

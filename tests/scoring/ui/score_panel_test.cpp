@@ -22,7 +22,7 @@ constexpr double kReadable = 32.0 / 40;  // the scale of a 32 em in the labels' 
 class PanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    f.state.settings.difficulty_set = 7;
+    f.state.settings.chosen_level = 7;
     f.new_match();
     f.state.player.reset();
     f.state.computer.reset();
@@ -80,7 +80,7 @@ TEST_F(PanelTest, PanelShowsScoresTilesAndSkillLevelWhereAndHowTheyBelong) {
   }
 
   // The skill line is composed once; the tiles-left line follows tl.
-  f.state.settings.difficulty_set = 2;
+  f.state.settings.chosen_level = 2;
   const std::vector<std::pair<int, std::string>> tiles{
       {2, "Tiles Left 2"}, {1, "Last Tile!"}, {0, "Tiles Left 0"}};
   for (const auto& [tl, shown] : tiles) {
@@ -110,7 +110,7 @@ TEST_F(PanelTest, ScoreCountsUpOnePointEveryFourFramesFromTheSixtiethFrame) {
 
 TEST_F(PanelTest, CountingTriggerPlaysTomOnlyWhenTheScoreIsAhead) {
   struct Case {
-    double score, shown_score, vol;
+    double score, shown_score, setting;  // the sound setting
     bool plays;
     double volume;
   };
@@ -119,7 +119,7 @@ TEST_F(PanelTest, CountingTriggerPlaysTomOnlyWhenTheScoreIsAhead) {
   for (const Case& c : cases) {
     f.state.position.score = c.score;
     f.state.screen.shown_score = c.shown_score;
-    f.state.settings.vol = c.vol;
+    f.state.settings.volume = c.setting;
     f.engine.take_sounds();
     create_counting_trigger(f.game);
     create_counting_trigger(f.game);  // replaces the first: one trigger at a time
