@@ -78,8 +78,7 @@ bool restore_position(GameState& s) {
   MatchRules& m = s.match;
   ScreenState& screen = s.screen;
   const bool back_to_first_tile = s.position.deck.turn_number == 2;
-  const SavedFirstTile first =
-      m.reloaded == 1 ? SavedFirstTile{m.reload_frontletter, m.reload_backletter} : SavedFirstTile{};
+  const SavedFirstTile first = m.resumed_tile();
   if (!restore_previous_turn(s.position, s.snapshots, first)) return false;
   if (back_to_first_tile) s.ai.fallback_count = 0;
   screen.shown_score = s.position.score;

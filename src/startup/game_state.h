@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/deck.h"
 #include "board/position.h"
+#include "board/undo.h"
 #include "endgame/awards.h"
 #include "lexicon/lexicon.h"
 #include "opponent/ai_state.h"
@@ -30,6 +31,12 @@ struct MatchRules {
   char reload_frontletter = 0, reload_backletter = 0;
   int hints_seen = 0;     // the first-play hints were shown once (kept in the store)
   int already_ended = 0;  // the match's end has run
+
+  // The tile that was in hand when a resumed match was saved; none (faces 0)
+  // for a match begun here.
+  SavedFirstTile resumed_tile() const {
+    return reloaded == 1 ? SavedFirstTile{reload_frontletter, reload_backletter} : SavedFirstTile{};
+  }
 };
 
 // What the game screen owns: its input locks and animation values.
