@@ -63,7 +63,7 @@ inline void check_window(GameState& s, const Tables& t, const Selection& sel, in
   int sum = 0;
   for (int i = 0; i < L; ++i) {
     const int c = px + (offset + i) * dx, r = py + (offset + i) * dy;
-    if (c >= 0 && r >= 0 && c < b.ns && r < b.ns) {
+    if (c >= 0 && r >= 0 && c < b.cells_per_side && r < b.cells_per_side) {
       letters += s.scratch.trial_letters(c, r);
       sum += b.owners(c, r);
     } else {
@@ -145,11 +145,11 @@ inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
   Board& b = s.position.board;
   AiState& ai = s.ai;
   const double defense = s.match.defense;
-  s.scratch.trial_letters = b.board;
+  s.scratch.trial_letters = b.letters;
   clear(ai, true);
-  for (int x = 0; x < b.ns; ++x) {
-    for (int y = 0; y < b.ns; ++y) {
-      if (b.board(x, y) != '*') continue;
+  for (int x = 0; x < b.cells_per_side; ++x) {
+    for (int y = 0; y < b.cells_per_side; ++y) {
+      if (b.letters(x, y) != '*') continue;
       ai.in_empty_pass = true;
       score_cell(s, t, sel, x, y);
       ai.in_empty_pass = false;
@@ -170,7 +170,7 @@ inline void evaluate(GameState& s, const Tables& t, const Selection& sel) {
       s.scratch.back_points(x, y) = ai.face_points;
       s.scratch.back_threats(x, y) = ai.own_threat;
       s.scratch.back_ratings(x, y) = rate(ai, defense);
-      s.scratch.both_ratings(x, y + b.ns) = s.scratch.back_ratings(x, y);
+      s.scratch.both_ratings(x, y + b.cells_per_side) = s.scratch.back_ratings(x, y);
 
       s.scratch.trial_letters(x, y) = '*';
       b.owners(x, y) = 20;

@@ -56,7 +56,7 @@ void BM_Boardcheck(benchmark::State& state) {
     const int before = s.player.scorewordcounter;
     place_player_tile(s.position.board, c, r, p.letters[next]);
     s.check = score_player_tile(s.position, word_scoring_of(s), s.player, c, r);
-    s.position.board.board(c, r) = kEmptyCell;
+    s.position.board.letters(c, r) = kEmptyCell;
     s.position.board.owners(c, r) = kOwnerEmpty;
     words += s.player.scorewordcounter - before;
     benchmark::DoNotOptimize(s.player.playscore);

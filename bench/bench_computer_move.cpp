@@ -115,7 +115,7 @@ BenchStart reach_position(GameState& s, int ns, int tiles) {
     do {
       c = s.rng.irandom_range(0, ns - 1);
       r = s.rng.irandom_range(0, ns - 1);
-    } while (s.position.board.board(c, r) != kEmptyCell);
+    } while (s.position.board.letters(c, r) != kEmptyCell);
     place_player_tile(s.position.board, c, r,
                       static_cast<char>(std::toupper(static_cast<unsigned char>(d.tile_faces[static_cast<std::size_t>(mine)]))));
     if (++placed == tiles) break;
@@ -180,7 +180,7 @@ void run_moves(benchmark::State& state, int ns, int tiles, Rating rating) {
     state.ResumeTiming();
   }
   int empty = 0;
-  for (char ch : p.board.board.cells()) empty += ch == kEmptyCell;
+  for (char ch : p.board.letters.cells()) empty += ch == kEmptyCell;
   state.counters["empty_cells"] = empty;
   state.counters["heap_allocs_per_move"] = static_cast<double>(allocations);
 }
@@ -215,7 +215,7 @@ std::vector<TurnStart> play_match(GameState& s, int ns, int tiles) {
     do {
       c = s.rng.irandom_range(0, ns - 1);
       r = s.rng.irandom_range(0, ns - 1);
-    } while (b.board(c, r) != kEmptyCell);
+    } while (b.letters(c, r) != kEmptyCell);
     place_player_tile(b, c, r, static_cast<char>(std::toupper(static_cast<unsigned char>(d.tile_faces[mine]))));
     s.scratch.clear_grids();
     s.computer.reset();

@@ -97,8 +97,8 @@ enum Op { load, victory, flag, clear_lists, clear_flags, tips, mark_tips, presen
 // The match values that saving writes, the same on both sides.
 void set_match(GameState& s, FuzzInput& in) {
   const int ns = 5 + (in.below(4) == 0 ? in.below(11) : in.below(3));  // mostly small boards: quicker runs
-  s.position.board.ns = ns;
-  s.position.board.board = Grid<char>(ns, ns, kEmptyCell);
+  s.position.board.cells_per_side = ns;
+  s.position.board.letters = Grid<char>(ns, ns, kEmptyCell);
   s.position.board.owners = Grid<int>(ns, ns, kOwnerEmpty);
   // A position a match can reach, as Save only writes those: the computer has
   // replied to every tile of the player's (one more if it opened), and the
@@ -106,9 +106,9 @@ void set_match(GameState& s, FuzzInput& in) {
   const int player = in.below(4), computer = player + in.below(2);
   for (int i = 0; i < player + computer; ++i) {
     int cell = in.below(ns * ns);
-    while (s.position.board.board(cell % ns, cell / ns) != kEmptyCell) cell = (cell + 1) % (ns * ns);
+    while (s.position.board.letters(cell % ns, cell / ns) != kEmptyCell) cell = (cell + 1) % (ns * ns);
     const bool mine = i < player;
-    s.position.board.board(cell % ns, cell / ns) = static_cast<char>((mine ? 'A' : 'a') + in.below(26));
+    s.position.board.letters(cell % ns, cell / ns) = static_cast<char>((mine ? 'A' : 'a') + in.below(26));
     s.position.board.owners(cell % ns, cell / ns) = mine ? kOwnerPlayer : kOwnerComputer;
   }
   s.position.score = in.byte();
@@ -132,13 +132,13 @@ void check_reads(GameState& s) {
 void check_resume(GameState& s) {
   const int ns = load_saved_board_size(s.store);
   check(ns >= 5 && ns <= 15);
-  s.position.board.ns = ns;
-  s.position.board.board = Grid<char>(ns, ns, '?');
+  s.position.board.cells_per_side = ns;
+  s.position.board.letters = Grid<char>(ns, ns, '?');
   s.position.board.owners = Grid<int>(ns, ns, 0);
   const SavedLevel level = load_saved_position(s.store, s.position);
   for (int c = 0; c < ns; ++c)
     for (int r = 0; r < ns; ++r) {
-      const char l = s.position.board.board(c, r);
+      const char l = s.position.board.letters(c, r);
       check(l == kEmptyCell || (l >= 'A' && l <= 'Z') || (l >= 'a' && l <= 'z'));
       const int o = s.position.board.owners(c, r);
       check(o == kOwnerPlayer || o == kOwnerComputer || o == kOwnerEmpty || o == kOwnerUnknown);
@@ -182,8 +182,8 @@ std::vector<Key> run(Op op, GameState& s, int arg) {
       for (const char* key : {"score", "comp_score", "tiles_left", "front_letter", "back_letter", "defense",
                               "difficulty", "ns"})
         owned.emplace_back("saved", key);
-      for (int c = 0; c < s.position.board.ns; ++c)
-        for (int r = 0; r < s.position.board.ns; ++r) {
+      for (int c = 0; c < s.position.board.cells_per_side; ++c)
+        for (int r = 0; r < s.position.board.cells_per_side; ++r) {
           owned.emplace_back(std::to_string(c), std::to_string(r));
           owned.emplace_back(std::to_string(c + 30), std::to_string(r + 30));
         }
@@ -219,7 +219,7 @@ void check_model(Op op, int arg, const IniDocument& before, const IniDocument& a
     check(after.whole(f.section, f.key, 0) == 1);
   }
   if (op == mark_tips) check(after.whole("section", "tips", 0) == 1);
-  if (op == save) check(after.whole("saved", "ns", 0) == s.position.board.ns);
+  if (op == save) check(after.whole("saved", "ns", 0) == s.position.board.cells_per_side);
 }
 
 }  // namespace

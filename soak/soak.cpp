@@ -148,7 +148,7 @@ class Soak {
 
   std::string cell_point() {
     const Board& b = state_.position.board;
-    const int c = below(b.ns), r = below(b.ns);
+    const int c = below(b.cells_per_side), r = below(b.cells_per_side);
     return pt(cell_center_x(b, state_.display, c), cell_center_y(b, state_.display, r));
   }
 

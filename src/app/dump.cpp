@@ -72,8 +72,8 @@ const DumpKey kValues[] = {
     DUMP_KEY("rulesll", s.display.rules_wrap),
     DUMP_KEY("medaltg", s.display.medal_line_gap),
     DUMP_KEY("fmtg", s.display.medal_message_step),
-    DUMP_KEY("ns", s.position.board.ns),
-    DUMP_KEY("squaresize", s.position.board.squaresize),
+    DUMP_KEY("ns", s.position.board.cells_per_side),
+    DUMP_KEY("squaresize", s.position.board.cell_size),
     // Settings.
     DUMP_KEY("difficulty_set", s.settings.chosen_level),
     DUMP_KEY("set_defense", s.settings.chosen_strategy_weight),
@@ -262,7 +262,7 @@ json dump_state(Game& g) {
   out["lists"] = lists;
   const auto as_letter = [](char c) { return letter(c); };
   const auto as_number = [](auto v) { return v; };
-  out["board"] = rows_of(s.position.board.board, as_letter);
+  out["board"] = rows_of(s.position.board.letters, as_letter);
   out["case_board"] = rows_of(s.position.board.owners, as_number);
   out["total_AI_board_1"] = rows_of(s.scratch.front_ratings, as_number);
   out["total_AI_board_2"] = rows_of(s.scratch.back_ratings, as_number);

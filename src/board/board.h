@@ -12,13 +12,13 @@ inline constexpr int kOwnerUnknown = 100;
 inline constexpr char kEmptyCell = '*';
 
 struct Board {
-  int ns = 9;                 // cells per side, 5 to 15
-  double squaresize = 120;    // 1080 / ns
-  Grid<char> board;           // '*' empty, 'A'-'Z' the player's, 'a'-'z' the computer's
-  Grid<int> owners;           // owner codes
+  int cells_per_side = 9;  // 5 to 15
+  double cell_size = 120;  // 1080 / cells_per_side, in design units
+  Grid<char> letters;      // '*' empty, 'A'-'Z' the player's, 'a'-'z' the computer's
+  Grid<int> owners;        // owner codes
 };
 
-// Builds fresh grids of size ns x ns filled with their initial values and sets squaresize.
+// Builds fresh grids of size ns x ns filled with their initial values and sets cell_size.
 void reset_board(Board& b, int ns);
 
 // Where the board lies on the screen: the left and top edges of cell (0, 0)

@@ -30,7 +30,7 @@ void take_turn_snapshot(const Position& p, Snapshots& snap) {
   if (snap.comp_scores.size() < need) snap.comp_scores.resize(need, 0.0);
   if (snap.tiles_left.size() < need) snap.tiles_left.resize(need, 0);
   const auto i = static_cast<std::size_t>(t);
-  snap.letters[i] = p.board.board;
+  snap.letters[i] = p.board.letters;
   snap.owners[i] = p.board.owners;
   snap.scores[i] = p.score;
   snap.comp_scores[i] = p.comp_score;

@@ -8,7 +8,7 @@ namespace {
 bool snapshot_taken(const Position& p, const Snapshots& snap, int t) {
   const auto i = static_cast<std::size_t>(t);
   return i < snap.letters.size() && i < snap.owners.size() && i < snap.tiles_left.size() &&
-         snap.letters[i].columns() == p.board.ns && snap.owners[i].columns() == p.board.ns;
+         snap.letters[i].columns() == p.board.cells_per_side && snap.owners[i].columns() == p.board.cells_per_side;
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ bool restore_previous_turn(Position& p, const Snapshots& snap, SavedFirstTile fi
   d.turn_number -= 1;
   const int t = d.turn_number;
   const auto i = static_cast<std::size_t>(t);
-  p.board.board = snap.letters[i];
+  p.board.letters = snap.letters[i];
   p.board.owners = snap.owners[i];
   p.score = snap.scores[i];
   p.comp_score = snap.comp_scores[i];

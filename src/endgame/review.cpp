@@ -24,10 +24,10 @@ struct Trial {
     record.scorewordcounter = 0;
     record.lettercount.fill(0);
     Board& b = position.board;
-    b.board(c, r) = letter;
+    b.letters(c, r) = letter;
     b.owners(c, r) = kOwnerPlayer;
     score_player_tile(position, rules, record, c, r);
-    b.board(c, r) = kEmptyCell;
+    b.letters(c, r) = kEmptyCell;
     b.owners(c, r) = kOwnerEmpty;
     return static_cast<int>(record.playscore);
   }
@@ -56,7 +56,7 @@ bool beside_a_player_tile(const Grid<char>& letters, int c, int r) {
 
 ReviewPlacement score_player_placement(const Position& start, int c, int r, char letter, const WordScoring& rules) {
   ReviewPlacement p;
-  const Grid<char>& letters = start.board.board;
+  const Grid<char>& letters = start.board.letters;
   if (!letters.contains(c, r) || letters(c, r) != kEmptyCell) return p;
   Trial trial(start);
   p.x = c;
@@ -69,7 +69,7 @@ ReviewPlacement score_player_placement(const Position& start, int c, int r, char
 
 ReviewPlacement best_player_placement(const Position& start, char front, char back, const WordScoring& rules) {
   Trial trial(start);
-  const Grid<char>& letters = start.board.board;
+  const Grid<char>& letters = start.board.letters;
   ReviewPlacement best;
   const char faces[2] = {upper(front), upper(back)};
   for (int r = 0; r < letters.rows(); ++r) {
@@ -94,10 +94,10 @@ MatchReview review_turns(const std::vector<TurnStart>& starts, const WordScoring
   MatchReview review;
   for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
     const Position& now = starts[k].position;
-    const Grid<char>& next = starts[k + 1].position.board.board;
+    const Grid<char>& next = starts[k + 1].position.board.letters;
     ReviewTurn t;
     t.turn = static_cast<int>(k) + 1;
-    t.board = now.board.board;
+    t.board = now.board.letters;
     t.owners = now.board.owners;
     t.front = upper(starts[k].front);
     t.back = upper(starts[k].back);
@@ -121,4 +121,4 @@ MatchReview review_turns(const std::vector<TurnStart>& starts, const WordScoring
   return review;
 }
 
-Grid<char> final_letters(const Position& end) { return end.board.board; }
+Grid<char> final_letters(const Position& end) { return end.board.letters; }

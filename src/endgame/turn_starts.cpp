@@ -15,7 +15,7 @@ std::vector<TurnStart> turn_starts(const Position& final_position, const Snapsho
     // The match's position as its turn snapshot kept it.
     TurnStart start{final_position, 0, 0};
     Position& p = start.position;
-    p.board.board = snap.letters[i];
+    p.board.letters = snap.letters[i];
     p.board.owners = snap.owners[i];
     p.score = snap.scores[i];
     p.comp_score = snap.comp_scores[i];

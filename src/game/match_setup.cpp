@@ -47,14 +47,14 @@ void build_game_screen(Game& g) {
   // No tile of an earlier match stays in hand.
   remove_tile_in_hand(g);
   // A resumed match is played at its saved board size.
-  if (s.screen.load_game == 1) s.position.board.ns = load_saved_board_size(s.store);
+  if (s.screen.load_game == 1) s.position.board.cells_per_side = load_saved_board_size(s.store);
   // The cell elements, at the match's cell size.
-  s.position.board.squaresize = 1080.0 / s.position.board.ns;
+  s.position.board.cell_size = 1080.0 / s.position.board.cells_per_side;
   create_cell_elements(g);
   create_board_cursor(g);
   // Fresh grids at that size.
-  reset_board(s.position.board, s.position.board.ns);
-  s.scratch.resize(s.position.board.ns);
+  reset_board(s.position.board, s.position.board.cells_per_side);
+  s.scratch.resize(s.position.board.cells_per_side);
   // Both decks shuffled anew, each on its own.
   build_decks(s.position.deck, s.rng);
   // The tile table, with tile 40's faces drawn for this match.

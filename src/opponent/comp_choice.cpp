@@ -65,7 +65,7 @@ void rank_placements(const ComputerTurn& turn) {
   // hold a rating), each column top to bottom: the grid's own order of
   // cells, so the largest value and the entry taken for it are found in one
   // and the same order.
-  const std::size_t count = static_cast<std::size_t>(turn.position.board.ns) * static_cast<std::size_t>(rows);
+  const std::size_t count = static_cast<std::size_t>(turn.position.board.cells_per_side) * static_cast<std::size_t>(rows);
   const std::vector<double>& cells = g.cells();
   for (std::size_t i = 0; i < ai.ranked_rating.size(); ++i) {
     double best = cells[0];
@@ -102,7 +102,7 @@ void choose_rank(const ComputerTurn& turn) {
   // Ranks r - 1 and r in rows exactly ns apart are the two faces in one
   // board row (their columns are not compared): then rank r + 1 is taken.
   const auto ur = static_cast<std::size_t>(r);
-  const bool same_row = std::abs(ai.ranked_row[ur] - ai.ranked_row[ur - 1]) == turn.position.board.ns;
+  const bool same_row = std::abs(ai.ranked_row[ur] - ai.ranked_row[ur - 1]) == turn.position.board.cells_per_side;
   ai.chosen_rank = same_row ? r + 1 : r;
 }
 
@@ -116,25 +116,25 @@ ComputerMove place_comp_tile(const ComputerTurn& turn, int c, int r, char face) 
 ComputerMove place_fallback(const ComputerTurn& turn) {
   AiState& ai = turn.ai;
   const Board& b = turn.position.board;
-  const int ns = b.ns;
+  const int ns = b.cells_per_side;
   int c, r;
   if (ai.fallback_count == 1) {
     // The centre; halves round up, so an even board takes the lower right of
     // its middle four cells. If the player holds it, a cell to its right.
     c = static_cast<int>(std::lround((ns - 1) / 2.0));
     r = c;
-    if (b.board(c, r) != kEmptyCell) c = static_cast<int>(std::lround(ns / 2.0)) + 1;
+    if (b.letters(c, r) != kEmptyCell) c = static_cast<int>(std::lround(ns / 2.0)) + 1;
   } else {
     c = turn.rng.irandom_range(0, ns - 1);
     r = turn.rng.irandom_range(0, ns - 1);
   }
-  if (!on_board(b, c, r) || b.board(c, r) != kEmptyCell) {
+  if (!on_board(b, c, r) || b.letters(c, r) != kEmptyCell) {
     ai.fallback_count += 1;
     // The move only started because an empty cell exists.
     bool found = false;
     for (int x = 0; x < ns && !found; ++x)
       for (int y = 0; y < ns && !found; ++y)
-        if (b.board(x, y) == kEmptyCell) {
+        if (b.letters(x, y) == kEmptyCell) {
           c = x;
           r = y;
           found = true;
@@ -156,7 +156,7 @@ ComputerMove choose_and_place(const ComputerTurn& turn) {
   if (same_real(ai.ranked_rating[choice], 0)) {
     return place_fallback(turn);
   }
-  const int ns = turn.position.board.ns;
+  const int ns = turn.position.board.cells_per_side;
   const int c = ai.ranked_column[choice];
   const int row = ai.ranked_row[choice];
   if (row < ns) return place_comp_tile(turn, c, row, ai.tile.front);

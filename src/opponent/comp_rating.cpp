@@ -12,7 +12,7 @@
 RatingView make_rating_view(const ComputerTurn& turn) {
   RatingView v;
   const Board& b = turn.position.board;
-  v.ns = b.ns;
+  v.ns = b.cells_per_side;
   v.letters = turn.scratch.trial_letters.cells().data();
   v.owners = b.owners.cells().data();
   v.two_letter = turn.scoring.two_letter_words;
@@ -128,11 +128,11 @@ void rate_empty_cells(const ComputerTurn& turn, Passes& passes) {
   const Board& b = turn.position.board;
   ComputerScratch& g = turn.scratch;
   AiState& ai = turn.ai;
-  const int ns = b.ns;
+  const int ns = b.cells_per_side;
   const double defense = turn.defense;
   for (int x = 0; x < ns; ++x) {
     for (int y = 0; y < ns; ++y) {
-      if (b.board(x, y) != kEmptyCell) continue;
+      if (b.letters(x, y) != kEmptyCell) continue;
 
       // The cell left empty: the unfinished words whose missing letter it is.
       ai.in_empty_pass = true;
@@ -171,14 +171,14 @@ void rate_empty_cells(const ComputerTurn& turn, Passes& passes) {
 }  // namespace
 
 void evaluate_board_by_passes(const ComputerTurn& turn) {
-  turn.scratch.trial_letters = turn.position.board.board;
+  turn.scratch.trial_letters = turn.position.board.letters;
   turn.ai.clear_cell_accumulators();
   TrialPasses passes{turn};
   rate_empty_cells(turn, passes);
 }
 
 void evaluate_board(const ComputerTurn& turn) {
-  turn.scratch.trial_letters = turn.position.board.board;
+  turn.scratch.trial_letters = turn.position.board.letters;
   turn.ai.clear_cell_accumulators();
   const RatingView view = make_rating_view(turn);  // after the copy: it points into the trial letters
   PaddedBoard padded;

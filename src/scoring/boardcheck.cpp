@@ -7,7 +7,7 @@
 namespace {
 // The player's tiles are the upper-case letters of board.
 void check_cells(Position& p, const WordScoring& rules, MoveRecord& record, const WindowCell* cells, int length) {
-  score_window_words(p.board.board, Side::Player, cells, length, rules.lexicon, rules.centres,
+  score_window_words(p.board.letters, Side::Player, cells, length, rules.lexicon, rules.centres,
                      WordTarget{record, p.score});
 }
 }  // namespace

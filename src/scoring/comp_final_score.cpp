@@ -6,7 +6,7 @@
 namespace {
 // The computer's tiles are the board's lower-case letters.
 void check_cells(Position& p, const WordScoring& rules, MoveRecord& record, const WindowCell* cells, int length) {
-  score_window_words(p.board.board, Side::Computer, cells, length, rules.lexicon, rules.centres,
+  score_window_words(p.board.letters, Side::Computer, cells, length, rules.lexicon, rules.centres,
                      WordTarget{record, p.comp_score});
 }
 }  // namespace

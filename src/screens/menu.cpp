@@ -112,7 +112,7 @@ void build_right_column(Game& g) {
   label("Grid Size", cx, top + 0.08 * h, heading);
   std::vector<std::pair<std::string, double>> sizes;
   for (int n = 5; n <= 15; ++n) sizes.push_back({std::to_string(n), n});
-  number_row(g, cx, top + 0.125 * h, 53 * r, 0.8 * r, "ns", sizes, [&s] { return s.position.board.ns; });
+  number_row(g, cx, top + 0.125 * h, 53 * r, 0.8 * r, "ns", sizes, [&s] { return s.position.board.cells_per_side; });
 
   label("Computer Skill Level", cx, top + 0.19 * h, heading);
   std::vector<std::pair<std::string, double>> levels;

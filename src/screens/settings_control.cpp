@@ -15,7 +15,7 @@ bool apply_setting(Game& g, const std::string& name, double value) {
   GameState& s = g.state;
   if (name == "ns") {
     if (!whole_in(value, 5, 15)) return false;
-    s.position.board.ns = static_cast<int>(value);
+    s.position.board.cells_per_side = static_cast<int>(value);
   } else if (name == "difficulty_set") {
     if (!whole_in(value, 1, 10)) return false;
     s.settings.chosen_level = static_cast<int>(value);

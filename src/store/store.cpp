@@ -262,13 +262,13 @@ bool save_position(StoreAccess& store, const Position& position, const SavedLeve
   changes.push_back(string_change(kSaved, "back_letter", std::string(1, position.deck.backletter)));
   changes.push_back(number_change(kSaved, "defense", level.defense));
   changes.push_back(number_change(kSaved, "difficulty", level.difficulty));
-  changes.push_back(number_change(kSaved, "ns", position.board.ns));
+  changes.push_back(number_change(kSaved, "ns", position.board.cells_per_side));
   // every cell, column by column: its letter, then its owner code.
   const Board& b = position.board;
-  for (int c = 0; c < b.ns; ++c) {
-    for (int r = 0; r < b.ns; ++r) {
-      if (!b.board.contains(c, r) || !b.owners.contains(c, r)) continue;
-      changes.push_back(string_change(std::to_string(c), std::to_string(r), std::string(1, b.board(c, r))));
+  for (int c = 0; c < b.cells_per_side; ++c) {
+    for (int r = 0; r < b.cells_per_side; ++r) {
+      if (!b.letters.contains(c, r) || !b.owners.contains(c, r)) continue;
+      changes.push_back(string_change(std::to_string(c), std::to_string(r), std::string(1, b.letters(c, r))));
       changes.push_back(number_change(std::to_string(c + kOwnerSectionOffset),
                                       std::to_string(r + kOwnerSectionOffset), b.owners(c, r)));
     }
@@ -304,10 +304,10 @@ SavedLevel load_saved_position(const StoreAccess& store, Position& position) {
   level.difficulty = (difficulty >= 1 && difficulty <= 10) ? difficulty : 8;
 
   Board& b = position.board;
-  for (int c = 0; c < b.ns; ++c) {
-    for (int r = 0; r < b.ns; ++r) {
-      if (!b.board.contains(c, r) || !b.owners.contains(c, r)) continue;
-      b.board(c, r) = read_cell_letter(doc, std::to_string(c), std::to_string(r));
+  for (int c = 0; c < b.cells_per_side; ++c) {
+    for (int r = 0; r < b.cells_per_side; ++r) {
+      if (!b.letters.contains(c, r) || !b.owners.contains(c, r)) continue;
+      b.letters(c, r) = read_cell_letter(doc, std::to_string(c), std::to_string(r));
       b.owners(c, r) =
           read_owner(doc, std::to_string(c + kOwnerSectionOffset), std::to_string(r + kOwnerSectionOffset));
     }

@@ -30,8 +30,8 @@ TEST(BoardGeometry, EveryPointInsideACellMapsBackToThatCellOnEveryBoardSize) {
   for (int ns = 5; ns <= 15; ++ns) {
     Board b;
     reset_board(b, ns);
-    EXPECT_DOUBLE_EQ(b.squaresize, 1080.0 / ns);
-    const double q = b.squaresize;
+    EXPECT_DOUBLE_EQ(b.cell_size, 1080.0 / ns);
+    const double q = b.cell_size;
     for (int i = 0; i < ns; ++i) {
       for (double f : {0.001, 0.25, 0.5, 0.75, 0.999}) {
         EXPECT_EQ(cell_column_at(b, d, d.old_Hoffset + (i + f) * q), i) << ns << " " << i << " " << f;
@@ -83,9 +83,9 @@ TEST(BoardGrids, EachMatchBuildsFreshGridsAtItsOwnSize) {
   reset_board(b, 15);
   place_player_tile(b, 14, 14, 'q');
   reset_board(b, 5);
-  EXPECT_EQ(b.ns, 5);
-  EXPECT_DOUBLE_EQ(b.squaresize, 216);
-  EXPECT_EQ(b.board, Grid<char>(5, 5, '*'));
+  EXPECT_EQ(b.cells_per_side, 5);
+  EXPECT_DOUBLE_EQ(b.cell_size, 216);
+  EXPECT_EQ(b.letters, Grid<char>(5, 5, '*'));
   EXPECT_EQ(b.owners, Grid<int>(5, 5, kOwnerEmpty));
 }
 
@@ -114,11 +114,11 @@ TEST(Placing, EachSideWritesItsCaseAndCode) {
   Board b;
   reset_board(b, 5);
   place_player_tile(b, 1, 2, 'c');
-  EXPECT_EQ(b.board(1, 2), 'C');
+  EXPECT_EQ(b.letters(1, 2), 'C');
   EXPECT_EQ(b.owners(1, 2), kOwnerPlayer);
 
   place_computer_tile(b, 3, 0, 'T');
-  EXPECT_EQ(b.board(3, 0), 't');
+  EXPECT_EQ(b.letters(3, 0), 't');
   EXPECT_EQ(b.owners(3, 0), kOwnerComputer);
 }
 
@@ -135,11 +135,11 @@ TEST(Placing, TheBoardIsFullOnlyWhenNoCellIsEmpty) {
 TEST(Fixture, DrawsTheBoardWithOwnersFromTheLetterCase) {
   RulesState t;
   t.set_board({"C**", "*a*", "**T"});
-  EXPECT_EQ(t.s.position.board.ns, 3);
+  EXPECT_EQ(t.s.position.board.cells_per_side, 3);
   EXPECT_EQ(t.s.position.board.owners(0, 0), kOwnerPlayer);
   EXPECT_EQ(t.s.position.board.owners(1, 1), kOwnerComputer);
   EXPECT_EQ(t.s.position.board.owners(2, 1), kOwnerEmpty);
-  EXPECT_EQ(t.s.position.board.board(2, 2), 'T');
+  EXPECT_EQ(t.s.position.board.letters(2, 2), 'T');
   EXPECT_EQ(t.rows(), (std::vector<std::string>{"C**", "*a*", "**T"}));
 }
 

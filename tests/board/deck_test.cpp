@@ -129,7 +129,7 @@ TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
   EXPECT_EQ(snap.owners[1](2, 2), kOwnerComputer);
   EXPECT_DOUBLE_EQ(snap.scores[1], 12);
   EXPECT_DOUBLE_EQ(snap.comp_scores[1], 30);
-  EXPECT_EQ(snap.letters[2], s.position.board.board);
+  EXPECT_EQ(snap.letters[2], s.position.board.letters);
   EXPECT_EQ(snap.owners[2], s.position.board.owners);
   EXPECT_DOUBLE_EQ(snap.scores[2], 15);
 
@@ -137,7 +137,7 @@ TEST_F(Deal, EachDealTakesTheSnapshotOfTheBoardAndScoresAtItsTurn) {
   set_board({"***", "*A*", "***"});
   take_turn_snapshot(s.position, s.snapshots);
   EXPECT_EQ(snap.letters[2].columns(), 3);
-  EXPECT_EQ(snap.letters[2], s.position.board.board);
+  EXPECT_EQ(snap.letters[2], s.position.board.letters);
 }
 
 TEST_F(Deal, NoTileLeftOrAFullBoardEndsTheMatchInsteadOfDealing) {
@@ -210,7 +210,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
     EXPECT_TRUE(move.placed);
     const int c = move.c, r = move.r;
     const int entry = d.computer_deck[static_cast<std::size_t>(d.turn_number)];
-    const char placed = s.position.board.board(c, r);
+    const char placed = s.position.board.letters(c, r);
     EXPECT_TRUE(placed == d.tile_faces[static_cast<std::size_t>(entry)] ||
                 placed == d.tile_faces[static_cast<std::size_t>(entry) + 1])
         << "turn " << d.turn_number;
@@ -222,7 +222,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
   going = going && deal_next_tile(s.position, s.snapshots);
   while (going) {
     int cell = 0;
-    while (s.position.board.board(cell / k.ns, cell % k.ns) != kEmptyCell) ++cell;
+    while (s.position.board.letters(cell / k.ns, cell % k.ns) != kEmptyCell) ++cell;
     const int c = cell / k.ns, r = cell % k.ns;
     place_player_tile(s.position.board, c, r, s.position.deck.currentletter);
     --s.position.tiles_left;

@@ -166,10 +166,10 @@ TEST_F(EndOfMatch, HoldMedalsAreAwardedAgainAtEveryEndButNotAbove20) {
 TEST_F(EndOfMatch, EndingTwiceDoesItsWorkOnce) {
   s.settings.tiles_per_side = 20;
   take_turn_snapshot(s.position, s.snapshots);  // turn 5 as dealt: the position an undo after the end returns to
-  const Grid<char> before_last_turn = s.position.board.board;
-  s.position.board.board(2, 3) = 'C';
+  const Grid<char> before_last_turn = s.position.board.letters;
+  s.position.board.letters(2, 3) = 'C';
   s.position.board.owners(2, 3) = kOwnerPlayer;
-  s.position.board.board(4, 4) = 'x';
+  s.position.board.letters(4, 4) = 'x';
   s.position.board.owners(4, 4) = kOwnerComputer;
   const EndResult first = end_match(33, 12);
   const std::string end_text = s.endgame.end_text;
@@ -192,7 +192,7 @@ TEST_F(EndOfMatch, EndingTwiceDoesItsWorkOnce) {
   EXPECT_EQ(s.position.deck.current_tile, tile);
   EXPECT_EQ(s.position.deck.frontletter, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile])));
   EXPECT_EQ(s.position.deck.backletter, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile + 1])));
-  EXPECT_EQ(s.snapshots.letters[6], s.position.board.board);
+  EXPECT_EQ(s.snapshots.letters[6], s.position.board.letters);
   EXPECT_EQ(s.snapshots.owners[6], s.position.board.owners);
   EXPECT_EQ(s.snapshots.scores[6], 33);
   EXPECT_EQ(s.snapshots.comp_scores[6], 12);

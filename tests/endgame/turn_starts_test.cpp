@@ -22,7 +22,7 @@ struct TwoTurns {
     build_decks(p.deck, rng);
     p.tiles_left = 20;
     deal_next_tile(p, snap);  // turn 1 on the empty board
-    p.board.board.at(2, 2) = 'q';
+    p.board.letters.at(2, 2) = 'q';
     p.board.owners.at(2, 2) = 2;
     p.score = 5;
     p.tiles_left = 19;
@@ -41,9 +41,9 @@ TEST(TurnStarts, EachTurnStartsFromItsSnapshotWithTheTileDealtThen) {
   TwoTurns m;
   const auto starts = turn_starts(m.p, m.snap, SavedFirstTile{});
   ASSERT_EQ(starts.size(), 2u);
-  EXPECT_EQ(starts[0].position.board.board.at(2, 2), kEmptyCell);
+  EXPECT_EQ(starts[0].position.board.letters.at(2, 2), kEmptyCell);
   EXPECT_EQ(starts[0].position.tiles_left, 20);
-  EXPECT_EQ(starts[1].position.board.board.at(2, 2), 'q');
+  EXPECT_EQ(starts[1].position.board.letters.at(2, 2), 'q');
   EXPECT_EQ(starts[1].position.score, 5);
   for (int t = 1; t <= 2; ++t) {
     EXPECT_EQ(starts[t - 1].position.deck.turn_number, t);

@@ -55,7 +55,7 @@ GameFixture::GameFixture(FixtureOptions o)
   if (options.tips_seen) std::ofstream(state.store.path) << "[section]\ntips=1\n";
   start_program(game);
   frames(1);  // start-up runs and moves on to the menu
-  state.position.board.ns = options.ns;
+  state.position.board.cells_per_side = options.ns;
 }
 
 GameFixture::~GameFixture() {

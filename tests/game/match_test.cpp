@@ -38,7 +38,7 @@ TEST(MatchTest, WholeMatchByTapsToTheEnd) {
     GameFixture f;
     f.state.settings.go_first = k.go_first;
     f.state.settings.tiles_per_side = 20;
-    f.state.position.board.ns = k.ns;
+    f.state.position.board.cells_per_side = k.ns;
     f.new_match();
     EXPECT_EQ(play_to_the_end(f), k.player);
     EXPECT_EQ(player_tiles(f), k.player);
@@ -51,7 +51,7 @@ TEST(MatchTest, WholeMatchByTapsToTheEnd) {
     if (c >= 0) {
       f.tap(f.cell_x(c), f.cell_y(r));
       f.frames(30);
-      EXPECT_EQ(f.state.position.board.board.at(c, r), kEmptyCell);
+      EXPECT_EQ(f.state.position.board.letters.at(c, r), kEmptyCell);
     }
     EXPECT_EQ(player_tiles(f), k.player);
   }
@@ -99,7 +99,7 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
   m.already_ended = 1;
   f.state.position.score = screen.shown_score = f.state.position.comp_score = 40;
   f.state.player.playscore = 9;
-  f.state.position.board.ns = 7;
+  f.state.position.board.cells_per_side = 7;
   f.new_match();
 
   EXPECT_EQ(f.engine.screen(), kGameScreen);
@@ -111,8 +111,8 @@ TEST(MatchTest, SetUpStartsAFreshMatchFromTheSettings) {
     EXPECT_EQ(v, 0);
   EXPECT_EQ(f.state.position.score + screen.shown_score + f.state.position.comp_score + f.state.player.playscore, 0);
   EXPECT_EQ(screen.match_played, 1);
-  EXPECT_DOUBLE_EQ(f.state.position.board.squaresize, 1080.0 / 7);
-  EXPECT_EQ(f.state.position.board.board.columns(), 7);
+  EXPECT_DOUBLE_EQ(f.state.position.board.cell_size, 1080.0 / 7);
+  EXPECT_EQ(f.state.position.board.letters.columns(), 7);
   EXPECT_EQ(f.engine.count_kind("cell"), 49u);
   EXPECT_EQ(f.state.snapshots.letters.size(), 226u);
   EXPECT_EQ(f.engine.count_kind("flip supervisor"), 1u);
@@ -186,7 +186,7 @@ TEST(MatchTest, ScreenshotOfAMatchInProgress) {
   f.new_match();
   const int cells[][2] = {{4, 4}, {3, 5}, {5, 3}, {2, 6}, {6, 2}};
   for (const auto& cell : cells) {
-    if (f.state.position.board.board.at(cell[0], cell[1]) != kEmptyCell) continue;
+    if (f.state.position.board.letters.at(cell[0], cell[1]) != kEmptyCell) continue;
     ASSERT_TRUE(tap_cell_when_open(f, cell[0], cell[1]));
   }
   ASSERT_TRUE(wait_until(f, [&] { return f.engine.count_kind("arriving tile") == 1; }, 40));

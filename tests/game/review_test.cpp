@@ -356,7 +356,7 @@ TEST(ReviewOfAResumedMatch, StartsAtTheTurnTheMatchWasResumed) {
   ASSERT_EQ(f.state.match.reloaded, 1);
   ASSERT_TRUE(tile_ready(f));
   const char front = f.state.position.deck.frontletter, back = f.state.position.deck.backletter;
-  const Grid<char> resumed = f.state.position.board.board;
+  const Grid<char> resumed = f.state.position.board.letters;
   ASSERT_TRUE(play_to_the_end(f));
   ASSERT_TRUE(tap_kind(f, "review button"));
   const json r = review_dump(f);

@@ -51,7 +51,7 @@ class SavedGameTest : public ::testing::Test {
   void load_game(int menu_ns) {
     f.back_to_menu();
     ASSERT_EQ(f.engine.screen(), kMenuScreen);
-    f.state.position.board.ns = menu_ns;
+    f.state.position.board.cells_per_side = menu_ns;
     press_menu_button("Load Game");
   }
   void press_menu_button(const std::string& label) {
@@ -63,7 +63,7 @@ class SavedGameTest : public ::testing::Test {
     FAIL() << label;
   }
   void start_match(int ns, int turns) {
-    f.state.position.board.ns = ns;
+    f.state.position.board.cells_per_side = ns;
     f.new_match();
     for (int i = 0; i < turns; ++i) ASSERT_TRUE(play_turn(f));
   }
@@ -105,7 +105,7 @@ TEST_F(SavedGameTest, ASaveDuringTheComputersMoveWaitsForTheNextTile) {
   const int turn = f.state.position.deck.turn_number;
   const auto [c, r] = first_empty(f);
   ASSERT_TRUE(tap_cell_when_open(f, c, r));
-  ASSERT_TRUE(wait_until(f, [&, c = c, r = r] { return f.state.position.board.board.at(c, r) != kEmptyCell; }, 40));
+  ASSERT_TRUE(wait_until(f, [&, c = c, r = r] { return f.state.position.board.letters.at(c, r) != kEmptyCell; }, 40));
   ASSERT_EQ(hand(f), nullptr);  // landed: the computer moves in the next frames
   press_button(f, "Save");
   ASSERT_TRUE(wait_until(f, [&] { return notice() != nullptr; }, 10));
@@ -129,7 +129,7 @@ TEST_F(SavedGameTest, AFinishedMatchIsNotSaved) {
   f.tap(notice()->x, notice()->y);
   // Play to the last empty cell; a save pressed as its tile lands would only save the end.
   const auto empty_cells = [&] {
-    const auto& cells = f.state.position.board.board.cells();
+    const auto& cells = f.state.position.board.letters.cells();
     return std::count(cells.begin(), cells.end(), kEmptyCell);
   };
   while (empty_cells() > 1) ASSERT_TRUE(play_turn(f));
@@ -161,7 +161,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
   f.state.position.comp_score = 9;
   press_button(f, "Save");
   const GameState& s = f.state;
-  const Grid<char> board = s.position.board.board;
+  const Grid<char> board = s.position.board.letters;
   const Grid<int> owners = s.position.board.owners;
   const int tl = s.position.tiles_left;
   const char front = s.position.deck.frontletter, back = s.position.deck.backletter;
@@ -174,8 +174,8 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     load_game(10);
     f.frames(1);
     ASSERT_EQ(f.engine.screen(), kGameScreen);
-    EXPECT_EQ(s.position.board.ns, 7);
-    EXPECT_EQ(s.position.board.board, board);
+    EXPECT_EQ(s.position.board.cells_per_side, 7);
+    EXPECT_EQ(s.position.board.letters, board);
     EXPECT_EQ(s.position.board.owners, owners);
     EXPECT_EQ(s.position.tiles_left, tl);
     EXPECT_EQ(s.position.score, 14);
@@ -205,11 +205,11 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     // Undo at the first turn keeps it; back from later turns deals the saved tile again.
     press_button(f, "Undo");
     f.frames(UndoRestoreTimer::kFrames + 2);
-    EXPECT_EQ(s.position.board.board, board);
+    EXPECT_EQ(s.position.board.letters, board);
     ASSERT_TRUE(play_turn(f));
     const char front2 = s.position.deck.frontletter, back2 = s.position.deck.backletter;  // the tile of turn 2, from the deck
     ASSERT_TRUE(play_turn(f));
-    EXPECT_NE(s.position.board.board, board);
+    EXPECT_NE(s.position.board.letters, board);
     // One turn back: turn 2's own tile again, not the saved one.
     press_button(f, "Undo");
     f.frames(30);
@@ -220,7 +220,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     press_button(f, "Undo");
     f.frames(30);
     EXPECT_EQ(s.position.deck.turn_number, 1);
-    EXPECT_EQ(s.position.board.board, board);
+    EXPECT_EQ(s.position.board.letters, board);
     EXPECT_EQ(s.position.deck.frontletter, front);
     EXPECT_EQ(s.position.deck.backletter, back);
     EXPECT_EQ(s.position.tiles_left, tl);
@@ -284,7 +284,7 @@ TEST_F(SavedGameTest, WithoutAGameToLoadTheMenuShowsTheNoticeAndTheFileStays) {
     }
     EXPECT_EQ(notices(), 1u);
     EXPECT_EQ(f.state.settings.tiles_per_side, tiles);
-    EXPECT_EQ(f.state.position.board.ns, 6);  // the size of the match left, untouched
+    EXPECT_EQ(f.state.position.board.cells_per_side, 6);  // the size of the match left, untouched
     EXPECT_EQ(f.state.screen.panel_up, 0);
     f.tap(notice()->x, notice()->y);
     EXPECT_EQ(notices(), 0u);

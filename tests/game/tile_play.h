@@ -31,15 +31,15 @@ inline bool can_tap(GameFixture& f) { return tap_to_place_open(f.game); }
 // The first empty cell, row by row, or (-1, -1) on a full board.
 inline std::pair<int, int> first_empty(GameFixture& f) {
   const Board& b = f.state.position.board;
-  for (int r = 0; r < b.ns; ++r)
-    for (int c = 0; c < b.ns; ++c)
-      if (b.board.at(c, r) == kEmptyCell) return {c, r};
+  for (int r = 0; r < b.cells_per_side; ++r)
+    for (int c = 0; c < b.cells_per_side; ++c)
+      if (b.letters.at(c, r) == kEmptyCell) return {c, r};
   return {-1, -1};
 }
 
 inline int count_cells(GameFixture& f, int (*is_kind)(int)) {
   int n = 0;
-  for (char ch : f.state.position.board.board.cells()) n += is_kind(static_cast<unsigned char>(ch)) ? 1 : 0;
+  for (char ch : f.state.position.board.letters.cells()) n += is_kind(static_cast<unsigned char>(ch)) ? 1 : 0;
   return n;
 }
 inline int player_tiles(GameFixture& f) { return count_cells(f, [](int c) { return std::isupper(c); }); }

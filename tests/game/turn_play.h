@@ -43,7 +43,7 @@ struct TurnStart {
 
   static TurnStart now(const GameFixture& f) {
     const GameState& s = f.state;
-    return {s.position.deck.turn_number, s.position.tiles_left, s.position.score, s.position.comp_score, s.position.board.board,
+    return {s.position.deck.turn_number, s.position.tiles_left, s.position.score, s.position.comp_score, s.position.board.letters,
             s.position.deck.frontletter, s.position.deck.backletter};
   }
 };

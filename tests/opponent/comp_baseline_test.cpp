@@ -131,7 +131,7 @@ TEST(CompRatingBaseline, GivesIdenticalRatingsOnRandomBoards) {
         EXPECT_TRUE(by_passes[g] == theirs[g]) << "grid " << g;
       }
       EXPECT_TRUE(after_ours.owners == t.s.position.board.owners);
-      EXPECT_TRUE(trial_after_ours == t.s.position.board.board);
+      EXPECT_TRUE(trial_after_ours == t.s.position.board.letters);
       for (double v : ours[0].cells()) positive += v > 0;
     }
   }

@@ -193,7 +193,7 @@ TEST(CompChoice, FirstFallbackTakesTheCentreOrACellToItsRight) {
     t.select_level(10);
     const ComputerMove move = play_computer_tile(computer_turn_of(t.s), 'q', 'z');
     const Board& b = t.s.position.board;
-    EXPECT_EQ(b.board(k.c, k.r), 'q');
+    EXPECT_EQ(b.letters(k.c, k.r), 'q');
     EXPECT_EQ(b.owners(k.c, k.r), kOwnerComputer);
     EXPECT_EQ(t.s.ai.fallback_count, k.fallback_count);
     EXPECT_EQ(t.s.ai.placed_face, 'q');
@@ -222,7 +222,7 @@ TEST(CompChoice, LaterFallbacksTakeARandomCellOrTheFirstEmptyOne) {
       fallback_count = 3;
     }
     play_computer_tile(computer_turn_of(t.s), 'q', 'z');
-    EXPECT_EQ(t.s.position.board.board(c, r), 'q') << crowded;
+    EXPECT_EQ(t.s.position.board.letters(c, r), 'q') << crowded;
     EXPECT_EQ(t.s.ai.fallback_count, fallback_count) << crowded;
   }
 }
@@ -244,14 +244,14 @@ TEST(CompChoice, RankedChoiceOrFallbackWhenTheDrawnRankIsEmpty) {
     Rng expect = t.s.rng;
     choose_and_place(computer_turn_of(t.s));
     if (level == 10) {
-      EXPECT_EQ(b.board(2, 3), 'z');
+      EXPECT_EQ(b.letters(2, 3), 'z');
       EXPECT_EQ(t.s.ai.chosen_rank, 0);
     } else {
       const int rank = expect.irandom_range(10, 18);
       const int c = expect.irandom_range(0, 8);
       const int r = expect.irandom_range(0, 8);
       EXPECT_EQ(t.s.ai.chosen_rank, rank);
-      EXPECT_EQ(b.board(c, r), 'q');
+      EXPECT_EQ(b.letters(c, r), 'q');
       EXPECT_EQ(t.s.ai.fallback_count, 0);
     }
   }
@@ -297,7 +297,7 @@ TEST(CompMove, DrawsAtTheTurnCounterPlacesAndScoresBeforeReturningTheCell) {
   ASSERT_TRUE(move.placed);
   EXPECT_EQ(move.c, 2);
   EXPECT_EQ(move.r, 2);
-  EXPECT_EQ(t.s.position.board.board(2, 2), 't');
+  EXPECT_EQ(t.s.position.board.letters(2, 2), 't');
   EXPECT_EQ(t.s.position.comp_score, 3);
   EXPECT_EQ(t.s.position.board.owners(2, 2), kOwnerComputer);
   EXPECT_EQ(t.s.position.deck.turn_number, 3);

@@ -98,7 +98,7 @@ TEST(CompRating, CellRatingsWorkedOutByHand) {
     EXPECT_NEAR(b.front_threats(2, 2), k.threat1, 1e-9);
     EXPECT_NEAR(b.back_threats(2, 2), k.threat2, 1e-9);
     // The trial placements are undone.
-    EXPECT_EQ(t.s.scratch.trial_letters, t.s.position.board.board);
+    EXPECT_EQ(t.s.scratch.trial_letters, t.s.position.board.letters);
     EXPECT_EQ(t.s.position.board.owners(2, 2), kOwnerEmpty);
   }
 }
@@ -193,7 +193,7 @@ TEST(CompRating, WindowsRunningOffTheBoardNeverCount) {
     SCOPED_TRACE(std::to_string(k.c) + "," + std::to_string(k.r) + (k.two_letter ? " two" : ""));
     RulesState t;
     t.set_board({"aaaaa", "aaaaa", "aaaaa", "aaaaa", "aaaaa"});
-    t.s.position.board.board(k.c, k.r) = kEmptyCell;
+    t.s.position.board.letters(k.c, k.r) = kEmptyCell;
     t.s.position.board.owners(k.c, k.r) = kOwnerEmpty;
     add(t, {"aa", "aaa", "aaaa", "aaaaa"}, {});
     t.select_level(10);

@@ -162,7 +162,7 @@ TEST_F(Boardcheck_, OneWindowIgnoresCellsPastTheEdge) {
   add_words({"cat", "at"});
   set_board({"CAT**", "*****", "*****", "*****", "*****"});
   const auto window = [&](std::initializer_list<WindowCell> cells) {
-    score_window_words(s.position.board.board, Side::Player, cells.begin(), static_cast<int>(cells.size()), s.lexicon,
+    score_window_words(s.position.board.letters, Side::Player, cells.begin(), static_cast<int>(cells.size()), s.lexicon,
                        word_scoring_of(s).centres, WordTarget{s.player, s.position.score});
   };
   window({{4, 0}, {5, 0}});

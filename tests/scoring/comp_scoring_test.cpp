@@ -96,7 +96,7 @@ TEST_F(CompScoring, OneWindowReadsOnlyWhatLiesOnTheBoard) {
   add_words({"cat", "at"});
   set_board({"cat**", "*****", "*****", "*****", "*****"});
   const auto window = [&](std::initializer_list<WindowCell> cells) {
-    score_window_words(s.position.board.board, Side::Computer, cells.begin(),
+    score_window_words(s.position.board.letters, Side::Computer, cells.begin(),
                        static_cast<int>(cells.size()), s.lexicon, word_scoring_of(s).centres,
                        WordTarget{s.computer, s.position.comp_score});
   };

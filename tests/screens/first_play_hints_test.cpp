@@ -45,7 +45,7 @@ class FirstPlayHintsTest : public ::testing::Test {
     f.tap(f.cell_x(c), f.cell_y(r));
     drag_to(f, f.cell_x(c), f.cell_y(r));
     f.frames(5);
-    return f.state.screen.flying == 0 && f.state.position.board.board.at(c, r) == '*' && hand(f) != nullptr;
+    return f.state.screen.flying == 0 && f.state.position.board.letters.at(c, r) == '*' && hand(f) != nullptr;
   }
   // Flips, plays one turn and waits for the score hint.
   void reach_score_hint() {

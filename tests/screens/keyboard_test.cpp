@@ -45,7 +45,7 @@ class BoardKeysTest : public ::testing::Test {
     ASSERT_NE(cursor, nullptr);
   }
   bool framed_cell_drawn() {
-    const double half = f.state.position.board.squaresize / 2;
+    const double half = f.state.position.board.cell_size / 2;
     return frame_drawn(f, f.cell_x(cursor->column()) - half, f.cell_y(cursor->row()) - half,
                        f.cell_x(cursor->column()) + half);
   }
@@ -129,8 +129,8 @@ TEST_F(BoardKeysTest, EnterPlacesTheTileShowingOnTheFramedCell) {
   key(f, eng::Key::Enter);
   EXPECT_EQ(f.state.screen.flying, 1);
   EXPECT_EQ(f.state.screen.flipping, 0);
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.board.at(3, 4) != kEmptyCell; }, 40));
-  EXPECT_EQ(f.state.position.board.board.at(3, 4), back);
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.letters.at(3, 4) != kEmptyCell; }, 40));
+  EXPECT_EQ(f.state.position.board.letters.at(3, 4), back);
   EXPECT_EQ(f.state.screen.target_column, 3);
   EXPECT_EQ(f.state.screen.target_row, 4);
 }
@@ -147,17 +147,17 @@ TEST_F(BoardKeysTest, EnterKeepsTheLocksOfATapOnACell) {
     f.state.screen.*lock.flag = 1;
     key(f, eng::Key::Enter, 3);
     EXPECT_NE(hand(f), nullptr) << lock.name;
-    EXPECT_EQ(f.state.position.board.board.at(4, 4), kEmptyCell) << lock.name;
+    EXPECT_EQ(f.state.position.board.letters.at(4, 4), kEmptyCell) << lock.name;
     f.state.screen.*lock.flag = 0;
   }
-  f.state.position.board.board.at(4, 4) = 'q';  // a taken cell: nothing happens
+  f.state.position.board.letters.at(4, 4) = 'q';  // a taken cell: nothing happens
   key(f, eng::Key::Enter, 3);
   EXPECT_NE(hand(f), nullptr);
   EXPECT_EQ(f.state.screen.flying, 0);
   f.state.position.tiles_left = 0;  // no tile left to place
-  f.state.position.board.board.at(4, 4) = kEmptyCell;
+  f.state.position.board.letters.at(4, 4) = kEmptyCell;
   key(f, eng::Key::Enter, 3);
-  EXPECT_EQ(f.state.position.board.board.at(4, 4), kEmptyCell);
+  EXPECT_EQ(f.state.position.board.letters.at(4, 4), kEmptyCell);
 }
 
 TEST_F(BoardKeysTest, TabLeavesTheBoardForTheButtonsAndAnArrowBringsItBack) {
@@ -188,7 +188,7 @@ TEST_F(BoardKeysTest, TabLeavesTheBoardForTheButtonsAndAnArrowBringsItBack) {
   EXPECT_TRUE(cursor->active);
   EXPECT_EQ(cursor->column(), 5);
   key(f, eng::Key::Enter);
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.board.at(5, 4) != kEmptyCell; }, 40));
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.letters.at(5, 4) != kEmptyCell; }, 40));
 }
 
 TEST_F(BoardKeysTest, ADialogTakesTheKeysWhileItIsUp) {
@@ -315,15 +315,15 @@ TEST_F(MenuKeysTest, TabVisitsEveryControlInTurnAndShowsWhereItIs) {
 TEST_F(MenuKeysTest, EnterWorksTheFocusedControlAsATapDoesUnderTheSameLocks) {
   for (int i = 0; i < 6; ++i) key(f, eng::Key::Tab);  // the grid size row
   key(f, eng::Key::Enter);
-  EXPECT_EQ(f.state.position.board.ns, 10);
+  EXPECT_EQ(f.state.position.board.cells_per_side, 10);
   EXPECT_EQ(on(), "ns 10");  // the frame follows the chosen number
   key(f, eng::Key::Left);
   key(f, eng::Key::Left);
-  EXPECT_EQ(f.state.position.board.ns, 8);
+  EXPECT_EQ(f.state.position.board.cells_per_side, 8);
   for (int i = 0; i < 10; ++i) key(f, eng::Key::Right);
-  EXPECT_EQ(f.state.position.board.ns, 15);  // the arrows stop at the row's end
+  EXPECT_EQ(f.state.position.board.cells_per_side, 15);  // the arrows stop at the row's end
   key(f, eng::Key::Enter);
-  EXPECT_EQ(f.state.position.board.ns, 5);  // Enter goes round to the first
+  EXPECT_EQ(f.state.position.board.cells_per_side, 5);  // Enter goes round to the first
 
   key(f, eng::Key::Tab);
   key(f, eng::Key::Enter);
@@ -354,7 +354,7 @@ TEST_F(MenuKeysTest, EnterWorksTheFocusedControlAsATapDoesUnderTheSameLocks) {
   ASSERT_EQ(on(), "New Game");
   key(f, eng::Key::Enter, 2);
   EXPECT_EQ(f.engine.screen(), "game");
-  EXPECT_EQ(f.state.position.board.ns, 5);
+  EXPECT_EQ(f.state.position.board.cells_per_side, 5);
   EXPECT_EQ(f.engine.count_kind("cell"), 25u);
 }
 
@@ -400,7 +400,7 @@ TEST(ScriptKeysTest, TheScriptsKeyNamesPlayAndAnUnknownOneStopsTheRun) {
   const char back = f.state.position.deck.backletter;
   const ScriptOutcome played = run("key right\nkey down\nkey space\nframes 17\nkey f11\nkey enter\nframes 40\n");
   ASSERT_TRUE(played.ok) << played.line << ": " << played.message;
-  EXPECT_EQ(f.state.position.board.board.at(5, 5), back);  // right of and below the centre, turned over
+  EXPECT_EQ(f.state.position.board.letters.at(5, 5), back);  // right of and below the centre, turned over
   EXPECT_TRUE(f.backend->fullscreen());
 
   ASSERT_TRUE(run("key tab\nkey backtab\nkey up\nkey left\nkey escape\nframes 2\n").ok);

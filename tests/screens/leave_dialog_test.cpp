@@ -54,7 +54,7 @@ class LeaveDialogTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   std::string board() const {
-    const auto& cells = f.state.position.board.board.cells();
+    const auto& cells = f.state.position.board.letters.cells();
     return std::string(cells.begin(), cells.end());
   }
   GameFixture f;
@@ -170,7 +170,7 @@ TEST_F(LeaveDialogTest, WhileTheRulesAreUpATapOnTheBoardPlacesNothing) {
   const auto [c, r] = first_empty(f);
   (void)r;
   // A cell under the panel, in the middle of the board.
-  const int row = f.state.position.board.ns / 2;
+  const int row = f.state.position.board.cells_per_side / 2;
   ASSERT_TRUE(panel->contains_point(f.cell_x(c), f.cell_y(row)));
   f.tap(f.cell_x(c), f.cell_y(row));
   EXPECT_EQ(f.state.screen.flying, 0);
@@ -229,7 +229,7 @@ TEST_F(LeaveDialogTest, ATapOnTheRulesOverSaveSuccessfulClosesTheRulesAlone) {
 TEST(LeaveDialogAtTheEnd, StandsInFrontOfTheVictoryAndItsFirstYesLeaves) {
   GameFixture g;
   g.state.settings.go_first = 1;
-  g.state.position.board.ns = 5;
+  g.state.position.board.cells_per_side = 5;
   g.new_match();
   while (wait_until(g, [&] { return can_tap(g) || g.state.match.already_ended == 1; }) &&
          g.state.match.already_ended == 0) {

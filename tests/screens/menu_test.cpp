@@ -57,7 +57,7 @@ TEST_F(MenuTest, EachRowSetsItsGlobals) {
     std::function<bool(const GameState&)> holds;
   };
   const std::vector<Case> cases = {
-      {"12", 0, [](const GameState& s) { return s.position.board.ns == 12; }},
+      {"12", 0, [](const GameState& s) { return s.position.board.cells_per_side == 12; }},
       {"8", 1, [](const GameState& s) { return s.settings.chosen_level == 8 && s.match.difficulty == 8; }},
       {"-3", 0, [](const GameState& s) { return s.settings.chosen_strategy_weight == 100 && s.match.defense == 100; }},
       {"3", 1, [](const GameState& s) { return s.settings.chosen_strategy_weight == 0 && s.match.defense == 0; }},
@@ -77,7 +77,7 @@ TEST_F(MenuTest, EachRowSetsItsGlobals) {
 TEST_F(MenuTest, APanelBlocksEverythingButTheCheckBoxes) {
   f.state.screen.panel_up = 1;
   tap(number("12", 0));
-  EXPECT_EQ(f.state.position.board.ns, 9);
+  EXPECT_EQ(f.state.position.board.cells_per_side, 9);
   tap(*f.engine.first<SoundToggle>());
   EXPECT_EQ(f.state.settings.volume, 1);
   tap(*f.engine.first<MusicToggle>());
@@ -137,7 +137,7 @@ TEST_F(MenuTest, NewGameUsesTheChosenSettingsAndTheBackKeyComesBack) {
   f.frames(2);
   f.release(0, 0);
   ASSERT_EQ(f.engine.screen(), "game");
-  EXPECT_EQ(f.state.position.board.ns, 7);
+  EXPECT_EQ(f.state.position.board.cells_per_side, 7);
   EXPECT_EQ(f.state.position.tiles_left, 25);
   f.back_to_menu();
   ASSERT_EQ(f.engine.screen(), "menu");
@@ -146,7 +146,7 @@ TEST_F(MenuTest, NewGameUsesTheChosenSettingsAndTheBackKeyComesBack) {
   tap(*boxes()[0]);
   EXPECT_EQ(f.state.settings.go_first, 1);
   tap(number("5", 0));
-  EXPECT_EQ(f.state.position.board.ns, 5);
+  EXPECT_EQ(f.state.position.board.cells_per_side, 5);
   f.push(eng::InputKind::BackKey);
   f.frames(1);
   EXPECT_TRUE(f.engine.quit_requested());
@@ -159,9 +159,9 @@ TEST_F(MenuTest, EveryGridSizeEndsTheBoardAtTheSameBottomEdge) {
     f.tap(button("New Game").x, button("New Game").y);
     ASSERT_EQ(f.engine.screen(), "game") << ns;
     const Board& b = f.state.position.board;
-    EXPECT_EQ(b.ns, ns);
-    EXPECT_NEAR(f.state.display.Voffset + b.ns * b.squaresize, bottomedge, 1e-9) << ns;
-    EXPECT_NEAR(f.cell_y(ns - 1) + b.squaresize / 2, bottomedge, 1e-9) << ns;
+    EXPECT_EQ(b.cells_per_side, ns);
+    EXPECT_NEAR(f.state.display.Voffset + b.cells_per_side * b.cell_size, bottomedge, 1e-9) << ns;
+    EXPECT_NEAR(f.cell_y(ns - 1) + b.cell_size / 2, bottomedge, 1e-9) << ns;
     EXPECT_DOUBLE_EQ(f.state.display.bottomedge, bottomedge);
     f.back_to_menu();
     ASSERT_EQ(f.engine.screen(), "menu") << ns;

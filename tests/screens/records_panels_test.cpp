@@ -108,8 +108,8 @@ TEST_F(RecordsPanelsTest, ClearingAchievementsPutsBackEveryPadlockAndTouchesNoth
   win(20, 33);
   earn_flag(f.state.store, f.state.records, &Records::big_play_medal_50);
   earn_flag(f.state.store, f.state.records, &Records::hold_medal_10);
-  f.state.position.board.board = Grid<char>(f.state.position.board.ns, f.state.position.board.ns, kEmptyCell);
-  f.state.position.board.owners = Grid<int>(f.state.position.board.ns, f.state.position.board.ns, kOwnerEmpty);
+  f.state.position.board.letters = Grid<char>(f.state.position.board.cells_per_side, f.state.position.board.cells_per_side, kEmptyCell);
+  f.state.position.board.owners = Grid<int>(f.state.position.board.cells_per_side, f.state.position.board.cells_per_side, kOwnerEmpty);
   f.state.position.tiles_left = 20;
   ASSERT_TRUE(save_match(f.state));
   tap_button("Achievements");

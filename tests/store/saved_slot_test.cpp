@@ -19,12 +19,12 @@ using SavedSlot = TempStore;
 // of each side in the last column and one in the last row, the rest empty.
 void fill_sample(StoreClient& s) {
   Board& b = s.position.board;
-  b.ns = 6;
-  b.board = Grid<char>(6, 6, kEmptyCell);
+  b.cells_per_side = 6;
+  b.letters = Grid<char>(6, 6, kEmptyCell);
   b.owners = Grid<int>(6, 6, kOwnerEmpty);
   const struct { int c, r; char letter; } tiles[] = {{1, 2, 'Q'}, {5, 3, 'M'}, {4, 0, 'z'}, {2, 5, 'y'}};
   for (const auto& t : tiles) {
-    b.board(t.c, t.r) = t.letter;
+    b.letters(t.c, t.r) = t.letter;
     b.owners(t.c, t.r) = t.letter >= 'a' ? kOwnerComputer : kOwnerPlayer;
   }
   s.position.tiles_left = 18;
@@ -161,7 +161,7 @@ TEST_F(SavedSlot, SaveRefusesAMatchThatCouldNotBeResumed) {
   for (int c = 0; c < 6; ++c)
     for (int r = 0; r < 6; ++r) {
       const bool mine = (c + r) % 2 == 0;
-      full.position.board.board(c, r) = mine ? 'E' : 'e';
+      full.position.board.letters(c, r) = mine ? 'E' : 'e';
       full.position.board.owners(c, r) = mine ? kOwnerPlayer : kOwnerComputer;
       (mine ? player : computer) += 1;
     }

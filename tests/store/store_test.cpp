@@ -16,8 +16,8 @@ using Scores = std::vector<double>;
 const Scores kFiveZeros{0, 0, 0, 0, 0};
 
 void empty_board(Board& b, int ns) {
-  b.ns = ns;
-  b.board = Grid<char>(ns, ns, kEmptyCell);
+  b.cells_per_side = ns;
+  b.letters = Grid<char>(ns, ns, kEmptyCell);
   b.owners = Grid<int>(ns, ns, kOwnerEmpty);
 }
 
@@ -48,10 +48,10 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   mark_tips_seen(s.store);
 
   empty_board(s.position.board, 12);
-  s.position.board.board(0, 0) = 'Q';  s.position.board.owners(0, 0) = kOwnerPlayer;
-  s.position.board.board(11, 3) = 'z'; s.position.board.owners(11, 3) = kOwnerComputer;
-  s.position.board.board(4, 11) = 'E'; s.position.board.owners(4, 11) = kOwnerPlayer;
-  s.position.board.board(7, 7) = 'y'; s.position.board.owners(7, 7) = kOwnerComputer;
+  s.position.board.letters(0, 0) = 'Q';  s.position.board.owners(0, 0) = kOwnerPlayer;
+  s.position.board.letters(11, 3) = 'z'; s.position.board.owners(11, 3) = kOwnerComputer;
+  s.position.board.letters(4, 11) = 'E'; s.position.board.owners(4, 11) = kOwnerPlayer;
+  s.position.board.letters(7, 7) = 'y'; s.position.board.owners(7, 7) = kOwnerComputer;
   s.position.score = 41;
   s.position.comp_score = 38;
   s.position.tiles_left = 28;
@@ -71,10 +71,10 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   const int ns = load_saved_board_size(back.store);
   ASSERT_EQ(ns, 12);
   empty_board(back.position.board, ns);
-  back.position.board.board.fill('?');
+  back.position.board.letters.fill('?');
   back.position.board.owners.fill(0);
   const SavedLevel level = load_saved_position(back.store, back.position);
-  EXPECT_EQ(back.position.board.board, s.position.board.board);
+  EXPECT_EQ(back.position.board.letters, s.position.board.letters);
   EXPECT_EQ(back.position.board.owners, s.position.board.owners);
   EXPECT_EQ(back.position.score, 41);
   EXPECT_EQ(back.position.comp_score, 38);
@@ -231,7 +231,7 @@ TEST_F(StoreOps, DamagedFilesLoadWithDefaultsWithoutACrash) {
     EXPECT_EQ(level.defense, 1);
     EXPECT_EQ(g.position.deck.frontletter, 'A');
     EXPECT_EQ(g.position.deck.backletter, 'B');
-    EXPECT_EQ(g.position.board.board(0, 0), kEmptyCell);
+    EXPECT_EQ(g.position.board.letters(0, 0), kEmptyCell);
     EXPECT_EQ(g.position.board.owners(0, 0), kOwnerUnknown);
   }
 }

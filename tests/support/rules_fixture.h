@@ -58,15 +58,15 @@ class RulesState {
       }
       ++r;
     }
-    s.scratch.trial_letters = s.position.board.board;
+    s.scratch.trial_letters = s.position.board.letters;
   }
 
   // The board as rows of text, in the form set_board takes.
   std::vector<std::string> rows() const {
     std::vector<std::string> out;
-    for (int r = 0; r < s.position.board.ns; ++r) {
+    for (int r = 0; r < s.position.board.cells_per_side; ++r) {
       std::string row;
-      for (int c = 0; c < s.position.board.ns; ++c) row += s.position.board.board(c, r);
+      for (int c = 0; c < s.position.board.cells_per_side; ++c) row += s.position.board.letters(c, r);
       out.push_back(row);
     }
     return out;

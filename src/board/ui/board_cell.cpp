@@ -16,7 +16,7 @@ BoardCell::BoardCell(Game& g, int c, int r) : g_(g), c_(c), r_(r) {
 void BoardCell::on_create() {
   picture = engine().picture("cell");
   depth = depth::kCell;
-  xscale = yscale = g_.state.position.board.squaresize / 120;
+  xscale = yscale = g_.state.position.board.cell_size / 120;
 }
 
 void BoardCell::on_pointer_enter() {
@@ -43,7 +43,7 @@ bool place_by_tap(Game& g, int c, int r) {
   s.screen.dragging = 0;
   s.screen.target_column = c;
   s.screen.target_row = r;
-  if (!on_board(s.position.board, c, r) || s.position.board.board.at(c, r) != kEmptyCell) return false;  // a taken cell: nothing happens
+  if (!on_board(s.position.board, c, r) || s.position.board.letters.at(c, r) != kEmptyCell) return false;  // a taken cell: nothing happens
   start_flight(g, c, r);
   return true;
 }
@@ -58,6 +58,6 @@ void BoardCell::on_press() {
 void create_cell_elements(Game& g) {
   const Board& b = g.state.position.board;
   const Display& d = g.state.display;
-  for (int r = 0; r < b.ns; ++r)
-    for (int c = 0; c < b.ns; ++c) g.engine.create<BoardCell>(cell_center_x(b, d, c), cell_center_y(b, d, r), g, c, r);
+  for (int r = 0; r < b.cells_per_side; ++r)
+    for (int c = 0; c < b.cells_per_side; ++c) g.engine.create<BoardCell>(cell_center_x(b, d, c), cell_center_y(b, d, r), g, c, r);
 }

@@ -15,7 +15,7 @@ BoardCursor::BoardCursor(Game& g) : g_(g) { kind = "board cursor"; }
 
 void BoardCursor::on_create() {
   depth = depth::kBoardCursor;
-  c_ = r_ = g_.state.position.board.ns / 2;
+  c_ = r_ = g_.state.position.board.cells_per_side / 2;
   place();
 }
 
@@ -26,7 +26,7 @@ void BoardCursor::place() {
 }
 
 void BoardCursor::take_key(eng::Key k) {
-  const int last = g_.state.position.board.ns - 1;
+  const int last = g_.state.position.board.cells_per_side - 1;
   switch (k) {
     case eng::Key::Left: c_ = std::max(0, c_ - 1); break;
     case eng::Key::Right: c_ = std::min(last, c_ + 1); break;
@@ -47,7 +47,7 @@ void BoardCursor::take_key(eng::Key k) {
 
 void BoardCursor::draw() {
   if (!shown) return;
-  const double half = g_.state.position.board.squaresize / 2;
+  const double half = g_.state.position.board.cell_size / 2;
   const double line = std::max(6.0, half / 7);
   draw_focus_frame(engine(), x - half, y - half, x + half, y + half, line, active ? 1 : 0.35);
 }

@@ -35,7 +35,7 @@ void FlyingPiece::on_create() {
   // Laid out to reach the cell's size on arrival: the whole change spread over
   // the frames the distance takes at flight speed.
   const double frames = std::hypot(tx_ - x, ty_ - y) / kFlightSpeed;
-  const double end_scale = s.position.board.squaresize / 600;
+  const double end_scale = s.position.board.cell_size / 600;
   shrink_ = frames > 0 ? (start_scale - end_scale) / frames : 0;
 }
 
@@ -45,7 +45,7 @@ bool FlyingPiece::fly() {
   if (dist <= kFlightSpeed) {
     x = tx_;
     y = ty_;
-    xscale = yscale = g_.state.position.board.squaresize / 600;
+    xscale = yscale = g_.state.position.board.cell_size / 600;
     return true;
   }
   x += dx / dist * kFlightSpeed;

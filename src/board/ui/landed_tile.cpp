@@ -30,7 +30,7 @@ void LandedTile::on_create() {
   picture = engine().picture("tile_body");
   frame = 0;
   depth = depth::kLandedTile;
-  xscale = yscale = s.position.board.squaresize / 600;
+  xscale = yscale = s.position.board.cell_size / 600;
 
   // One tile fewer to place.
   s.position.tiles_left -= 1;
@@ -53,7 +53,7 @@ void LandedLetter::on_create() {
   GameState& s = g_.state;
   picture = engine().picture("player_letters");
   depth = depth::kLandedLetter;
-  xscale = yscale = s.position.board.squaresize / 600;
+  xscale = yscale = s.position.board.cell_size / 600;
 
   // The computer's move follows in three frames; no tile can be placed meanwhile.
   s.screen.computer_thinking = 1;

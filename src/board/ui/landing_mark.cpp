@@ -26,7 +26,7 @@ void LandingMark::place(int c, int r) {
 }
 
 void LandingMark::draw() {
-  const double half = g_.state.position.board.squaresize / 2;
+  const double half = g_.state.position.board.cell_size / 2;
   const double line = std::max(5.0, half / 8);
   eng::Engine& e = engine();
   e.draw_rectangle(x - half, y - half, x + half, y + half, kMarkFill, 0.55);

@@ -146,12 +146,12 @@ double TileBody::aim_y(double py) const { return lifted_ ? py - kDragLift : py; 
 double TileBody::drag_scale() const {
   const double w = picture_width();
   const double rest = tile_rest_scale(g_);
-  return w > 0 ? std::min(rest, kMostCells * g_.state.position.board.squaresize / w) : rest;
+  return w > 0 ? std::min(rest, kMostCells * g_.state.position.board.cell_size / w) : rest;
 }
 
 void TileBody::place_dragged(double ax, double ay) {
   const GameState& s = g_.state;
-  const double cell = s.position.board.squaresize;
+  const double cell = s.position.board.cell_size;
   xscale = yscale = drag_scale();
   const double half_w = xscale * picture_width() / 2, half_h = yscale * picture_height() / 2;
   // Measured from the aimed-at cell, so that the tile stays clear of all of it.
@@ -171,7 +171,7 @@ void TileBody::place_dragged(double ax, double ay) {
 void TileBody::mark_landing(double ax, double ay) {
   const GameState& s = g_.state;
   const int c = cell_column_at(s.position.board, s.display, ax), r = cell_row_at(s.position.board, s.display, ay);
-  if (ay < s.display.topedge || !on_board(s.position.board, c, r) || s.position.board.board.at(c, r) != kEmptyCell) {
+  if (ay < s.display.topedge || !on_board(s.position.board, c, r) || s.position.board.letters.at(c, r) != kEmptyCell) {
     remove_mark();
     return;
   }
@@ -279,7 +279,7 @@ void TileBody::drop_on_board(double px, double py) {
   s.screen.target_column = cell_column_at(s.position.board, s.display, px);
   s.screen.target_row = cell_row_at(s.position.board, s.display, py);
   if (!on_board(s.position.board, s.screen.target_column, s.screen.target_row) ||
-      s.position.board.board.at(s.screen.target_column, s.screen.target_row) != kEmptyCell) {
+      s.position.board.letters.at(s.screen.target_column, s.screen.target_row) != kEmptyCell) {
     go_home();  // a taken cell, or the edge of the board: back home, not turning
     return;
   }

@@ -18,7 +18,7 @@ constexpr int kTileFirstDelay = 2;    // the tile starts shrinking two frames in
 constexpr int kLetterFirstDelay = 4;  // the letter two frames after it
 
 // Scale at which the computer's 300-unit pictures fill one cell.
-double cell_scale(const Game& g) { return g.state.position.board.squaresize / 300; }
+double cell_scale(const Game& g) { return g.state.position.board.cell_size / 300; }
 
 // The slot of this turn in the undo records, or null when past their end.
 long* record_slot(std::array<long, ScreenRefs::kTurns>& records, int turn) {
@@ -128,10 +128,10 @@ void CompLandedLetter::on_create() {
   picture = engine().picture("comp_letters");
   depth = depth::kLandedLetter;
   xscale = yscale = cell_scale(g_);
-  const double q = s.position.board.squaresize;
+  const double q = s.position.board.cell_size;
   const int c = static_cast<int>(std::lround((x - s.display.old_Hoffset - q / 2) / q));
   const int r = static_cast<int>(std::lround((y - s.display.Voffset - q / 2) / q));
-  if (on_board(s.position.board, c, r)) frame = letter_frame(s.position.board.board.at(c, r));
+  if (on_board(s.position.board, c, r)) frame = letter_frame(s.position.board.letters.at(c, r));
 }
 
 CompLandedTile::CompLandedTile(Game& g) : g_(g) { kind = "landed computer tile"; }

@@ -40,12 +40,12 @@ void resume_saved_match(Game& g) {
   // The scores, tiles left, level, strategy, every cell and the tile in hand.
   load_saved_match(s);
   // The owned cells show their tiles; other codes show nothing.
-  for (int c = 0; c < b.ns; ++c) {
-    for (int r = 0; r < b.ns; ++r) {
+  for (int c = 0; c < b.cells_per_side; ++c) {
+    for (int r = 0; r < b.cells_per_side; ++r) {
       const int owner = b.owners.at(c, r);
       if (owner != kOwnerPlayer && owner != kOwnerComputer) continue;
       g.engine.create<ResumedTile>(cell_center_x(b, s.display, c), cell_center_y(b, s.display, r), g,
-                                   owner == kOwnerComputer, b.board.at(c, r));
+                                   owner == kOwnerComputer, b.letters.at(c, r));
     }
   }
   // The tile in hand as saved, remembered for an undo back to turn 1.
@@ -74,7 +74,7 @@ void ResumedTile::on_create() {
   picture = engine().picture(computer_ ? "comp_tile" : "tile_body");
   frame = letter_frame(letter_);  // the letter it shows; the tile itself is drawn at its first frame
   // The computer's pictures are drawn at half the size of the player's.
-  xscale = yscale = g_.state.position.board.squaresize / (computer_ ? 300 : 600);
+  xscale = yscale = g_.state.position.board.cell_size / (computer_ ? 300 : 600);
 }
 
 void ResumedTile::draw() {

@@ -121,7 +121,7 @@ TEST_F(TileTest, ATileDealtAfterOneTakenAwayMidTurnIsAtRest) {
   EXPECT_EQ(f.state.screen.flipping, 0);
   EXPECT_DOUBLE_EQ(hand(f)->letter()->xscale, tile_rest_scale(f.game));
   drag_to(f, f.cell_x(4), f.cell_y(4));
-  EXPECT_NE(f.state.position.board.board.at(4, 4), kEmptyCell);
+  EXPECT_NE(f.state.position.board.letters.at(4, 4), kEmptyCell);
 }
 
 // ---- dragging and dropping ----
@@ -134,7 +134,7 @@ TEST_F(TileTest, DragFollowsThePointerOverTheBoardAndFlipsWhenBroughtBackBelow) 
   EXPECT_EQ(f.state.screen.tile_cross_left, 1);
   EXPECT_DOUBLE_EQ(hand(f)->x, f.cell_x(3));
   // Lifted above the cell it aims at, at most one and a half cells wide, its letter alike.
-  const double cell = f.state.position.board.squaresize;
+  const double cell = f.state.position.board.cell_size;
   const eng::Element::Box tile = *hand(f)->bounds();
   EXPECT_LE(tile.bottom, f.cell_y(3) - cell / 2);
   EXPECT_LE(tile.right - tile.left, 1.5 * cell + 1e-9);
@@ -161,16 +161,16 @@ TEST_F(TileTest, DragFollowsThePointerOverTheBoardAndFlipsWhenBroughtBackBelow) 
 // Wherever the drag aims, the release lands on the marked cell; a taken cell or
 // a point off the board shows no mark, and the tile goes home.
 TEST_F(TileTest, TheLandingMarkShowsTheCellAReleaseLandsOn) {
-  f.state.position.board.board.at(2, 2) = 'q';
+  f.state.position.board.letters.at(2, 2) = 'q';
   f.state.position.board.owners.at(2, 2) = kOwnerComputer;
-  const int last = f.state.position.board.ns - 1;
+  const int last = f.state.position.board.cells_per_side - 1;
   const struct {
     double x, y;
     int c, r;  // the marked cell, or -1 for none
   } aims[] = {{f.cell_x(2), f.cell_y(2), -1, -1},
               {540, f.state.display.topedge - 40, -1, -1},
               {f.cell_x(0), f.cell_y(0), 0, 0},
-              {f.cell_x(last), f.cell_y(last) + f.state.position.board.squaresize / 2 - 2, last, last},
+              {f.cell_x(last), f.cell_y(last) + f.state.position.board.cell_size / 2 - 2, last, last},
               {f.cell_x(4) + 30, f.cell_y(6) - 30, 4, 6}};
   for (const auto& a : aims) {
     SCOPED_TRACE(std::to_string(a.c) + "," + std::to_string(a.r));
@@ -188,7 +188,7 @@ TEST_F(TileTest, TheLandingMarkShowsTheCellAReleaseLandsOn) {
       EXPECT_EQ(mark->row(), a.r);
       // Neither the tile nor the finger (below the aimed point) covers the marked cell.
       const eng::Element::Box tile = *hand(f)->bounds();
-      const double half = f.state.position.board.squaresize / 2;
+      const double half = f.state.position.board.cell_size / 2;
       EXPECT_TRUE(tile.bottom <= mark->y - half + 1e-9 || tile.right <= mark->x - half + 1e-9 ||
                   tile.left >= mark->x + half - 1e-9);
     }
@@ -222,12 +222,12 @@ TEST_F(TileTest, ABlockedTouchShakesTheTileAndPulsesTheHint) {
     EXPECT_DOUBLE_EQ(hand(f)->x, home_x(f));  // and back home
     f.release(touch.first, touch.second);
     f.frames(1);
-    EXPECT_EQ(f.state.position.board.board.at(4, 4), kEmptyCell);
+    EXPECT_EQ(f.state.position.board.letters.at(4, 4), kEmptyCell);
   }
 }
 
 TEST_F(TileTest, RefusedDropsReturnTheTileHomeUnchanged) {
-  f.state.position.board.board.at(2, 2) = 'q';
+  f.state.position.board.letters.at(2, 2) = 'q';
   f.state.position.board.owners.at(2, 2) = kOwnerComputer;
   const struct {
     const char* where;
@@ -253,13 +253,13 @@ TEST_F(TileTest, DropOnAnEmptyCellLandsTheLetterShowing) {
   f.frames(kTurnFrames);
   drag_to(f, f.cell_x(5), f.cell_y(6) + 10);
   EXPECT_EQ(hand(f), nullptr);
-  EXPECT_EQ(f.state.position.board.board.at(5, 6), back);
+  EXPECT_EQ(f.state.position.board.letters.at(5, 6), back);
   EXPECT_EQ(f.state.position.board.owners.at(5, 6), kOwnerPlayer);
   EXPECT_EQ(f.state.position.tiles_left, 19);
   const auto* landed = f.engine.first<LandedTile>();
   ASSERT_NE(landed, nullptr);
   EXPECT_DOUBLE_EQ(landed->x, f.cell_x(5));
-  EXPECT_DOUBLE_EQ(landed->xscale, f.state.position.board.squaresize / 600);
+  EXPECT_DOUBLE_EQ(landed->xscale, f.state.position.board.cell_size / 600);
   EXPECT_EQ(f.game.refs.undo_player_tile[1], landed->id());
 }
 
@@ -280,11 +280,11 @@ TEST_F(TileTest, TapSendsTheTileFlyingAndItLandsOnTheCellShrunkToFit) {
   const double dist = std::hypot(f.cell_x(8) - sx, f.cell_y(0) - sy);
   // Its first frame's move: 75 units toward the cell, shrinking one step.
   EXPECT_NEAR(std::hypot(flyer->x - sx, flyer->y - sy), 75, 1e-9);
-  const double step = (0.6 * f.state.display.text_scale - f.state.position.board.squaresize / 600) / (dist / 75);
+  const double step = (0.6 * f.state.display.text_scale - f.state.position.board.cell_size / 600) / (dist / 75);
   EXPECT_NEAR(flyer->xscale, 0.6 * f.state.display.text_scale - step, 1e-9);
   f.release(f.cell_x(8), f.cell_y(0));
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.board.at(8, 0) != kEmptyCell; }, 40));
-  EXPECT_EQ(f.state.position.board.board.at(8, 0), front);
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.letters.at(8, 0) != kEmptyCell; }, 40));
+  EXPECT_EQ(f.state.position.board.letters.at(8, 0), front);
   EXPECT_EQ(f.state.screen.flying, 0);
   EXPECT_EQ(f.engine.count_kind("flying tile") + f.engine.count_kind("flying letter"), 0u);
   // The flight takes the frames its distance needs at 75 units a frame.
@@ -296,12 +296,12 @@ TEST_F(TileTest, TapDuringATurnPlacesTheLetterShowingThen) {
   f.frames(10);  // past edge-on: the back shows
   f.tap(f.cell_x(4), f.cell_y(4));
   EXPECT_EQ(f.state.screen.flipping, 0);
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.board.at(4, 4) != kEmptyCell; }, 40));
-  EXPECT_EQ(f.state.position.board.board.at(4, 4), back);
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.letters.at(4, 4) != kEmptyCell; }, 40));
+  EXPECT_EQ(f.state.position.board.letters.at(4, 4), back);
 }
 
 TEST_F(TileTest, TapOnATakenCellDoesNothing) {
-  f.state.position.board.board.at(1, 1) = 'q';
+  f.state.position.board.letters.at(1, 1) = 'q';
   f.tap(f.cell_x(1), f.cell_y(1));
   EXPECT_NE(hand(f), nullptr);
   EXPECT_EQ(f.state.screen.flying, 0);
@@ -322,9 +322,9 @@ TEST_F(TileTest, LocksBlockTappingAndOnlyTheHintBlocksDragging) {
     g.state.screen.*lock.flag = 1;
     g.tap(g.cell_x(4), g.cell_y(4));
     EXPECT_NE(hand(g), nullptr) << lock.name;
-    EXPECT_EQ(g.state.position.board.board.at(4, 4), kEmptyCell) << lock.name;
+    EXPECT_EQ(g.state.position.board.letters.at(4, 4), kEmptyCell) << lock.name;
     drag_to(g, g.cell_x(4), g.cell_y(4));
-    EXPECT_EQ(g.state.position.board.board.at(4, 4) != kEmptyCell, lock.drag_allowed) << lock.name;
+    EXPECT_EQ(g.state.position.board.letters.at(4, 4) != kEmptyCell, lock.drag_allowed) << lock.name;
     if (!lock.drag_allowed) {
       // The tile can still be turned over.
       const char before = g.state.position.deck.currentletter;
@@ -346,7 +346,7 @@ TEST_F(TileTest, CellsAreHalfTransparentUnderThePointer) {
     if (c->column() == 2 && c->row() == 7) hovered = c;
   ASSERT_NE(hovered, nullptr);
   EXPECT_DOUBLE_EQ(hovered->alpha, 0.5);
-  EXPECT_DOUBLE_EQ(hovered->xscale, f.state.position.board.squaresize / 120);
+  EXPECT_DOUBLE_EQ(hovered->xscale, f.state.position.board.cell_size / 120);
   f.move(f.cell_x(3), f.cell_y(7));
   f.frames(1);
   EXPECT_DOUBLE_EQ(hovered->alpha, 1);
@@ -361,7 +361,7 @@ TEST_F(TileTest, CellsAreHalfTransparentUnderThePointer) {
 
 TEST_F(TileTest, LandingThenBoardCheckComputerMoveAndDealThreeFramesLater) {
   f.tap(f.cell_x(4), f.cell_y(4));
-  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.board.at(4, 4) != kEmptyCell; }, 40));
+  ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.letters.at(4, 4) != kEmptyCell; }, 40));
   // Frame 0: the tile is on the board; the computer has not moved; no tile in hand.
   const long landing = f.engine.frame();
   EXPECT_EQ(f.state.screen.computer_thinking, 1);
@@ -393,13 +393,13 @@ TEST_F(TileTest, FollowUpScoresCountsThenLetsTheComputerMoveThenDeals) {
   // which read backwards is TAC, a word of the fixture too.
   Board& b = f.state.position.board;
   for (const auto& [c, letter] : {std::pair{2, 'C'}, std::pair{3, 'A'}}) {
-    b.board.at(c, 4) = letter;
+    b.letters.at(c, 4) = letter;
     b.owners.at(c, 4) = kOwnerPlayer;
   }
   f.state.position.deck.currentletter = 'T';
   f.state.position.deck.showframe = 'T' - 'A';
   f.tap(f.cell_x(4), f.cell_y(4));
-  ASSERT_TRUE(wait_until(f, [&] { return b.board.at(4, 4) != kEmptyCell; }, 40));
+  ASSERT_TRUE(wait_until(f, [&] { return b.letters.at(4, 4) != kEmptyCell; }, 40));
   EXPECT_DOUBLE_EQ(f.state.position.score, 0);
   f.frames(2);
   f.engine.take_sounds();
@@ -414,7 +414,7 @@ TEST_F(TileTest, FollowUpScoresCountsThenLetsTheComputerMoveThenDeals) {
   const int t = f.state.position.deck.turn_number;
   ASSERT_EQ(t, 2);
   EXPECT_DOUBLE_EQ(f.state.snapshots.scores[t], 6);
-  EXPECT_EQ(f.state.snapshots.letters[t], b.board);
+  EXPECT_EQ(f.state.snapshots.letters[t], b.letters);
   EXPECT_EQ(computer_tiles(f), 1);
 }
 

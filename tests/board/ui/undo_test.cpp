@@ -147,7 +147,7 @@ TEST_F(UndoTest, AnEarlierReplyStillLandingIsKeptByTheUndo) {
   ASSERT_EQ(f.engine.count_kind("arriving tile"), 1u);
   const TurnStart start = TurnStart::now(f);
   drag_to(f, f.cell_x(1), f.cell_y(1));
-  ASSERT_EQ(f.state.position.board.board.at(1, 1), f.state.position.deck.frontletter);
+  ASSERT_EQ(f.state.position.board.letters.at(1, 1), f.state.position.deck.frontletter);
   f.frames(2);
   ASSERT_GE(f.engine.count_kind("arriving tile"), 1u);  // the first reply has not landed yet
   press_button(f, "Undo");
@@ -163,7 +163,7 @@ TEST_F(UndoTest, AfterTheEndReopensTheMatchWhichIsRecordedAgain) {
   GameFixture g;  // a small board ends quickly
   g.state.settings.go_first = 1;
   g.state.settings.tiles_per_side = 20;
-  g.state.position.board.ns = 5;
+  g.state.position.board.cells_per_side = 5;
   g.new_match();
   while (wait_until(g, [&] { return can_tap(g) || g.state.match.already_ended == 1; }) &&
          g.state.match.already_ended == 0) {

@@ -20,7 +20,7 @@ class CompTileTest : public ::testing::Test {
   void play_until_reply() {
     f.new_match();
     ASSERT_TRUE(tap_cell_when_open(f, 4, 4));
-    ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.board.at(4, 4) != kEmptyCell; }, 40));
+    ASSERT_TRUE(wait_until(f, [&] { return f.state.position.board.letters.at(4, 4) != kEmptyCell; }, 40));
     f.frames(3);
     ASSERT_EQ(computer_tiles(f), 1);
   }
@@ -31,7 +31,7 @@ class CompTileTest : public ::testing::Test {
 
 TEST_F(CompTileTest, ArrivesLargeShrinksStepByStepAndLandsWithSmoke) {
   play_until_reply();
-  const double cell = f.state.position.board.squaresize / 300;
+  const double cell = f.state.position.board.cell_size / 300;
   const double step = (1 - cell) / 15;
   EXPECT_DOUBLE_EQ(f.game.refs.comp_tile_shrink_step, step);
   ArrivingTile* tile = arriving_tile();
@@ -60,7 +60,7 @@ TEST_F(CompTileTest, ArrivesLargeShrinksStepByStepAndLandsWithSmoke) {
   const eng::Element* landed_letter = f.engine.first<CompLandedLetter>();
   const int c = cell_column_at(f.state.position.board, f.state.display, landed_letter->x);
   const int r = cell_row_at(f.state.position.board, f.state.display, landed_letter->y);
-  EXPECT_EQ(static_cast<int>(landed_letter->frame), f.state.position.board.board.at(c, r) - 'a');
+  EXPECT_EQ(static_cast<int>(landed_letter->frame), f.state.position.board.letters.at(c, r) - 'a');
   EXPECT_DOUBLE_EQ(landed_letter->xscale, cell);
 }
 

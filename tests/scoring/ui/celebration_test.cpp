@@ -143,7 +143,7 @@ TEST_F(CelebrationTest, PlayerChainRunsTwoToFiveLetterWordsInOrderWithAlternatin
 }
 
 TEST_F(CelebrationTest, HorizontalFiveLetterWordOnNineByNinePopsUpAtTheTrailsFiftyThirdUpdate) {
-  ASSERT_EQ(f.state.position.board.ns, 9);
+  ASSERT_EQ(f.state.position.board.cells_per_side, 9);
   add_word(f.state.player, "stops", {2, 4}, {6, 4});
   const double start_x = f.cell_x(2);
   celebrate_player_move(f.game);
