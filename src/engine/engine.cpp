@@ -87,6 +87,7 @@ void Engine::let_go_of_shown_pixels() {
     lean->origin_y = slot.def->origin_y;
     lean->width = slot.def->width;
     lean->height = slot.def->height;
+    lean->draw_frame = slot.def->draw_frame;
     for (std::size_t f = 0; f < held->size(); ++f) {
       const Image& frame = slot.def->frames[f];
       if ((*held)[f]) {
