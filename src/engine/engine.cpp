@@ -48,8 +48,13 @@ void Engine::start_draw_ahead() {
   std::vector<std::function<void()>> jobs;
   // Sounds first: the first press of a button plays one. Silent, they are never made.
   for (const std::string& name : impl_->sound_order) {
-    const Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
-    if (!slot.uploaded && backend_.plays_sound()) jobs.emplace_back([make = slot.make] { make(); });
+    Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
+    if (slot.uploaded || !backend_.plays_sound()) continue;
+    slot.ahead = std::make_shared<Impl::AheadSound>();
+    jobs.emplace_back([make = slot.make, ahead = slot.ahead] {
+      const std::lock_guard<std::mutex> lock(ahead->mutex);
+      if (!ahead->taken) ahead->clip = make();
+    });
   }
   // What a job draws is kept for the picture's first use: the art makers keep no picture nobody holds.
   for (Impl::PictureSlot& slot : impl_->pictures)
@@ -377,14 +382,25 @@ void Engine::add_sound(const std::string& name, SoundClip clip) {
 void Engine::add_sound(const std::string& name, SoundMaker make) {
   impl_->sounds.insert(name);
   if (!impl_->sounds_to_make.count(name)) impl_->sound_order.push_back(name);
-  impl_->sounds_to_make[name] = Impl::SoundSlot{std::move(make), false};
+  Impl::SoundSlot slot;
+  slot.make = std::move(make);
+  impl_->sounds_to_make[name] = std::move(slot);
 }
 
 void Engine::upload_sound_if_new(const std::string& name) {
   auto it = impl_->sounds_to_make.find(name);
   if (it == impl_->sounds_to_make.end() || it->second.uploaded || !backend_.plays_sound()) return;
-  backend_.upload_sound(name, it->second.make());
-  it->second.uploaded = true;
+  Impl::SoundSlot& slot = it->second;
+  std::optional<SoundClip> clip;
+  if (slot.ahead) {
+    const std::lock_guard<std::mutex> lock(slot.ahead->mutex);
+    slot.ahead->taken = true;
+    clip.swap(slot.ahead->clip);
+  }
+  slot.ahead.reset();
+  if (!clip) clip = slot.make();
+  backend_.upload_sound(name, *clip);
+  slot.uploaded = true;
 }
 
 void Engine::play_sound(const std::string& name, double volume) {

@@ -146,9 +146,10 @@ class Engine {
   // A maker is called when its picture or sound is first needed (drawn,
   // hit-tested, its frames counted; played), and may be called before that on
   // the background thread: it must be safe to call from any thread, and every
-  // call must give the same picture or clip (made once and kept).
+  // call must give the same picture or clip.
   using PictureMaker = std::function<std::shared_ptr<const PictureDef>()>;
-  using SoundMaker = std::function<const SoundClip&()>;  // the clip stays alive as long as the engine
+  // A clip made afresh at each call: once the backend has its own copy, nothing keeps this one.
+  using SoundMaker = std::function<SoundClip()>;
 
   // A name already added is replaced, keeping its id.
   PictureId add_picture(PictureDef def);

@@ -24,11 +24,13 @@ struct Note {
   float beat, length, pitch;  // start and length in beats (from the bar's start), MIDI note
 };
 
+constexpr float kPadRelease = 0.9f;  // seconds a pad note sounds on after its length
+
 // A warm pad voice: two slightly detuned sines and a soft octave, swelling in and out.
 void pad_note(Mix& m, float start, float dur, float pitch, float amp) {
   const SineTable& s = sine();
   const float f = midi_hz(pitch);
-  const float attack = 0.6f, release = 0.9f;
+  const float attack = 0.6f, release = kPadRelease;
   m.add_span(start, dur + release, [&](float t) {
     float env = swell_env(t, attack, std::max(0.f, dur - attack), release);
     float v = s(f * t) + s(f * 1.004f * t + 0.3) * 0.8f + 0.18f * s(2 * f * t + 0.1);
@@ -175,19 +177,40 @@ eng::SoundClip music_loop() {
   for (const Section& p : parts) bars += static_cast<int>(p.bars->size());
   const float length = bar * static_cast<float>(bars);
 
-  // The pad's voices on their own threads; the rest here; then summed.
-  auto pad_voice = [&](int v) {
-    Mix m(length, /*wrap=*/true);
+  // The pad on three threads, each its three voices over a third of the bars into a
+  // stretch just long enough for them (their last notes' release included); the
+  // rest here; then summed. Two minutes of samples are held twice at most, not four times.
+  struct PadBar {
+    int at;
+    const Bar* bar;
+    const Texture* texture;
+  };
+  std::vector<PadBar> pads;
+  {
     int at = 0;
     for (const Section& p : parts)
       for (const Bar& b : *p.bars) {
-        if (p.texture.pad > 0) pad_note(m, static_cast<float>(at) * bar, bar, b.chord[v] + p.texture.transpose, p.texture.pad);
+        if (p.texture.pad > 0) pads.push_back({at, &b, &p.texture});
         ++at;
+      }
+  }
+  auto pad_stretch = [&](std::size_t from, std::size_t to) {
+    if (from >= to) return Mix::stretch(0, 0);
+    const long first = std::lround(static_cast<float>(pads[from].at) * bar * kRate);
+    const long end = std::lround((static_cast<float>(pads[to - 1].at + 1) * bar + kPadRelease + 0.1f) * kRate);
+    Mix m = Mix::stretch(first, end - first);
+    for (int v = 0; v < 3; ++v)
+      for (std::size_t i = from; i < to; ++i) {
+        const PadBar& p = pads[i];
+        pad_note(m, static_cast<float>(p.at) * bar, bar, p.bar->chord[v] + p.texture->transpose, p.texture->pad);
       }
     return m;
   };
-  std::vector<std::future<Mix>> voices;
-  for (int v = 0; v < 3; ++v) voices.push_back(std::async(eng::kJobLaunch, pad_voice, v));
+  constexpr std::size_t kPadThreads = 3;
+  std::vector<std::future<Mix>> pad_parts;
+  for (std::size_t t = 0; t < kPadThreads; ++t)
+    pad_parts.push_back(std::async(eng::kJobLaunch, pad_stretch, pads.size() * t / kPadThreads,
+                                   pads.size() * (t + 1) / kPadThreads));
   Mix m(length, /*wrap=*/true);
   int at = 0;
   for (const Section& p : parts) {
@@ -218,7 +241,7 @@ eng::SoundClip music_loop() {
       }
     }
   }
-  for (auto& v : voices) m.add_mix(v.get());
+  for (auto& part : pad_parts) m.add_stretch(part.get());
   return m.finish(0.5f);
 }
 

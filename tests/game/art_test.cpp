@@ -64,6 +64,12 @@ LoadedEngine& loaded() {
   return e;
 }
 
+// Every sound, made once for these tests (the game keeps none of them).
+const std::vector<NamedSound>& game_sounds() {
+  static const std::vector<NamedSound> sounds = make_game_sounds();
+  return sounds;
+}
+
 // The pixels of a frame, painted if the picture paints its frames when shown.
 eng::Image frame_pixels(const eng::PictureDef& d, std::size_t i) {
   eng::Image drawn;
