@@ -26,6 +26,7 @@ Engine::~Engine() = default;
 void Engine::step_frame(bool draw) {
   ++frame_;
   notice_display_change();
+  upload_a_sound_made_ahead();
   run_input_phase();
   remove_destroyed();
   run_timer_phase();
@@ -401,6 +402,22 @@ void Engine::upload_sound_if_new(const std::string& name) {
   if (!clip) clip = slot.make();
   backend_.upload_sound(name, *clip);
   slot.uploaded = true;
+}
+
+// A clip the drawing-ahead thread has finished goes to the backend at the next
+// frame, one a frame, so that only the device's own copy of it is kept (the
+// music's two minutes are smaller in the device's format).
+void Engine::upload_a_sound_made_ahead() {
+  for (const std::string& name : impl_->sound_order) {
+    Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
+    if (slot.uploaded || !slot.ahead) continue;
+    {
+      std::unique_lock<std::mutex> lock(slot.ahead->mutex, std::try_to_lock);
+      if (!lock.owns_lock() || !slot.ahead->clip) continue;  // still being made, or not yet begun
+    }
+    upload_sound_if_new(name);
+    return;
+  }
 }
 
 void Engine::play_sound(const std::string& name, double volume) {

@@ -237,6 +237,7 @@ class Engine {
   PictureId shape_picture(const ParticleType& t);
   PictureId picture_slot(const std::string& name);  // the id of the name, a new empty one if unknown
   void upload_sound_if_new(const std::string& name);
+  void upload_a_sound_made_ahead();
   void start_draw_ahead();
   void let_go_of_shown_pixels();
   void draw_let_go_pixels_again();

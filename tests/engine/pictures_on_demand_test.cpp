@@ -121,9 +121,9 @@ TEST(SoundsOnDemand, ASoundIsMadeAndUploadedWhenFirstPlayedOnce) {
   ASSERT_EQ(engine.sounds().size(), 2u);  // the records are as for any sound
 }
 
-// The drawing-ahead thread makes a sound before it is played; its first play
-// hands that clip to the backend rather than making another.
-TEST(SoundsOnDemand, ASoundMadeAheadIsTakenByItsFirstPlay) {
+// The drawing-ahead thread makes a sound before it is played; the next frame
+// hands that clip to the backend, and playing it makes no other.
+TEST(SoundsOnDemand, ASoundMadeAheadGoesToTheBackendAtTheNextFrame) {
   class ClipNotingBackend : public SoundNotingBackend {
    public:
     ClipNotingBackend() : SoundNotingBackend(540, 960) {}
@@ -141,9 +141,12 @@ TEST(SoundsOnDemand, ASoundMadeAheadIsTakenByItsFirstPlay) {
     return eng::SoundClip{44100, std::vector<float>(100, 0.25f)};
   });
   for (int i = 0; i < 10; ++i) engine.step_frame();  // the thread starts after the first frames
-  for (int i = 0; i < 1000 && made.load() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_EQ(made.load(), 1);
-  engine.loop_music("tune");  // waits for the thread if it is still making it
+  EXPECT_TRUE(backend.uploaded.empty());
+  for (int i = 0; i < 1000 && backend.uploaded.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    engine.step_frame();
+  }
+  engine.loop_music("tune");
   engine.play_sound("tune", 1);
   EXPECT_EQ(made.load(), 1);
   EXPECT_EQ(backend.uploaded, std::vector<std::string>{"tune"});
