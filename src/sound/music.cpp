@@ -6,7 +6,9 @@
 // with a line in thirds under it. Two bars of turnaround lead back to A.
 // Everything is mixed into a buffer that wraps round, so the tails of the last
 // bar sound over the start and the loop joins without a seam.
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <future>
 #include <vector>
 
@@ -24,13 +26,11 @@ struct Note {
   float beat, length, pitch;  // start and length in beats (from the bar's start), MIDI note
 };
 
-constexpr float kPadRelease = 0.9f;  // seconds a pad note sounds on after its length
-
 // A warm pad voice: two slightly detuned sines and a soft octave, swelling in and out.
 void pad_note(Mix& m, float start, float dur, float pitch, float amp) {
   const SineTable& s = sine();
   const float f = midi_hz(pitch);
-  const float attack = 0.6f, release = kPadRelease;
+  const float attack = 0.6f, release = 0.9f;
   m.add_span(start, dur + release, [&](float t) {
     float env = swell_env(t, attack, std::max(0.f, dur - attack), release);
     float v = s(f * t) + s(f * 1.004f * t + 0.3) * 0.8f + 0.18f * s(2 * f * t + 0.1);
@@ -168,80 +168,76 @@ float under_in_chord(const float (&chord)[3], float pitch, float transpose) {
   return best;
 }
 
+// A bar in its place in the music, with how its section is played.
+struct PlacedBar {
+  const Bar* bar;
+  const Texture* texture;
+};
+
+// How long after its bar's end a note may still sound (the last bell's decay is the longest).
+constexpr float kLongestTail = 3;
+
+// One bar from `start` (seconds): the pad's three voices, the bass, the bells and the melody.
+void play_bar(Mix& m, const PlacedBar& placed, float start) {
+  const Bar& b = *placed.bar;
+  const Texture& t = *placed.texture;
+  const float bar = kBeat * kBeatsPerBar;
+  if (t.pad > 0)
+    for (int v = 0; v < 3; ++v) pad_note(m, start, bar, b.chord[v] + t.transpose, t.pad);
+  const float root = b.root + t.transpose;
+  if (t.walking) {
+    // Root, fifth, octave, and a step leading towards the next bar.
+    const float steps[4] = {0, 7, 12, 10};
+    for (int k = 0; k < 4; ++k) bass_note(m, start + k * kBeat, root + steps[k], k == 0 ? 0.28f : 0.2f);
+  } else {
+    bass_note(m, start, root, 0.30f);
+    bass_note(m, start + 2 * kBeat, root + 7, 0.2f);
+  }
+  if (t.bells > 0) {
+    // The chord broken upwards and back in eighth notes, an octave above the pad.
+    const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+    for (int k = 0; k < 8; ++k)
+      bell(m, start + k * kBeat / 2, midi_hz(b.chord[order[k]] + t.transpose + 12), k % 4 == 0 ? t.bells : 0.7f * t.bells,
+           0.5f);
+  }
+  for (const Note& n : b.melody) {
+    const float pitch = n.pitch + t.transpose + t.melody_shift;
+    lead_note(m, start + n.beat * kBeat, n.length * kBeat, pitch, 0.16f);
+    if (t.thirds > 0)
+      lead_note(m, start + n.beat * kBeat, n.length * kBeat, under_in_chord(b.chord, pitch, t.transpose), t.thirds);
+  }
+}
+
 }  // namespace
 
 eng::SoundClip music_loop() {
   const float bar = kBeat * kBeatsPerBar;
   const std::vector<Section> parts = sections();
-  int bars = 0;
-  for (const Section& p : parts) bars += static_cast<int>(p.bars->size());
-  const float length = bar * static_cast<float>(bars);
+  std::vector<PlacedBar> bars;
+  for (const Section& p : parts)
+    for (const Bar& b : *p.bars) bars.push_back({&b, &p.texture});
+  const float length = bar * static_cast<float>(bars.size());
 
-  // The pad on three threads, each its three voices over a third of the bars into a
-  // stretch just long enough for them (their last notes' release included); the
-  // rest here; then summed. Two minutes of samples are held twice at most, not four times.
-  struct PadBar {
-    int at;
-    const Bar* bar;
-    const Texture* texture;
-  };
-  std::vector<PadBar> pads;
-  {
-    int at = 0;
-    for (const Section& p : parts)
-      for (const Bar& b : *p.bars) {
-        if (p.texture.pad > 0) pads.push_back({at, &b, &p.texture});
-        ++at;
-      }
-  }
-  auto pad_stretch = [&](std::size_t from, std::size_t to) {
-    if (from >= to) return Mix::stretch(0, 0);
-    const long first = std::lround(static_cast<float>(pads[from].at) * bar * kRate);
-    const long end = std::lround((static_cast<float>(pads[to - 1].at + 1) * bar + kPadRelease + 0.1f) * kRate);
+  // Drawn a few bars at a time on a few threads, each stretch added into the
+  // loop in order as it is done: the two minutes of samples are held once, with
+  // a few short stretches beside them.
+  constexpr std::size_t kBarsAStretch = 3, kStretchesAtOnce = 4;
+  auto draw_stretch = [&](std::size_t from) {
+    const std::size_t to = std::min(bars.size(), from + kBarsAStretch);
+    const long first = std::lround(static_cast<float>(from) * bar * kRate);
+    const long end = std::lround((static_cast<float>(to) * bar + kLongestTail) * kRate);
     Mix m = Mix::stretch(first, end - first);
-    for (int v = 0; v < 3; ++v)
-      for (std::size_t i = from; i < to; ++i) {
-        const PadBar& p = pads[i];
-        pad_note(m, static_cast<float>(p.at) * bar, bar, p.bar->chord[v] + p.texture->transpose, p.texture->pad);
-      }
+    for (std::size_t i = from; i < to; ++i) play_bar(m, bars[i], static_cast<float>(i) * bar);
     return m;
   };
-  constexpr std::size_t kPadThreads = 3;
-  std::vector<std::future<Mix>> pad_parts;
-  for (std::size_t t = 0; t < kPadThreads; ++t)
-    pad_parts.push_back(std::async(eng::kJobLaunch, pad_stretch, pads.size() * t / kPadThreads,
-                                   pads.size() * (t + 1) / kPadThreads));
   Mix m(length, /*wrap=*/true);
-  int at = 0;
-  for (const Section& p : parts) {
-    const Texture& t = p.texture;
-    for (const Bar& b : *p.bars) {
-      const float start = static_cast<float>(at++) * bar;
-      const float root = b.root + t.transpose;
-      if (t.walking) {
-        // Root, fifth, octave, and a step leading towards the next bar.
-        const float steps[4] = {0, 7, 12, 10};
-        for (int k = 0; k < 4; ++k) bass_note(m, start + k * kBeat, root + steps[k], k == 0 ? 0.28f : 0.2f);
-      } else {
-        bass_note(m, start, root, 0.30f);
-        bass_note(m, start + 2 * kBeat, root + 7, 0.2f);
-      }
-      if (t.bells > 0) {
-        // The chord broken upwards and back in eighth notes, an octave above the pad.
-        const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
-        for (int k = 0; k < 8; ++k)
-          bell(m, start + k * kBeat / 2, midi_hz(b.chord[order[k]] + t.transpose + 12), k % 4 == 0 ? t.bells : 0.7f * t.bells,
-               0.5f);
-      }
-      for (const Note& n : b.melody) {
-        const float pitch = n.pitch + t.transpose + t.melody_shift;
-        lead_note(m, start + n.beat * kBeat, n.length * kBeat, pitch, 0.16f);
-        if (t.thirds > 0)
-          lead_note(m, start + n.beat * kBeat, n.length * kBeat, under_in_chord(b.chord, pitch, t.transpose), t.thirds);
-      }
-    }
+  std::deque<std::future<Mix>> drawing;
+  for (std::size_t next = 0; next < bars.size() || !drawing.empty();) {
+    for (; drawing.size() < kStretchesAtOnce && next < bars.size(); next += kBarsAStretch)
+      drawing.push_back(std::async(eng::kJobLaunch, draw_stretch, next));
+    m.add_stretch(drawing.front().get());
+    drawing.pop_front();
   }
-  for (auto& part : pad_parts) m.add_stretch(part.get());
   return m.finish(0.5f);
 }
 
