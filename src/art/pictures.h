@@ -2,7 +2,9 @@
 // The makers of the game's pictures, one per picture name, listed with their
 // names in picture_cache.cpp. Most draw their picture at its full size, and a
 // display that needs fewer pixels gets it shrunk; a maker taking a resolution
-// (frame pixels per picture unit) draws at that resolution itself.
+// (frame pixels per picture unit) draws at that resolution itself. Only such a
+// maker may leave frames to be painted when shown (the letters): those are
+// never shrunk afterwards.
 #include <string>
 #include <utility>
 #include <vector>

@@ -43,10 +43,21 @@ eng::PictureDef sized_picture(std::string name, std::vector<eng::Image> frames, 
   return def;
 }
 
-std::vector<eng::Image> letter_frames(const TilePalette& pal, float scale, int size) {
+// The letters, one frame each: a match shows only some of them, so each is
+// painted when first shown and kept by whoever shows it (a texture).
+eng::PictureDef letters_picture(std::string name, const TilePalette& pal, float scale, int size, int units) {
   const TileGeometry geo = TileGeometry::at(scale);
   const LetterSet set = letter_set(2 * geo.half_h * kCapShare);
-  return frames_in_parallel(kLetters, [&](int i) { return letter_picture(i, pal, geo, set, size).to_image(); });
+  eng::Image sized;
+  sized.width = sized.height = size;
+  eng::PictureDef def = sized_picture(std::move(name), std::vector<eng::Image>(kLetters, sized), units);
+  def.draw_frame = [pal, geo, set, size](std::size_t i) {
+    fonts_begin();
+    eng::Image frame = letter_picture(static_cast<int>(i), pal, geo, set, size).to_image();
+    fonts_end();
+    return frame;
+  };
+  return def;
 }
 
 }  // namespace
@@ -72,8 +83,7 @@ eng::PictureDef tile_body_picture(float resolution) {
 }
 
 eng::PictureDef player_letters_picture(float resolution) {
-  return sized_picture("player_letters",
-                       letter_frames(player_tiles(), resolution, pixels(kPlayerSize, resolution)), kPlayerSize);
+  return letters_picture("player_letters", player_tiles(), resolution, pixels(kPlayerSize, resolution), kPlayerSize);
 }
 
 eng::PictureDef comp_tile_picture(float resolution) {
@@ -82,8 +92,7 @@ eng::PictureDef comp_tile_picture(float resolution) {
 }
 
 eng::PictureDef comp_letters_picture(float resolution) {
-  return sized_picture("comp_letters",
-                       letter_frames(computer_tiles(), 0.5f * resolution, pixels(kCompSize, resolution)), kCompSize);
+  return letters_picture("comp_letters", computer_tiles(), 0.5f * resolution, pixels(kCompSize, resolution), kCompSize);
 }
 
 eng::PictureDef cell_art() { return make_picture("cell", {cell_picture(120)}); }

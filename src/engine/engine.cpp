@@ -26,6 +26,7 @@ Engine::~Engine() = default;
 void Engine::step_frame(bool draw) {
   ++frame_;
   notice_display_change();
+  upload_a_sound_made_ahead();
   run_input_phase();
   remove_destroyed();
   run_timer_phase();
@@ -48,8 +49,13 @@ void Engine::start_draw_ahead() {
   std::vector<std::function<void()>> jobs;
   // Sounds first: the first press of a button plays one. Silent, they are never made.
   for (const std::string& name : impl_->sound_order) {
-    const Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
-    if (!slot.uploaded && backend_.plays_sound()) jobs.emplace_back([make = slot.make] { make(); });
+    Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
+    if (slot.uploaded || !backend_.plays_sound()) continue;
+    slot.ahead = std::make_shared<Impl::AheadSound>();
+    jobs.emplace_back([make = slot.make, ahead = slot.ahead] {
+      const std::lock_guard<std::mutex> lock(ahead->mutex);
+      if (!ahead->taken) ahead->clip = make();
+    });
   }
   // What a job draws is kept for the picture's first use: the art makers keep no picture nobody holds.
   for (Impl::PictureSlot& slot : impl_->pictures)
@@ -87,6 +93,7 @@ void Engine::let_go_of_shown_pixels() {
     lean->origin_y = slot.def->origin_y;
     lean->width = slot.def->width;
     lean->height = slot.def->height;
+    lean->draw_frame = slot.def->draw_frame;
     for (std::size_t f = 0; f < held->size(); ++f) {
       const Image& frame = slot.def->frames[f];
       if ((*held)[f]) {
@@ -376,14 +383,41 @@ void Engine::add_sound(const std::string& name, SoundClip clip) {
 void Engine::add_sound(const std::string& name, SoundMaker make) {
   impl_->sounds.insert(name);
   if (!impl_->sounds_to_make.count(name)) impl_->sound_order.push_back(name);
-  impl_->sounds_to_make[name] = Impl::SoundSlot{std::move(make), false};
+  Impl::SoundSlot slot;
+  slot.make = std::move(make);
+  impl_->sounds_to_make[name] = std::move(slot);
 }
 
 void Engine::upload_sound_if_new(const std::string& name) {
   auto it = impl_->sounds_to_make.find(name);
   if (it == impl_->sounds_to_make.end() || it->second.uploaded || !backend_.plays_sound()) return;
-  backend_.upload_sound(name, it->second.make());
-  it->second.uploaded = true;
+  Impl::SoundSlot& slot = it->second;
+  std::optional<SoundClip> clip;
+  if (slot.ahead) {
+    const std::lock_guard<std::mutex> lock(slot.ahead->mutex);
+    slot.ahead->taken = true;
+    clip.swap(slot.ahead->clip);
+  }
+  slot.ahead.reset();
+  if (!clip) clip = slot.make();
+  backend_.upload_sound(name, *clip);
+  slot.uploaded = true;
+}
+
+// A clip the drawing-ahead thread has finished goes to the backend at the next
+// frame, one a frame, so that only the device's own copy of it is kept (the
+// music's two minutes are smaller in the device's format).
+void Engine::upload_a_sound_made_ahead() {
+  for (const std::string& name : impl_->sound_order) {
+    Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
+    if (slot.uploaded || !slot.ahead) continue;
+    {
+      std::unique_lock<std::mutex> lock(slot.ahead->mutex, std::try_to_lock);
+      if (!lock.owns_lock() || !slot.ahead->clip) continue;  // still being made, or not yet begun
+    }
+    upload_sound_if_new(name);
+    return;
+  }
 }
 
 void Engine::play_sound(const std::string& name, double volume) {

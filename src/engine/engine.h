@@ -146,9 +146,10 @@ class Engine {
   // A maker is called when its picture or sound is first needed (drawn,
   // hit-tested, its frames counted; played), and may be called before that on
   // the background thread: it must be safe to call from any thread, and every
-  // call must give the same picture or clip (made once and kept).
+  // call must give the same picture or clip.
   using PictureMaker = std::function<std::shared_ptr<const PictureDef>()>;
-  using SoundMaker = std::function<const SoundClip&()>;  // the clip stays alive as long as the engine
+  // A clip made afresh at each call: once the backend has its own copy, nothing keeps this one.
+  using SoundMaker = std::function<SoundClip()>;
 
   // A name already added is replaced, keeping its id.
   PictureId add_picture(PictureDef def);
@@ -236,6 +237,7 @@ class Engine {
   PictureId shape_picture(const ParticleType& t);
   PictureId picture_slot(const std::string& name);  // the id of the name, a new empty one if unknown
   void upload_sound_if_new(const std::string& name);
+  void upload_a_sound_made_ahead();
   void start_draw_ahead();
   void let_go_of_shown_pixels();
   void draw_let_go_pixels_again();

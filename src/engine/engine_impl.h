@@ -48,9 +48,18 @@ struct Engine::Impl {
   std::unordered_map<std::string, PictureId> picture_ids;
   PictureId disc = kNoPicture;  // the soft white disc drawn for unregistered particle shapes
   std::unordered_set<std::string> sounds;
+  // A clip the drawing-ahead thread makes, kept until its first play takes it.
+  // The job makes it under the lock, so that a play meanwhile waits for it
+  // instead of making a second copy.
+  struct AheadSound {
+    std::mutex mutex;
+    bool taken = false;
+    std::optional<SoundClip> clip;
+  };
   struct SoundSlot {
     Engine::SoundMaker make;
     bool uploaded = false;
+    std::shared_ptr<AheadSound> ahead;
   };
   std::unordered_map<std::string, SoundSlot> sounds_to_make;
   std::vector<std::string> sound_order;  // the sounds to make, in the order they were added

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's own value types. No SDL type crosses into game code.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,13 +69,25 @@ struct Image {
 // Game code places and scales a picture by its size in picture units; the
 // frames may hold fewer pixels than that (drawn at the resolution the display
 // needs), and are stretched to the size when drawn.
+// A picture of many frames, few of which a match shows (one per letter), may
+// come with its frames' sizes only and a drawer that paints one frame's pixels
+// when that frame is first shown; nothing keeps them but whoever asked.
 struct PictureDef {
   std::string name;
   std::vector<Image> frames;
   double origin_x = -1, origin_y = -1;  // picture units; negative: the centre of the frame
   double width = 0, height = 0;         // picture units; 0: the frames' size in pixels
+  // Paints frame i at its size in `frames`; null when every frame comes with its pixels.
+  std::function<Image(std::size_t)> draw_frame;
   double frame_width() const { return width > 0 ? width : frames.empty() ? 0 : frames[0].width; }
   double frame_height() const { return height > 0 ? height : frames.empty() ? 0 : frames[0].height; }
+  // The pixels of frame i: the frame itself, or painted into `drawn` if it came with its size only.
+  const Image& pixels(std::size_t i, Image& drawn) const {
+    const Image& frame = frames[i];
+    if (!frame.rgba.empty() || !draw_frame) return frame;
+    drawn = draw_frame(i);
+    return drawn;
+  }
 };
 
 using PictureId = int;

@@ -1,5 +1,8 @@
 #pragma once
-// The game's sounds, all synthesised (no sound files): together, the first time one is needed.
+// The game's sounds, all synthesised (no sound files), each when first needed.
+// Nothing here keeps a clip: the sound device keeps its own copy, in its own
+// format (the music alone is two minutes long).
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,12 +15,14 @@ class Engine;
 
 using NamedSound = std::pair<std::string, eng::SoundClip>;
 
-// Every sound of the game, synthesised once per process on first use and kept.
-const std::vector<NamedSound>& game_sounds();
-
-// Their names, in the order of game_sounds(), known without synthesising them.
+// The names of the game's sounds, known without synthesising them.
 const std::vector<std::string>& game_sound_names();
 
-// Registers every sound with the engine; they are synthesised when one is first
-// played, or ahead of that in the background.
+// One sound of the game, by its place in game_sound_names(), synthesised afresh.
+eng::SoundClip make_game_sound(std::size_t index);
+// Every sound of the game, synthesised afresh, in the order of their names.
+std::vector<NamedSound> make_game_sounds();
+
+// Registers every sound with the engine; each is synthesised when first played,
+// or ahead of that in the background.
 void load_sounds(eng::Engine& engine);

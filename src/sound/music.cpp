@@ -6,7 +6,9 @@
 // with a line in thirds under it. Two bars of turnaround lead back to A.
 // Everything is mixed into a buffer that wraps round, so the tails of the last
 // bar sound over the start and the loop joins without a seam.
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <future>
 #include <vector>
 
@@ -166,59 +168,76 @@ float under_in_chord(const float (&chord)[3], float pitch, float transpose) {
   return best;
 }
 
+// A bar in its place in the music, with how its section is played.
+struct PlacedBar {
+  const Bar* bar;
+  const Texture* texture;
+};
+
+// How long after its bar's end a note may still sound (the last bell's decay is the longest).
+constexpr float kLongestTail = 3;
+
+// One bar from `start` (seconds): the pad's three voices, the bass, the bells and the melody.
+void play_bar(Mix& m, const PlacedBar& placed, float start) {
+  const Bar& b = *placed.bar;
+  const Texture& t = *placed.texture;
+  const float bar = kBeat * kBeatsPerBar;
+  if (t.pad > 0)
+    for (int v = 0; v < 3; ++v) pad_note(m, start, bar, b.chord[v] + t.transpose, t.pad);
+  const float root = b.root + t.transpose;
+  if (t.walking) {
+    // Root, fifth, octave, and a step leading towards the next bar.
+    const float steps[4] = {0, 7, 12, 10};
+    for (int k = 0; k < 4; ++k) bass_note(m, start + k * kBeat, root + steps[k], k == 0 ? 0.28f : 0.2f);
+  } else {
+    bass_note(m, start, root, 0.30f);
+    bass_note(m, start + 2 * kBeat, root + 7, 0.2f);
+  }
+  if (t.bells > 0) {
+    // The chord broken upwards and back in eighth notes, an octave above the pad.
+    const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+    for (int k = 0; k < 8; ++k)
+      bell(m, start + k * kBeat / 2, midi_hz(b.chord[order[k]] + t.transpose + 12), k % 4 == 0 ? t.bells : 0.7f * t.bells,
+           0.5f);
+  }
+  for (const Note& n : b.melody) {
+    const float pitch = n.pitch + t.transpose + t.melody_shift;
+    lead_note(m, start + n.beat * kBeat, n.length * kBeat, pitch, 0.16f);
+    if (t.thirds > 0)
+      lead_note(m, start + n.beat * kBeat, n.length * kBeat, under_in_chord(b.chord, pitch, t.transpose), t.thirds);
+  }
+}
+
 }  // namespace
 
 eng::SoundClip music_loop() {
   const float bar = kBeat * kBeatsPerBar;
   const std::vector<Section> parts = sections();
-  int bars = 0;
-  for (const Section& p : parts) bars += static_cast<int>(p.bars->size());
-  const float length = bar * static_cast<float>(bars);
+  std::vector<PlacedBar> bars;
+  for (const Section& p : parts)
+    for (const Bar& b : *p.bars) bars.push_back({&b, &p.texture});
+  const float length = bar * static_cast<float>(bars.size());
 
-  // The pad's voices on their own threads; the rest here; then summed.
-  auto pad_voice = [&](int v) {
-    Mix m(length, /*wrap=*/true);
-    int at = 0;
-    for (const Section& p : parts)
-      for (const Bar& b : *p.bars) {
-        if (p.texture.pad > 0) pad_note(m, static_cast<float>(at) * bar, bar, b.chord[v] + p.texture.transpose, p.texture.pad);
-        ++at;
-      }
+  // Drawn a few bars at a time on a few threads, each stretch added into the
+  // loop in order as it is done: the two minutes of samples are held once, with
+  // a few short stretches beside them.
+  constexpr std::size_t kBarsAStretch = 3, kStretchesAtOnce = 4;
+  auto draw_stretch = [&](std::size_t from) {
+    const std::size_t to = std::min(bars.size(), from + kBarsAStretch);
+    const long first = std::lround(static_cast<float>(from) * bar * kRate);
+    const long end = std::lround((static_cast<float>(to) * bar + kLongestTail) * kRate);
+    Mix m = Mix::stretch(first, end - first);
+    for (std::size_t i = from; i < to; ++i) play_bar(m, bars[i], static_cast<float>(i) * bar);
     return m;
   };
-  std::vector<std::future<Mix>> voices;
-  for (int v = 0; v < 3; ++v) voices.push_back(std::async(eng::kJobLaunch, pad_voice, v));
   Mix m(length, /*wrap=*/true);
-  int at = 0;
-  for (const Section& p : parts) {
-    const Texture& t = p.texture;
-    for (const Bar& b : *p.bars) {
-      const float start = static_cast<float>(at++) * bar;
-      const float root = b.root + t.transpose;
-      if (t.walking) {
-        // Root, fifth, octave, and a step leading towards the next bar.
-        const float steps[4] = {0, 7, 12, 10};
-        for (int k = 0; k < 4; ++k) bass_note(m, start + k * kBeat, root + steps[k], k == 0 ? 0.28f : 0.2f);
-      } else {
-        bass_note(m, start, root, 0.30f);
-        bass_note(m, start + 2 * kBeat, root + 7, 0.2f);
-      }
-      if (t.bells > 0) {
-        // The chord broken upwards and back in eighth notes, an octave above the pad.
-        const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
-        for (int k = 0; k < 8; ++k)
-          bell(m, start + k * kBeat / 2, midi_hz(b.chord[order[k]] + t.transpose + 12), k % 4 == 0 ? t.bells : 0.7f * t.bells,
-               0.5f);
-      }
-      for (const Note& n : b.melody) {
-        const float pitch = n.pitch + t.transpose + t.melody_shift;
-        lead_note(m, start + n.beat * kBeat, n.length * kBeat, pitch, 0.16f);
-        if (t.thirds > 0)
-          lead_note(m, start + n.beat * kBeat, n.length * kBeat, under_in_chord(b.chord, pitch, t.transpose), t.thirds);
-      }
-    }
+  std::deque<std::future<Mix>> drawing;
+  for (std::size_t next = 0; next < bars.size() || !drawing.empty();) {
+    for (; drawing.size() < kStretchesAtOnce && next < bars.size(); next += kBarsAStretch)
+      drawing.push_back(std::async(eng::kJobLaunch, draw_stretch, next));
+    m.add_stretch(drawing.front().get());
+    drawing.pop_front();
   }
-  for (auto& v : voices) m.add_mix(v.get());
   return m.finish(0.5f);
 }
 

@@ -14,8 +14,8 @@ struct SoundEntry {
   eng::SoundClip (*make)();
 };
 
-// Every sound of the game. The music, which takes longest, comes last: it is
-// made on its own thread while the others are made.
+// Every sound of the game. The music, which takes longest, comes last: made
+// all together, it is made on its own thread while the others are made.
 constexpr SoundEntry kSounds[] = {
     {"Tileput", snd::tile_put},
     {"flip", snd::flip},
@@ -34,15 +34,7 @@ constexpr SoundEntry kSounds[] = {
     {"music", snd::music_loop},
 };
 
-std::vector<NamedSound> synthesise_all() {
-  const SoundEntry& music = std::end(kSounds)[-1];
-  auto music_clip = std::async(eng::kJobLaunch, music.make);
-  std::vector<NamedSound> sounds;
-  for (const SoundEntry& e : kSounds)
-    if (&e != &music) sounds.emplace_back(e.name, e.make());
-  sounds.emplace_back(music.name, music_clip.get());
-  return sounds;
-}
+constexpr std::size_t kCount = std::size(kSounds);
 
 }  // namespace
 
@@ -55,7 +47,13 @@ const std::vector<std::string>& game_sound_names() {
   return names;
 }
 
-const std::vector<NamedSound>& game_sounds() {
-  static const std::vector<NamedSound> sounds = synthesise_all();
+eng::SoundClip make_game_sound(std::size_t index) { return index < kCount ? kSounds[index].make() : eng::SoundClip{}; }
+
+std::vector<NamedSound> make_game_sounds() {
+  const std::size_t music = kCount - 1;
+  auto music_clip = std::async(eng::kJobLaunch, kSounds[music].make);
+  std::vector<NamedSound> sounds;
+  for (std::size_t i = 0; i < music; ++i) sounds.emplace_back(kSounds[i].name, kSounds[i].make());
+  sounds.emplace_back(kSounds[music].name, music_clip.get());
   return sounds;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/types.h"
@@ -100,9 +101,18 @@ class Mix {
  public:
   explicit Mix(float seconds, bool wrap = false)
       : s_(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.f), wrap_(wrap) {}
+  // A stretch of a longer piece: `samples` samples from the piece's sample `first` on,
+  // placed by the piece's time; sound outside the stretch is dropped.
+  static Mix stretch(long first, long samples) {
+    Mix m(0);
+    m.s_.assign(static_cast<std::size_t>(std::max(0L, samples)), 0.f);
+    m.first_ = first;
+    return m;
+  }
   std::size_t size() const { return s_.size(); }
   void add(long i, float v) {
     long n = static_cast<long>(s_.size());
+    i -= first_;
     if (wrap_) {
       i %= n;
       if (i < 0) i += n;
@@ -118,12 +128,13 @@ class Mix {
     for (long k = 0; k < n; ++k) add(i0 + k, f(static_cast<float>(k) / kRate));
   }
   std::vector<float>& samples() { return s_; }
-  // Adds another buffer of the same length, sample by sample.
-  void add_mix(const Mix& other) {
-    for (std::size_t i = 0; i < s_.size() && i < other.s_.size(); ++i) s_[i] += other.s_[i];
+  // Adds a stretch of this piece at its place (going round past the end if this mix wraps).
+  void add_stretch(const Mix& part) {
+    for (std::size_t k = 0; k < part.s_.size(); ++k) add(part.first_ + static_cast<long>(k), part.s_[k]);
   }
 
   // Scales the peak to `peak`, then (for one-shots) fades the very ends to silence.
+  // The clip takes over the buffer: the mix is spent.
   eng::SoundClip finish(float peak, float fade_in = 0.002f, float fade_out = 0.01f) {
     float m = 0;
     for (float v : s_) m = std::max(m, std::fabs(v));
@@ -136,13 +147,15 @@ class Mix {
     }
     eng::SoundClip clip;
     clip.sample_rate = kRate;
-    clip.samples = s_;
+    clip.samples = std::move(s_);
+    s_.clear();
     return clip;
   }
 
  private:
   std::vector<float> s_;
   bool wrap_;
+  long first_ = 0;  // the piece's sample at s_[0]
 };
 
 // A struck bell: inharmonic partials that die away faster the higher they are.

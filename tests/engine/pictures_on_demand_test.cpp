@@ -2,8 +2,11 @@
 // rather than copied, and placed by their size in picture units.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -100,15 +103,14 @@ TEST(SoundsOnDemand, ASoundIsMadeAndUploadedWhenFirstPlayedOnce) {
   SoundNotingBackend backend{540, 960};
   Rng rng{1};
   eng::Engine engine{backend, rng};
-  static const eng::SoundClip clip{44100, std::vector<float>(100, 0.f)};
   int made = 0;
-  engine.add_sound("ding", [&made]() -> const eng::SoundClip& {
+  engine.add_sound("ding", [&made] {
     ++made;
-    return clip;
+    return eng::SoundClip{44100, std::vector<float>(100, 0.f)};
   });
-  engine.add_sound("tune", [&made]() -> const eng::SoundClip& {
+  engine.add_sound("tune", [&made] {
     ++made;
-    return clip;
+    return eng::SoundClip{44100, std::vector<float>(100, 0.f)};
   });
   EXPECT_EQ(made, 0);
   engine.play_sound("ding", 1);
@@ -117,6 +119,38 @@ TEST(SoundsOnDemand, ASoundIsMadeAndUploadedWhenFirstPlayedOnce) {
   EXPECT_EQ(made, 2);
   EXPECT_EQ(backend.uploaded, (std::vector<std::string>{"ding", "tune"}));
   ASSERT_EQ(engine.sounds().size(), 2u);  // the records are as for any sound
+}
+
+// The drawing-ahead thread makes a sound before it is played; the next frame
+// hands that clip to the backend, and playing it makes no other.
+TEST(SoundsOnDemand, ASoundMadeAheadGoesToTheBackendAtTheNextFrame) {
+  class ClipNotingBackend : public SoundNotingBackend {
+   public:
+    ClipNotingBackend() : SoundNotingBackend(540, 960) {}
+    std::vector<float> got;
+    void upload_sound(const std::string& name, const eng::SoundClip& clip) override {
+      got = clip.samples;
+      SoundNotingBackend::upload_sound(name, clip);
+    }
+  } backend;
+  Rng rng{1};
+  eng::Engine engine{backend, rng};
+  std::atomic<int> made{0};
+  engine.add_sound("tune", [&made] {
+    ++made;
+    return eng::SoundClip{44100, std::vector<float>(100, 0.25f)};
+  });
+  for (int i = 0; i < 10; ++i) engine.step_frame();  // the thread starts after the first frames
+  EXPECT_TRUE(backend.uploaded.empty());
+  for (int i = 0; i < 1000 && backend.uploaded.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    engine.step_frame();
+  }
+  engine.loop_music("tune");
+  engine.play_sound("tune", 1);
+  EXPECT_EQ(made.load(), 1);
+  EXPECT_EQ(backend.uploaded, std::vector<std::string>{"tune"});
+  EXPECT_EQ(backend.got, std::vector<float>(100, 0.25f));
 }
 
 TEST(DisplayChange, TheReactionComesAtTheStartOfTheFirstFrameOfANewSize) {
@@ -141,11 +175,10 @@ TEST(DisplayChange, TheReactionComesAtTheStartOfTheFirstFrameOfANewSize) {
 }
 
 TEST_F(PicturesOnDemand, ASoundNobodyCanHearIsNeverMade) {
-  static const eng::SoundClip clip{44100, std::vector<float>(100, 0.f)};
   int made = 0;
-  engine.add_sound("ding", [&made]() -> const eng::SoundClip& {
+  engine.add_sound("ding", [&made] {
     ++made;
-    return clip;
+    return eng::SoundClip{44100, std::vector<float>(100, 0.f)};
   });
   engine.play_sound("ding", 1);  // the headless backend has no audio device
   frames(3);                     // nor is it made ahead

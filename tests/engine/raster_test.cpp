@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -193,6 +194,58 @@ TEST(SoftwareRaster, TextCacheStaysBoundedAndEvictionKeepsTheFrameWhole) {
         if (static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x * 4] < 128) ++ink;
     EXPECT_GT(ink, 20) << lines[i];
   }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+// A picture of many frames that paints each when first shown (the letters):
+// only the frames drawn are painted, each once however often it is drawn, and
+// they land as a stored frame would.
+TEST(SoftwareRaster, APicturePaintingItsFramesPaintsOnlyThoseShownOnce) {
+  std::vector<std::size_t> painted;
+  eng::PictureDef letters;
+  letters.name = "letters";
+  eng::Image sized;
+  sized.width = sized.height = 10;
+  letters.frames.assign(5, sized);
+  letters.draw_frame = [&painted](std::size_t i) {
+    painted.push_back(i);
+    eng::Image frame(10, 10);
+    std::fill(frame.rgba.begin(), frame.rgba.end(), 255);
+    return frame;
+  };
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(surface);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer);
+  eng::DrawList list;
+  list.background = eng::kWhite;
+  for (int frame : {3, 1, 3}) {
+    eng::SpriteCmd s;
+    s.picture = 1;
+    s.frame = frame;
+    s.x = 300 + 200.0 * frame;
+    s.y = 700;
+    s.xscale = s.yscale = 10;
+    s.blend = bgr(0, 0, 255);
+    list.add(s);
+  }
+  {
+    eng::ListRenderer drawer(renderer, [&](eng::PictureId id) { return id == 1 ? &letters : nullptr; });
+    drawer.draw(list);
+    drawer.draw(list);
+    SDL_RenderFlush(renderer);
+    EXPECT_EQ(painted, (std::vector<std::size_t>{3, 1}));
+    ASSERT_NE(drawer.made_frames(1), nullptr);
+    EXPECT_EQ(*drawer.made_frames(1), (std::vector<bool>{false, true, false, true, false}));
+  }
+  const auto blue_at = [&](int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return p[0] < 40 && p[2] > 200;
+  };
+  EXPECT_TRUE(blue_at(50, 70));   // frame 1 around (500, 700)
+  EXPECT_TRUE(blue_at(90, 70));   // frame 3 around (900, 700)
+  EXPECT_FALSE(blue_at(70, 70));  // frame 2 is not in the list
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }

@@ -253,6 +253,20 @@ TEST(MixerAudio, ConvertsMonoToStereoSixteenBitAtTheDeviceRate) {
   EXPECT_TRUE(eng::convert_clip(eng::SoundClip{}, AUDIO_S16SYS, 2, 44100).empty());
 }
 
+// A long clip (the music) is converted a piece at a time: the pieces join with
+// nothing lost or repeated.
+TEST(MixerAudio, ALongClipConvertsWholeAcrossItsPieces) {
+  eng::SoundClip clip;
+  clip.samples.resize(100000);
+  for (std::size_t i = 0; i < clip.samples.size(); ++i)
+    clip.samples[i] = -0.9f + 1.8f * static_cast<float>(i) / static_cast<float>(clip.samples.size());
+  const auto pcm = eng::convert_clip(clip, AUDIO_S16SYS, 1, 44100);
+  ASSERT_EQ(pcm.size(), clip.samples.size() * 2);
+  const auto* s = reinterpret_cast<const Sint16*>(pcm.data());
+  for (std::size_t i = 1; i < clip.samples.size(); ++i) ASSERT_GE(s[i], s[i - 1]) << i;
+  EXPECT_NEAR(s[clip.samples.size() / 2], 0, 2);
+}
+
 // A real window of w x h on the offscreen driver, or null with why not.
 std::unique_ptr<eng::Backend> offscreen_backend(int w, int h, std::string& error) {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);

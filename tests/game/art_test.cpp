@@ -64,6 +64,18 @@ LoadedEngine& loaded() {
   return e;
 }
 
+// Every sound, made once for these tests (the game keeps none of them).
+const std::vector<NamedSound>& game_sounds() {
+  static const std::vector<NamedSound> sounds = make_game_sounds();
+  return sounds;
+}
+
+// The pixels of a frame, painted if the picture paints its frames when shown.
+eng::Image frame_pixels(const eng::PictureDef& d, std::size_t i) {
+  eng::Image drawn;
+  return d.pixels(i, drawn);
+}
+
 const std::uint8_t* pixel(const eng::Image& im, int x, int y) {
   return &im.rgba[(static_cast<std::size_t>(y) * im.width + x) * 4];
 }
@@ -124,7 +136,8 @@ TEST(Art, EveryPictureIsRegisteredWithItsFramesAndSizeAndNoFrameIsBlank) {
     ASSERT_EQ(static_cast<int>(d.frames.size()), pc.frames);
     EXPECT_EQ(d.frame_width(), pc.width);  // in picture units, whatever the pixels
     EXPECT_EQ(d.frame_height(), pc.height);
-    for (const eng::Image& im : d.frames) {
+    for (std::size_t i = 0; i < d.frames.size(); ++i) {
+      const eng::Image im = frame_pixels(d, i);
       EXPECT_EQ(im.width, d.frames[0].width);
       EXPECT_EQ(im.height, d.frames[0].height);
       EXPECT_LE(im.width, pc.width);
@@ -194,9 +207,9 @@ TEST(Art, EveryFrameOfAnAnimationOrSetDiffersFromTheNext) {
   for (const PictureCase& pc : kPictures) {
     if (pc.frames < 2) continue;
     SCOPED_TRACE(pc.name);
-    const auto& frames = loaded().def(pc.name).frames;
-    for (std::size_t i = 1; i < frames.size(); ++i)
-      EXPECT_NE(frames[i].rgba, frames[i - 1].rgba) << i;
+    const eng::PictureDef& d = loaded().def(pc.name);
+    for (std::size_t i = 1; i < d.frames.size(); ++i)
+      EXPECT_NE(frame_pixels(d, i).rgba, frame_pixels(d, i - 1).rgba) << i;
   }
 }
 
@@ -218,8 +231,8 @@ TEST(Art, TheTwoSidesLettersDifferClearlyAndReadOnTheirTiles) {
   const eng::Image& comp_tile = loaded().def("comp_tile").frames[0];
   for (int letter : {0, 12, 22}) {  // A, M, W
     SCOPED_TRACE(letter);
-    const Colour mine = solid_average(loaded().def("player_letters").frames[static_cast<std::size_t>(letter)]);
-    const Colour theirs = solid_average(loaded().def("comp_letters").frames[static_cast<std::size_t>(letter)]);
+    const Colour mine = solid_average(frame_pixels(loaded().def("player_letters"), static_cast<std::size_t>(letter)));
+    const Colour theirs = solid_average(frame_pixels(loaded().def("comp_letters"), static_cast<std::size_t>(letter)));
     EXPECT_GT(std::fabs(luminance(mine) - luminance(theirs)), 0.4);
     // Read on the face of their own tile (the face's middle, a little above the picture's centre).
     EXPECT_GT(contrast(mine, at_centre(player_tile, 0.5, 0.3)), 4.5);
@@ -307,13 +320,13 @@ TEST(Art, ContactSheet) {
     }
   int top = gap;
   for (const PictureCase& pc : kPictures) {
-    const auto& frames = loaded().def(pc.name).frames;
+    const eng::PictureDef& d = loaded().def(pc.name);
     const int fw = static_cast<int>(pc.width * scale), fh = static_cast<int>(pc.height * scale);
-    for (std::size_t f = 0; f < frames.size(); ++f) {
+    for (std::size_t f = 0; f < d.frames.size(); ++f) {
+      const eng::Image im = frame_pixels(d, f);  // perhaps fewer pixels than picture units
       const int ox = gap + static_cast<int>(f % per_row) * (fw + gap), oy = top + static_cast<int>(f / per_row) * (fh + gap);
       for (int y = 0; y < fh; ++y)
         for (int x = 0; x < fw; ++x) {
-          const eng::Image& im = frames[f];  // perhaps fewer pixels than picture units
           const std::uint8_t* p = pixel(im, static_cast<int>(x / scale * im.width / pc.width),
                                         static_cast<int>(y / scale * im.height / pc.height));
           std::uint8_t* o = out + (oy + y) * sheet->pitch + (ox + x) * 4;

@@ -112,15 +112,19 @@ ListRenderer::Frames* ListRenderer::frames_of(PictureId id) {
   return &frames_.emplace(id, std::move(f)).first->second;
 }
 
-// Every frame of the picture is made a texture at its first use, so that the
-// engine can let go of all of its pixels at once (copying none of them).
+// Every frame of a picture that comes with its pixels is made a texture at the
+// picture's first use, so that the engine can let go of all of them at once
+// (copying none). A picture painting its frames when shown has only the frames
+// shown made, each painted for the texture and let go of.
 SDL_Texture* ListRenderer::texture_for(Frames& f, std::size_t index) {
-  if (!f.made[index])
-    for (std::size_t i = 0; i < f.made.size(); ++i)
-      if (!f.made[i]) {
-        f.textures[i] = texture_of(renderer_, f.def->frames[i]);
-        f.made[i] = true;
-      }
+  if (f.made[index]) return f.textures[index];
+  const bool one_by_one = static_cast<bool>(f.def->draw_frame);
+  for (std::size_t i = 0; i < f.made.size(); ++i)
+    if (!f.made[i] && (i == index || !one_by_one)) {
+      Image drawn;
+      f.textures[i] = texture_of(renderer_, f.def->pixels(i, drawn));
+      f.made[i] = true;
+    }
   return f.textures[index];
 }
 

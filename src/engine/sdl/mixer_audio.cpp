@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace eng {
 namespace {
@@ -11,21 +12,40 @@ int mixer_volume(double v) { return static_cast<int>(std::lround(std::clamp(v, 0
 constexpr int kSoundGroup = 1;
 }  // namespace
 
+// Converted a piece at a time: the music is two minutes long, and converting it
+// whole would hold it several times over (a clamped copy, the stream's buffers).
 std::vector<std::uint8_t> convert_clip(const SoundClip& clip, Uint16 format, int channels, int freq) {
   std::vector<std::uint8_t> out;
-  if (clip.samples.empty() || clip.sample_rate <= 0) return out;
-  std::vector<float> mono(clip.samples.size());
-  std::transform(clip.samples.begin(), clip.samples.end(), mono.begin(),
-                 [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
+  if (clip.samples.empty() || clip.sample_rate <= 0 || channels <= 0 || freq <= 0) return out;
   SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sample_rate, format,
                                                static_cast<Uint8>(channels), freq);
   if (!stream) return out;
-  if (SDL_AudioStreamPut(stream, mono.data(), static_cast<int>(mono.size() * sizeof(float))) == 0 &&
-      SDL_AudioStreamFlush(stream) == 0) {
-    out.resize(static_cast<std::size_t>(std::max(0, SDL_AudioStreamAvailable(stream))));
-    const int got = out.empty() ? 0 : SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
-    out.resize(static_cast<std::size_t>(std::max(0, got)));
+  const double frames = static_cast<double>(clip.samples.size()) * freq / clip.sample_rate + 256;
+  out.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8));
+  const auto take = [&] {
+    const int ready = SDL_AudioStreamAvailable(stream);
+    if (ready <= 0) return;
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(ready));
+    const int got = SDL_AudioStreamGet(stream, out.data() + at, ready);
+    out.resize(at + static_cast<std::size_t>(std::max(0, got)));
+  };
+  constexpr std::size_t kPiece = 16384;
+  std::vector<float> piece;
+  bool ok = true;
+  for (std::size_t from = 0; ok && from < clip.samples.size(); from += kPiece) {
+    const auto first = clip.samples.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto last = clip.samples.begin() + static_cast<std::ptrdiff_t>(std::min(clip.samples.size(), from + kPiece));
+    piece.resize(static_cast<std::size_t>(last - first));
+    std::transform(first, last, piece.begin(),
+                   [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
+    ok = SDL_AudioStreamPut(stream, piece.data(), static_cast<int>(piece.size() * sizeof(float))) == 0;
+    if (ok) take();
   }
+  if (ok && SDL_AudioStreamFlush(stream) == 0)
+    take();
+  else
+    out = {};
   SDL_FreeAudioStream(stream);
   return out;
 }
@@ -35,7 +55,8 @@ MixerAudio::MixerAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     opened_subsystem_ = true;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
+  // Mono where the device allows: every sound is mono, and each is held at half the size stereo takes.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) return;
   int channels = 0;
   if (Mix_QuerySpec(&freq_, &format_, &channels) == 0) {
     Mix_CloseAudio();

@@ -18,7 +18,7 @@ class MixerAudio {
   static constexpr int kChannels = 32;
   static constexpr int kMusicChannel = 0;
 
-  MixerAudio();  // opens the device (44100 Hz stereo) if it can
+  MixerAudio();  // opens the device (44100 Hz, mono where it allows) if it can
   ~MixerAudio();
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -44,7 +44,7 @@ class MixerAudio {
   bool open_ = false;
   bool opened_subsystem_ = false;
   bool suspended_ = false;
-  int freq_ = 44100, channels_ = 2;
+  int freq_ = 44100, channels_ = 1;
   Uint16 format_ = AUDIO_S16SYS;
   std::map<std::string, Sound> sounds_;
 };

@@ -135,11 +135,11 @@ TEST_F(PanelTest, CountingTriggerPlaysTomOnlyWhenTheScoreIsAhead) {
 
 TEST_F(PanelTest, TheCountingSoundLastsAsLongAsTheCountRuns) {
   // The sound is a run of ticks as long as the panel takes it to last.
-  const eng::SoundClip* tom = nullptr;
-  for (const auto& [name, clip] : game_sounds())
-    if (name == "tom") tom = &clip;
-  ASSERT_NE(tom, nullptr);
-  EXPECT_GE(static_cast<double>(tom->samples.size()) / tom->sample_rate, ScorePanel::kCountingSoundFrames / 60.0);
+  const std::vector<std::string>& names = game_sound_names();
+  const auto at = std::find(names.begin(), names.end(), "tom");
+  ASSERT_NE(at, names.end());
+  const eng::SoundClip tom = make_game_sound(static_cast<std::size_t>(at - names.begin()));
+  EXPECT_GE(static_cast<double>(tom.samples.size()) / tom.sample_rate, ScorePanel::kCountingSoundFrames / 60.0);
 
   // A 30-point move counts for 120 frames: the sound starts with it, starts
   // again when it has run out, and not once the count has caught up.
