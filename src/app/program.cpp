@@ -35,6 +35,7 @@ void register_screens(Game& g) {
   });
   e.add_screen(kMenuScreen, [&g](eng::Engine&) { build_menu_screen(g); });
   e.add_screen(kGameScreen, [&g](eng::Engine&) {
+    finish_lexicon(g.state);  // the computer and the scoring use it from the start
     create_effect_systems(g);
     build_game_screen(g);
     g.engine.create<KeyFocus>(0, 0, g, g.engine.first<BoardCursor>());

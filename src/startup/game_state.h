@@ -1,6 +1,7 @@
 #pragma once
 // The whole game state, grouped by the subsystem that owns each value. Every
 // operation takes the state explicitly; nothing lives in a singleton.
+#include <memory>
 #include <string>
 
 #include "board/board.h"
@@ -18,6 +19,7 @@
 #include "store/store_change.h"
 
 class StoreFs;
+class PendingLexicon;
 
 // The values of the match in progress and the input locks of the game screen.
 struct Match {
@@ -62,6 +64,7 @@ struct GameState {
   AiState ai;
   ComputerScratch scratch;  // the computer's rating grids
   Lexicon lexicon;
+  std::shared_ptr<PendingLexicon> lexicon_to_make;  // start-up's read files until finish_lexicon makes lexicon
   TableSelection tables;
   Records records;
   EndState endgame;
