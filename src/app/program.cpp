@@ -33,6 +33,13 @@ void create_effect_systems(Game& g) {
 
 }  // namespace
 
+#if defined(__EMSCRIPTEN__)
+// The browser build has no threads (see engine/jobs.h): every picture is drawn when first needed.
+class EarlyPictures {
+ public:
+  void let_go() {}
+};
+#else
 // The menu's pictures, drawn on their own thread and held until let go of.
 class EarlyPictures {
  public:
@@ -72,12 +79,13 @@ class EarlyPictures {
   std::vector<std::shared_ptr<const eng::PictureDef>> held_;  // the thread's until it is joined
   std::thread thread_;  // last: it starts once the rest is ready
 };
+#endif
 
 std::shared_ptr<EarlyPictures> draw_menu_pictures_early(int display_w, int display_h) {
 #if defined(__EMSCRIPTEN__)
   (void)display_w;
   (void)display_h;
-  return nullptr;  // no threads in the browser build
+  return nullptr;
 #else
   // The window's drawing area as it opens: the size asked for, else 540 x 960,
   // made portrait. Another size (a window manager's) only leaves them unused.
