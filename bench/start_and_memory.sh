@@ -8,23 +8,27 @@
 # after start), and how long each of its first ten frames takes.
 # Each figure is the median of several runs after a warm-up; with --vs the same
 # runs are made of a second build, in turn, for a side-by-side comparison.
+# --first-frames makes only the window's first-frame figures (the first menu
+# frame against the empty window, and the first ten frames), a minute or two.
 #
-#   bench/start_and_memory.sh [--runs N] [--cpu N] [--window] [--vs OTHER_FLIPWORD] [FLIPWORD]
+#   bench/start_and_memory.sh [--runs N] [--cpu N] [--window | --first-frames] [--vs OTHER_FLIPWORD] [FLIPWORD]
 #
-# FLIPWORD defaults to build/flipword. The window's match is paced at 60 frames
-# a second and takes about a minute a run; an idle figure takes 10 s a run. The
-# empty window is compiled here (cc and SDL2's development files); the frame
-# times are the game's own FLIPWORD_FRAME_TIMES lines.
+# FLIPWORD defaults to build/flipword. Both builds read the word lists of this
+# tree (--data), so that a copied executable runs too. The window's match is
+# paced at 60 frames a second and takes about a minute a run; an idle figure
+# takes 10 s a run. The empty window is compiled here (cc and SDL2's
+# development files); the frame times are the game's own FLIPWORD_FRAME_TIMES lines.
 set -euo pipefail
 
-runs=5 cpu=1 window=0 other=""
+runs=5 cpu=1 window=0 first_only=0 other=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --cpu) cpu="$2"; shift 2 ;;
     --window) window=1; shift ;;
+    --first-frames) window=1 first_only=1; shift ;;
     --vs) other="$2"; shift 2 ;;
-    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
     *) break ;;
   esac
 done
@@ -87,18 +91,20 @@ figure() {
   fi
 }
 
-common=(--seed 1 --store "$work/store.ini")
+common=(--seed 1 --store "$work/store.ini" --data "$here/data")
 echo "median of $runs runs: $game${other:+ vs $other}"
-figure "first menu frame, one core, 540x960" 1 \
-  taskset -c "$cpu" GAME --headless "${common[@]}" --display 540x960 --script "$work/menu.txt"
-figure "first menu frame, one core, 1080x1920" 1 \
-  taskset -c "$cpu" GAME --headless "${common[@]}" --display 1080x1920 --script "$work/menu.txt"
-figure "peak memory, headless 9x9 match, 540x960" 2 \
-  GAME --headless "${common[@]}" --display 540x960 --script "$work/match.txt"
-figure "peak memory, headless 9x9 match, 1080x2340" 2 \
-  GAME --headless "${common[@]}" --display 1080x2340 --script "$work/match.txt"
-figure "peak memory, headless 9x9 match, 1536x2048" 2 \
-  GAME --headless "${common[@]}" --display 1536x2048 --script "$work/match.txt"
+if [ "$first_only" = 0 ]; then
+  figure "first menu frame, one core, 540x960" 1 \
+    taskset -c "$cpu" GAME --headless "${common[@]}" --display 540x960 --script "$work/menu.txt"
+  figure "first menu frame, one core, 1080x1920" 1 \
+    taskset -c "$cpu" GAME --headless "${common[@]}" --display 1080x1920 --script "$work/menu.txt"
+  figure "peak memory, headless 9x9 match, 540x960" 2 \
+    GAME --headless "${common[@]}" --display 540x960 --script "$work/match.txt"
+  figure "peak memory, headless 9x9 match, 1080x2340" 2 \
+    GAME --headless "${common[@]}" --display 1080x2340 --script "$work/match.txt"
+  figure "peak memory, headless 9x9 match, 1536x2048" 2 \
+    GAME --headless "${common[@]}" --display 1536x2048 --script "$work/match.txt"
+fi
 [ "$window" = 1 ] || exit 0
 
 command -v Xvfb > /dev/null || { echo "the window run needs Xvfb (Debian package: xvfb)" >&2; exit 2; }
@@ -111,10 +117,12 @@ trap 'kill "$xvfb" 2> /dev/null; rm -rf "$work"' EXIT
 sleep 1
 export DISPLAY="$display"
 
-figure "peak memory, window 9x9 match, 540x960" 2 \
-  GAME "${common[@]}" --display 540x960 --script "$work/match.txt"
-figure "peak memory, window 9x9 match, 1080x2340" 2 \
-  GAME "${common[@]}" --display 1080x2340 --script "$work/match.txt"
+if [ "$first_only" = 0 ]; then
+  figure "peak memory, window 9x9 match, 540x960" 2 \
+    GAME "${common[@]}" --display 540x960 --script "$work/match.txt"
+  figure "peak memory, window 9x9 match, 1080x2340" 2 \
+    GAME "${common[@]}" --display 1080x2340 --script "$work/match.txt"
+fi
 
 # The first menu frame in a window against an empty SDL2 window made the same
 # way, in turn in one run.
@@ -143,21 +151,56 @@ END
 cc -O2 -o "$work/empty_window" "$work/empty_window.c" $(pkg-config --cflags --libs sdl2) ||
   { echo "the empty window needs cc and SDL2's development files (Debian package: libsdl2-dev)" >&2; exit 2; }
 empty="$work/empty_window"
-# In turn, run by run, so that both see the same machine.
-for size in 540x960 1080x2340; do
-  a="" b=""
-  menu=(taskset -c "$cpu" "$game" "${common[@]}" --display "$size" --script "$work/menu.txt")
-  bare=(taskset -c "$cpu" "$empty" "${size%x*}" "${size#*x}")
-  measure "${menu[@]}" > /dev/null
-  measure "${bare[@]}" > /dev/null
+# The first ten frames on one core in ms: each frame's median and slowest over
+# the runs ("-" for a frame never timed: stepped with the next one, the pass
+# timed as a whole).
+frame_times() {
+  local bin="$1" size="$2" i f all=""
   for ((i = 0; i < runs; i++)); do
-    a+="$(measure "${menu[@]}" | cut -d' ' -f1)"$'\n'
+    printf '[section]\ntips=1\n' > "$work/store.ini"
+    FLIPWORD_FRAME_TIMES=10 timeout 3 taskset -c "$cpu" "$bin" "${common[@]}" --display "$size" \
+      2> "$work/frames.txt" > /dev/null || true
+    all+="$(awk '/^frame [0-9]+:/ { sub(":", "", $2); print $2, $3 }' "$work/frames.txt")"$'\n'
+  done
+  local med="" slow=""
+  for f in 1 2 3 4 5 6 7 8 9 10; do
+    local m x
+    m="$(printf '%s' "$all" | awk -v f="$f" '$1 == f { print $2 }' | median)"
+    x="$(printf '%s' "$all" | awk -v f="$f" '$1 == f && (n++ == 0 || $2 > x) { x = $2 } END { if (n) print x }')"
+    med+=" ${m:--}" slow+=" ${x:--}"
+  done
+  printf '%-44s%s ms\n%-44s%s ms\n' "first ten frames, window, one core, $size" "$med" "  slowest of the runs" "$slow"
+}
+# In turn, run by run, so that all see the same machine: the empty window,
+# then each build.
+ratio_line() {
+  printf '%-44s %8s s   vs an empty window %s s: %s times\n' "$1" "$2" "$3" \
+    "$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
+}
+for size in 540x960 1080x2340; do
+  a="" b="" c=""
+  menu=(taskset -c "$cpu" "$game" "${common[@]}" --display "$size" --script "$work/menu.txt")
+  menu_other=(taskset -c "$cpu" "$other" "${common[@]}" --display "$size" --script "$work/menu.txt")
+  bare=(taskset -c "$cpu" "$empty" "${size%x*}" "${size#*x}")
+  measure "${bare[@]}" > /dev/null
+  measure "${menu[@]}" > /dev/null
+  if [ -n "$other" ]; then measure "${menu_other[@]}" > /dev/null; fi
+  for ((i = 0; i < runs; i++)); do
     b+="$(measure "${bare[@]}" | cut -d' ' -f1)"$'\n'
+    a+="$(measure "${menu[@]}" | cut -d' ' -f1)"$'\n'
+    if [ -n "$other" ]; then c+="$(measure "${menu_other[@]}" | cut -d' ' -f1)"$'\n'; fi
   done
   ma="$(printf '%s' "$a" | median)" mb="$(printf '%s' "$b" | median)"
-  printf '%-44s %8s s   vs an empty window %s s: %s times\n' "first menu frame, window, one core, $size" "$ma" "$mb" \
-    "$(awk -v a="$ma" -v b="$mb" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
+  ratio_line "first menu frame, window, one core, $size" "$ma" "$mb"
+  if [ -n "$other" ]; then ratio_line "  the other build" "$(printf '%s' "$c" | median)" "$mb"; fi
 done
+all_frame_times() {
+  for size in 540x960 1080x2340; do
+    frame_times "$game" "$size"
+    if [ -n "$other" ]; then echo "  the other build:"; frame_times "$other" "$size"; fi
+  done
+}
+if [ "$first_only" = 1 ]; then all_frame_times; exit 0; fi
 
 # The share of one core that the game takes while it waits for the player.
 idle_cpu() {
@@ -190,27 +233,4 @@ cpu_figure "idle CPU, match, window 540x960" "${common[@]}" --display 540x960 --
 cpu_figure "idle CPU, menu, window 1080x2340" "${common[@]}" --display 1080x2340
 cpu_figure "idle CPU, match, window 1080x2340" "${common[@]}" --display 1080x2340 --new-game
 
-# The first ten frames on one core in ms: each frame's median and slowest over
-# the runs ("-" for a frame never timed: stepped with the next one, the pass
-# timed as a whole).
-frame_times() {
-  local bin="$1" size="$2" i f all=""
-  for ((i = 0; i < runs; i++)); do
-    printf '[section]\ntips=1\n' > "$work/store.ini"
-    FLIPWORD_FRAME_TIMES=10 timeout 3 taskset -c "$cpu" "$bin" "${common[@]}" --display "$size" \
-      2> "$work/frames.txt" > /dev/null || true
-    all+="$(awk '/^frame [0-9]+:/ { sub(":", "", $2); print $2, $3 }' "$work/frames.txt")"$'\n'
-  done
-  local med="" slow=""
-  for f in 1 2 3 4 5 6 7 8 9 10; do
-    local m x
-    m="$(printf '%s' "$all" | awk -v f="$f" '$1 == f { print $2 }' | median)"
-    x="$(printf '%s' "$all" | awk -v f="$f" '$1 == f && (n++ == 0 || $2 > x) { x = $2 } END { if (n) print x }')"
-    med+=" ${m:--}" slow+=" ${x:--}"
-  done
-  printf '%-44s%s ms\n%-44s%s ms\n' "first ten frames, window, one core, $size" "$med" "  slowest of the runs" "$slow"
-}
-for size in 540x960 1080x2340; do
-  frame_times "$game" "$size"
-  if [ -n "$other" ]; then echo "  the other build:"; frame_times "$other" "$size"; fi
-done
+all_frame_times

@@ -78,9 +78,11 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<eng::Backend> backend;
+  std::shared_ptr<EarlyPictures> early_pictures;
   if (cl.headless) {
     backend = eng::make_headless_backend(cl.display_w, cl.display_h);
   } else {
+    early_pictures = draw_menu_pictures_early(cl.display_w, cl.display_h);
     backend = eng::make_sdl_backend(cl.display_w, cl.display_h, &error);
     if (!backend) {
       eng::show_error("Flipword", "the game window cannot be opened: " + error, false);
@@ -102,7 +104,7 @@ int main(int argc, char** argv) {
   options.new_game = cl.new_game;
   options.data_dir = cl.data_dir;
   Game game(engine, state, options);
-  start_program(game);
+  start_program(game, std::move(early_pictures));
 
   int status = 0;
   if (!cl.script.empty()) {

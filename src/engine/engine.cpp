@@ -45,8 +45,11 @@ void Engine::step_frame(bool draw) {
   if (frame_ >= kFramesBeforeDrawingAhead && !impl_->ahead.started()) start_draw_ahead();
 }
 
+void Engine::add_ahead_job(std::function<void()> job) { impl_->own_jobs.push_back(std::move(job)); }
+
 void Engine::start_draw_ahead() {
-  std::vector<std::function<void()>> jobs;
+  std::vector<std::function<void()>> jobs(impl_->own_jobs.begin() + static_cast<long>(impl_->own_jobs_done),
+                                          impl_->own_jobs.end());
   // Sounds first: the first press of a button plays one. Silent, they are never made.
   for (const std::string& name : impl_->sound_order) {
     Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
@@ -126,6 +129,10 @@ void Engine::draw_let_go_pixels_again() {
 }
 
 bool Engine::make_one_ahead() {
+  if (impl_->own_jobs_done < impl_->own_jobs.size()) {
+    impl_->own_jobs[impl_->own_jobs_done++]();
+    return true;
+  }
   const std::size_t sounds = impl_->sound_order.size();
   for (; ahead_next_ < sounds + impl_->pictures.size(); ++ahead_next_) {
     if (ahead_next_ < sounds) {

@@ -96,6 +96,11 @@ class Engine {
   // false when none is left. For a host without threads (the browser), which
   // calls it between frames, where the others make them in the background.
   bool make_one_ahead();
+  // A job of the program's own for the drawing-ahead thread, done there before
+  // the sounds and pictures (or first by make_one_ahead). Like those it must
+  // be safe to run there while this thread runs it too or waits for it, and
+  // whoever needs its result first makes sure it is done.
+  void add_ahead_job(std::function<void()> job);
   long frame() const { return frame_; }
   // Inject input as a backend would (the script runner and tests use this).
   void push_input(const InputEvent& e);

@@ -63,6 +63,8 @@ struct Engine::Impl {
   };
   std::unordered_map<std::string, SoundSlot> sounds_to_make;
   std::vector<std::string> sound_order;  // the sounds to make, in the order they were added
+  std::vector<std::function<void()>> own_jobs;  // the program's jobs for the drawing-ahead thread
+  std::size_t own_jobs_done = 0;                // by make_one_ahead
 
   std::function<void(Engine&)> display_change;
   int display_w = -1, display_h = -1;  // as of the last frame

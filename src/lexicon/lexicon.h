@@ -1,6 +1,7 @@
 #pragma once
 // The game's vocabulary: word sets of two to five letters and threat tables
 // that weigh unfinished word patterns (one letter replaced by '*').
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -115,6 +116,10 @@ struct LexiconLoadResult {
 // trimming, no change of case); a value line splits at its first '='. A line
 // ends at '\n' or "\r\n".
 LexiconLoadResult load_lexicon(const std::string& folder, Lexicon& lex);
+// The text of each of the fifteen files, in that order, without making tables;
+// stops at the first file that cannot be read.
+LexiconLoadResult read_lexicon_texts(const std::string& folder,
+                                     std::array<std::string, std::size(kLexiconFiles)>& texts);
 // Adds the text of the file kLexiconFiles[index] to its table, as loading does.
 void add_lexicon_text(int index, std::string_view text, Lexicon& lex);
 

@@ -92,6 +92,14 @@ LexiconLoadResult load_lexicon(const std::string& folder, Lexicon& lex) {
   return {};
 }
 
+LexiconLoadResult read_lexicon_texts(const std::string& folder,
+                                     std::array<std::string, std::size(kLexiconFiles)>& texts) {
+  const fs::path dir(folder);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (!read_whole_file(dir / kLexiconFiles[i], texts[i])) return {false, kLexiconFiles[i], folder};
+  return {};
+}
+
 std::string find_lexicon_folder(const std::string& explicit_folder, const std::string& executable_dir) {
   if (!explicit_folder.empty()) return explicit_folder;
   if (!executable_dir.empty()) {

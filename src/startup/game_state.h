@@ -1,6 +1,7 @@
 #pragma once
 // The whole game state, grouped by the subsystem that owns each value. Every
 // operation takes the state explicitly; nothing lives in a singleton.
+#include <memory>
 #include <string>
 
 #include "board/board.h"
@@ -18,6 +19,8 @@
 #include "startup/settings.h"
 #include "store/records.h"
 #include "store/store_access.h"
+
+class PendingLexicon;
 
 // What the rules own of the match in progress: the level and blocking
 // weight in force, how it began, and whether it is over.
@@ -68,6 +71,7 @@ struct GameState {
   AiState ai;
   ComputerScratch scratch;  // the computer's rating grids
   Lexicon lexicon;
+  std::shared_ptr<PendingLexicon> lexicon_to_make;  // start-up's read files until finish_lexicon makes lexicon
   TableSelection tables;
   Records records;
   Rng rng;

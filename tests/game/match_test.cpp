@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "lexicon/lexicon.h"
 #include "screen/decorations.h"
 #include "game/top_bar.h"
 #include "tile_play.h"
@@ -54,6 +55,23 @@ TEST(MatchTest, WholeMatchByTapsToTheEnd) {
       EXPECT_EQ(f.state.position.board.letters.at(c, r), kEmptyCell);
     }
     EXPECT_EQ(player_tiles(f), k.player);
+  }
+}
+
+// The menu leaves the lexicon's tables to be made; a match started at once and
+// one started after the drawing-ahead thread has begun both have all of them.
+TEST(MatchTest, AMatchHasTheWholeLexiconHoweverLongTheMenuShowed) {
+  for (const int menu_frames : {0, 40}) {
+    SCOPED_TRACE(menu_frames);
+    GameFixture f;
+    f.frames(menu_frames);
+    f.new_match();
+    Lexicon loaded;
+    ASSERT_TRUE(load_lexicon(f.folder, loaded).ok);
+    EXPECT_GT(loaded.dictionary3.size(), 0u);
+    EXPECT_EQ(f.state.lexicon.dictionary3.size(), loaded.dictionary3.size());
+    EXPECT_EQ(f.state.lexicon.three_threats.size(), loaded.three_threats.size());
+    EXPECT_EQ(f.state.lexicon.common_dictionary3.size(), loaded.common_dictionary3.size());
   }
 }
 

@@ -261,4 +261,26 @@ TEST_F(ProgramTest, TheRealWindowRunsUnderAVirtualDisplay) {
   EXPECT_GT(colours_in(path("window.png"), w, h), 8);
 }
 
+// A window draws the menu's pictures while it opens; the menu it shows is the
+// one a headless run draws, pixel for pixel.
+TEST_F(ProgramTest, AWindowShowsTheMenuAHeadlessRunDraws) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string prefix =
+      "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s '-screen 0 800x1200x24' ";
+  for (const std::string kind : {"window", "headless"}) {
+    write(kind + ".txt", "frames 3\nscreenshot " + path(kind + ".png") + "\n");
+    const bool window = kind == "window";
+    const std::string args = (window ? "" : "--headless ") + std::string("--display 540x960 --script '") +
+                             path(kind + ".txt") + "'";
+    ASSERT_EQ(run(args, window ? prefix : ""), 0) << output();
+  }
+  auto bytes = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string shown = bytes(path("window.png"));
+  EXPECT_FALSE(shown.empty());
+  EXPECT_TRUE(shown == bytes(path("headless.png")));
+}
+
 }  // namespace

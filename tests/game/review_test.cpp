@@ -11,6 +11,7 @@
 #include "app/dump.h"
 #include "endgame/review.h"
 #include "endgame/ui/review_screen.h"
+#include "startup/ui/start_game.h"
 #include "screens/key_focus.h"
 #include "screens/menu_controls.h"
 #include "turn_play.h"
@@ -30,7 +31,11 @@ Position small_position() {
   return p;
 }
 
-WordScoring rules(const GameFixture& f, bool two_letter) { return {f.state.lexicon, two_letter, CellCentres{}}; }
+// The menu leaves the lexicon's tables to be made; these checks use them without a match.
+WordScoring rules(GameFixture& f, bool two_letter) {
+  finish_lexicon(f.state);
+  return {f.state.lexicon, two_letter, CellCentres{}};
+}
 
 TEST(ReviewBestMove, IsWorkedOutOverEveryCellAndBothFacesByThePlayersCheck) {
   GameFixture f;  // its lexicon: at, to, cat, tac, ...

@@ -51,10 +51,7 @@ std::vector<std::uint8_t> convert_clip(const SoundClip& clip, Uint16 format, int
 }
 
 MixerAudio::MixerAudio() {
-  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    opened_subsystem_ = true;
-  }
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   // Mono where the device allows: every sound is mono, and each is held at half the size stereo takes.
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) return;
   int channels = 0;
@@ -75,7 +72,9 @@ MixerAudio::~MixerAudio() {
     for (auto& [name, s] : sounds_) Mix_FreeChunk(s.chunk);
     Mix_CloseAudio();
   }
-  if (opened_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // SDL's audio itself stays up until the process ends: quitting it waits for
+  // its device watcher, which some drivers wake only every tenth of a second,
+  // and a later window finds it ready.
 }
 
 Mix_Chunk* MixerAudio::chunk_of(const std::string& name) const {

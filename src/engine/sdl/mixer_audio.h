@@ -42,7 +42,6 @@ class MixerAudio {
   void halt_chunk(const Mix_Chunk* chunk);
 
   bool open_ = false;
-  bool opened_subsystem_ = false;
   bool suspended_ = false;
   int freq_ = 44100, channels_ = 1;
   Uint16 format_ = AUDIO_S16SYS;

@@ -1,6 +1,7 @@
 #include "startup/ui/start_game.h"
 
 #include "engine/fonts.h"
+#include "lexicon/pending_lexicon.h"
 #include "startup/defaults.h"
 #include "screen/game.h"
 #include "store/store.h"
@@ -30,14 +31,20 @@ bool start_game(Game& g) {
 
   // Word lists, position lists and grids were emptied by the defaults.
 
-  // The word lists and threat tables; the game cannot run without them.
+  // The word lists; the game cannot run without them. Their files are read
+  // now, so that one missing is told at once, but their tables are made
+  // after the first frames (the menu needs none of them): on the
+  // drawing-ahead thread, or by the first match if it comes before.
   const std::string folder = find_lexicon_folder(g.options.data_dir, eng::executable_dir());
-  const LexiconLoadResult loaded = load_lexicon(folder, s.lexicon);
+  auto pending = std::make_shared<PendingLexicon>();
+  const LexiconLoadResult loaded = pending->read(folder);
   if (!loaded.ok) {
     g.startup_error = loaded.message();
     e.end_program();
     return false;
   }
+  s.lexicon_to_make = pending;
+  e.add_ahead_job([pending] { pending->make_tables(); });
 
   // The high-score lists, then the achievement flags, from the store.
   load_records(s.store, s.records);
@@ -45,4 +52,10 @@ bool start_game(Game& g) {
   // The menu (or, when asked, straight into a fresh match).
   e.goto_screen(g.options.new_game ? kGameScreen : kMenuScreen);
   return true;
+}
+
+void finish_lexicon(GameState& s) {
+  if (!s.lexicon_to_make) return;
+  s.lexicon_to_make->move_into(s.lexicon);
+  s.lexicon_to_make.reset();
 }
