@@ -137,7 +137,7 @@ void BM_WordLookup(benchmark::State& state) {
   std::size_t hits = 0;
   for (auto _ : state) {
     hits = 0;
-    for (const Probe& p : probes) hits += lex.dictionary(p.length).contains_code(p.code);
+    for (const Probe& p : probes) hits += lex.words[p.length].contains_code(p.code);
     benchmark::DoNotOptimize(hits);
   }
   report_per_lookup(state, probes.size(), hits);
@@ -151,7 +151,7 @@ void BM_WordLookupString(benchmark::State& state) {
   std::size_t hits = 0;
   for (auto _ : state) {
     hits = 0;
-    for (const Probe& p : probes) hits += lex.dictionary(p.length).contains(p.key);
+    for (const Probe& p : probes) hits += lex.words[p.length].contains(p.key);
     benchmark::DoNotOptimize(hits);
   }
   report_per_lookup(state, probes.size(), hits);
@@ -182,7 +182,7 @@ void BM_ThreatLookup(benchmark::State& state) {
     double sum = 0;
     for (const Probe& p : probes) {
       double v;
-      if (lex.full_threats(p.length).find_code(p.code, v)) {
+      if (lex.threats[p.length].find_code(p.code, v)) {
         ++hits;
         sum += v;
       }
@@ -201,7 +201,7 @@ void BM_ThreatLookupString(benchmark::State& state) {
     hits = 0;
     double sum = 0;
     for (const Probe& p : probes) {
-      if (auto v = lex.full_threats(p.length).find(p.key)) {
+      if (auto v = lex.threats[p.length].find(p.key)) {
         ++hits;
         sum += *v;
       }

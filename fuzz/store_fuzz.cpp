@@ -116,8 +116,8 @@ void set_match(GameState& s, FuzzInput& in) {
   s.position.tiles_left = 20 + 5 * in.below(4) - player;
   s.match.difficulty = 1 + in.below(10);
   s.match.defense = std::vector<double>{100, 4, 2, 1, 0.5, 0.2, 0}[static_cast<std::size_t>(in.below(7))];
-  s.position.deck.frontletter = static_cast<char>('A' + in.below(26));
-  s.position.deck.backletter = static_cast<char>('A' + in.below(26));
+  s.position.deck.front_face = static_cast<char>('A' + in.below(26));
+  s.position.deck.back_face = static_cast<char>('A' + in.below(26));
 }
 
 void check_reads(GameState& s) {
@@ -144,8 +144,8 @@ void check_resume(GameState& s) {
       check(o == kOwnerPlayer || o == kOwnerComputer || o == kOwnerEmpty || o == kOwnerUnknown);
     }
   check(level.difficulty >= 1 && level.difficulty <= 10);
-  check(s.position.deck.frontletter >= 'A' && s.position.deck.frontletter <= 'Z');
-  check(s.position.deck.backletter >= 'A' && s.position.deck.backletter <= 'Z');
+  check(s.position.deck.front_face >= 'A' && s.position.deck.front_face <= 'Z');
+  check(s.position.deck.back_face >= 'A' && s.position.deck.back_face <= 'Z');
 }
 
 // One operation on one side; returns the keys it may write.

@@ -107,8 +107,8 @@ const DumpKey kValues[] = {
     DUMP_KEY("destroyed_comp_tile", s.screen.computer_tile_removed),
     DUMP_KEY("load_game", s.screen.load_game),
     DUMP_KEY("reloaded", s.match.reloaded),
-    DUMP_KEY("reload_frontletter", letter(s.match.reload_frontletter)),
-    DUMP_KEY("reload_backletter", letter(s.match.reload_backletter)),
+    DUMP_KEY("reload_frontletter", letter(s.match.resumed_front)),
+    DUMP_KEY("reload_backletter", letter(s.match.resumed_back)),
     DUMP_KEY("go_first_play", s.match.computer_opens),
     DUMP_KEY("need_tips", s.match.hints_seen),
     DUMP_KEY("playedgame", s.screen.match_played),
@@ -117,10 +117,10 @@ const DumpKey kValues[] = {
     // The tile in hand.
     DUMP_KEY("deckcount", s.position.deck.turn_number),
     DUMP_KEY("current_evenjob", s.position.deck.current_tile),
-    DUMP_KEY("frontletter", letter(s.position.deck.frontletter)),
-    DUMP_KEY("backletter", letter(s.position.deck.backletter)),
-    DUMP_KEY("currentletter", letter(s.position.deck.currentletter)),
-    DUMP_KEY("showframe", s.position.deck.showframe),
+    DUMP_KEY("frontletter", letter(s.position.deck.front_face)),
+    DUMP_KEY("backletter", letter(s.position.deck.back_face)),
+    DUMP_KEY("currentletter", letter(s.position.deck.face_up)),
+    DUMP_KEY("showframe", s.position.deck.face_up_picture),
     // The player's check and the computer's working values.
     DUMP_KEY("p_direction", s.check.scoring_lines),
     DUMP_KEY("p_direction_check", s.check.points_at_last_scoring_line),
@@ -138,7 +138,7 @@ const DumpKey kValues[] = {
     DUMP_KEY("final_comp_letter", letter(s.ai.placed_face)),
     DUMP_KEY("firstplay", s.ai.fallback_count),
     DUMP_KEY("varydif_counter", s.ai.strength_cycle_move),
-    DUMP_KEY("varydif", s.tables.varydif),
+    DUMP_KEY("varydif", s.tables.strategy_varies),
     // Records kept between runs.
     DUMP_KEY("a_direction2", s.records.lines_medal_2),
     DUMP_KEY("a_direction3", s.records.lines_medal_3),
@@ -249,7 +249,7 @@ json dump_state(Game& g) {
   if (const TileBody* body = tile_in_hand(g)) {
     hand = {{"x", body->x}, {"y", body->y}, {"home_x", body->home_x}, {"home_y", body->home_y},
             {"turn_frame", body->turn_frame()}, {"turning", body->turning()},
-            {"letter", letter(s.position.deck.currentletter)}, {"showframe", s.position.deck.showframe}};
+            {"letter", letter(s.position.deck.face_up)}, {"showframe", s.position.deck.face_up_picture}};
   }
   out["tile_in_hand"] = hand;
   out["computer_tile"] = {{"completter", lists["completter"]}, {"final_comp_letter", letter(ai.placed_face)},

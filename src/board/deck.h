@@ -15,8 +15,9 @@ struct Deck {
 
   // The tile in hand.
   int current_tile = 0;
-  char frontletter = 'A', backletter = 'B', currentletter = 'A';
-  int showframe = 0;  // picture number of currentletter: A = 0 ... Z = 25
+  char front_face = 'A', back_face = 'B';
+  char face_up = 'A';       // the face shown: front_face or back_face
+  int face_up_picture = 0;  // its letter's picture: A = 0 ... Z = 25
 };
 
 // The deck position of turn `turn_number`. A legal match reads at most position

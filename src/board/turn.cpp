@@ -13,10 +13,10 @@ void deal_next_letters(Deck& d) {
 
 void deal_letters_of_turn(Deck& d, int turn) {
   d.current_tile = d.player_deck[deck_position(turn)];
-  d.frontletter = upper(d.tile_faces[static_cast<std::size_t>(d.current_tile)]);
-  d.backletter = upper(d.tile_faces[static_cast<std::size_t>(d.current_tile) + 1]);
-  d.currentletter = d.frontletter;
-  d.showframe = letter_frame(d.currentletter);
+  d.front_face = upper(d.tile_faces[static_cast<std::size_t>(d.current_tile)]);
+  d.back_face = upper(d.tile_faces[static_cast<std::size_t>(d.current_tile) + 1]);
+  d.face_up = d.front_face;
+  d.face_up_picture = letter_frame(d.face_up);
 }
 
 void take_turn_snapshot(const Position& p, Snapshots& snap) {

@@ -4,8 +4,8 @@
 #include "board/position.h"
 
 // Adds 1 to turn_number and takes that position of the player's deck as the tile
-// in hand: current_tile, frontletter and backletter in upper case,
-// currentletter = frontletter and showframe its picture number.
+// in hand: current_tile, front_face and back_face in upper case,
+// face_up = front_face and face_up_picture its picture number.
 void deal_next_letters(Deck& d);
 // The tile of turn `turn` as the tile in hand again, showing its front face
 // (turn_number is left as it is).

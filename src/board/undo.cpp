@@ -25,10 +25,10 @@ bool restore_previous_turn(Position& p, const Snapshots& snap, SavedFirstTile fi
   p.comp_score = snap.comp_scores[i];
   p.tiles_left = snap.tiles_left[i];
   if (t == 1 && first.front != 0) {
-    d.frontletter = first.front;
-    d.backletter = first.back;
-    d.currentletter = d.frontletter;
-    d.showframe = letter_frame(d.currentletter);
+    d.front_face = first.front;
+    d.back_face = first.back;
+    d.face_up = d.front_face;
+    d.face_up_picture = letter_frame(d.face_up);
   } else {
     deal_letters_of_turn(d, t);
   }

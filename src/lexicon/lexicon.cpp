@@ -55,38 +55,11 @@ std::optional<double> ThreatTable::find(std::string_view key) const {
   return it->second;
 }
 
-const WordSet& Lexicon::dictionary(int L) const {
-  switch (L) {
-    case 2: return dictionary2;
-    case 3: return dictionary3;
-    case 4: return dictionary4;
-    default: return dictionary5;
-  }
-}
-const ThreatTable& Lexicon::full_threats(int L) const {
-  switch (L) {
-    case 2: return two_threats;
-    case 3: return three_threats;
-    case 4: return four_threats;
-    default: return five_threats;
-  }
-}
-const WordSet& TableSelection::score_map(int L) const {
-  return L == 2 ? *score_map2 : L == 3 ? *score_map3 : *score_map4;
-}
-const ThreatTable& TableSelection::threat_map(int L) const {
-  return L == 2 ? *threat_map2 : L == 3 ? *threat_map3 : L == 4 ? *threat_map4 : *threat_map5;
-}
-
 void select_tables(const Lexicon& lex, int difficulty, TableSelection& sel) {
-  const bool full_threats = difficulty >= 10;
-  sel.threat_map2 = full_threats ? &lex.two_threats : &lex.common_two_threats;
-  sel.threat_map3 = full_threats ? &lex.three_threats : &lex.common_three_threats;
-  sel.threat_map4 = full_threats ? &lex.four_threats : &lex.common_four_threats;
-  sel.threat_map5 = full_threats ? &lex.five_threats : &lex.common_five_threats;
-  const bool full_words = difficulty >= 8;
-  sel.score_map2 = full_words ? &lex.dictionary2 : &lex.common_dictionary2;
-  sel.score_map3 = full_words ? &lex.dictionary3 : &lex.common_dictionary3;
-  sel.score_map4 = full_words ? &lex.dictionary4 : &lex.common_dictionary4;
-  sel.varydif = (difficulty >= 5 && difficulty <= 7) ? 1 : 0;
+  const bool full_threats = difficulty >= 10, full_words = difficulty >= 8;
+  for (int L = 2; L <= 5; ++L) {
+    sel.own_threats[L] = full_threats ? &lex.threats[L] : &lex.common_threats[L];
+    sel.own_words[L] = full_words || L == 5 ? &lex.words[L] : &lex.common_words[L];
+  }
+  sel.strategy_varies = (difficulty >= 5 && difficulty <= 7) ? 1 : 0;
 }

@@ -69,34 +69,25 @@ class ThreatTable {
   std::unordered_map<std::string, double> others_;
 };
 
+// Every table by word length, at index 2 to 5 (0 and 1 stay empty).
 struct Lexicon {
-  WordSet dictionary2, dictionary3, dictionary4, dictionary5;
-  WordSet common_dictionary2, common_dictionary3, common_dictionary4;
-  ThreatTable two_threats, three_threats, four_threats, five_threats;
-  ThreatTable common_two_threats, common_three_threats, common_four_threats, common_five_threats;
-
-  const WordSet& dictionary(int L) const;        // dictionary2 .. dictionary5
-  const ThreatTable& full_threats(int L) const;  // two_threats .. five_threats
+  std::array<WordSet, 6> words;         // every word of each length
+  std::array<WordSet, 5> common_words;  // the common words of two to four letters
+  std::array<ThreatTable, 6> threats;         // the value of each pattern of a length's words
+  std::array<ThreatTable, 6> common_threats;  // the same for the common words
 };
 
-// The tables the computer consults in the current match, chosen by level.
+// The tables the computer consults in the current match, chosen by level, by
+// word length (2 to 5).
 struct TableSelection {
-  const WordSet* score_map2 = nullptr;
-  const WordSet* score_map3 = nullptr;
-  const WordSet* score_map4 = nullptr;
-  const ThreatTable* threat_map2 = nullptr;
-  const ThreatTable* threat_map3 = nullptr;
-  const ThreatTable* threat_map4 = nullptr;
-  const ThreatTable* threat_map5 = nullptr;
-  int varydif = 0;
-
-  const WordSet& score_map(int L) const;        // L = 2..4
-  const ThreatTable& threat_map(int L) const;   // L = 2..5
+  std::array<const WordSet*, 6> own_words{};        // its own words are rated by; [5] always words[5]
+  std::array<const ThreatTable*, 6> own_threats{};  // its own patterns are rated by
+  int strategy_varies = 0;  // 1: the strategy weight is varied move by move
 };
 
 // Level 10: the full threat tables; 9 to 1 the common ones. Levels 10 to 8
-// rate their own words by the full sets, 7 to 1 by the common sets.
-// varydif is 1 exactly at levels 5, 6 and 7.
+// rate their own words by the full sets, 7 to 1 by the common sets; five-letter
+// words have no common set. The strategy weight varies exactly at levels 5, 6 and 7.
 void select_tables(const Lexicon& lex, int difficulty, TableSelection& sel);
 
 // The fifteen files, in the order they are read.

@@ -69,11 +69,11 @@ void add_values(std::string_view text, ThreatTable& table) {
 }  // namespace
 
 void add_lexicon_text(int index, std::string_view text, Lexicon& lex) {
-  WordSet* words[7] = {&lex.dictionary2, &lex.dictionary3, &lex.dictionary4, &lex.dictionary5,
-                       &lex.common_dictionary2, &lex.common_dictionary3, &lex.common_dictionary4};
-  ThreatTable* tables[8] = {&lex.two_threats, &lex.three_threats, &lex.four_threats, &lex.five_threats,
-                            &lex.common_two_threats, &lex.common_three_threats, &lex.common_four_threats,
-                            &lex.common_five_threats};
+  WordSet* words[7] = {&lex.words[2], &lex.words[3], &lex.words[4], &lex.words[5],
+                       &lex.common_words[2], &lex.common_words[3], &lex.common_words[4]};
+  ThreatTable* tables[8] = {&lex.threats[2], &lex.threats[3], &lex.threats[4], &lex.threats[5],
+                            &lex.common_threats[2], &lex.common_threats[3], &lex.common_threats[4],
+                            &lex.common_threats[5]};
   if (index < 0 || index >= 15) return;
   if (index < 7) {
     add_words(text, *words[index]);

@@ -30,7 +30,7 @@ double largest(const Grid<double>& g) {
 void apply_move_adjustments(const ComputerTurn& turn) {
   AiState& ai = turn.ai;
   const ComputerSettings& set = turn.settings;
-  const bool varies = turn.tables.varydif == 1 && set.chosen_strategy_weight >= 1;
+  const bool varies = turn.tables.strategy_varies == 1 && set.chosen_strategy_weight >= 1;
   ai.strength_cycle_move += 1;
   // Every third move of a varying level is made at full strength, blocking hard.
   if (varies && ai.strength_cycle_move == 3) {

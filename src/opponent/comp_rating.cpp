@@ -18,9 +18,9 @@ RatingView make_rating_view(const ComputerTurn& turn) {
   v.two_letter = turn.scoring.two_letter_words;
   const TableSelection& t = turn.tables;
   const Lexicon& lex = turn.scoring.lexicon;
-  v.words = {nullptr, nullptr, t.score_map2, t.score_map3, t.score_map4, &lex.dictionary5};
-  v.own = {nullptr, nullptr, t.threat_map2, t.threat_map3, t.threat_map4, t.threat_map5};
-  v.player = {nullptr, nullptr, &lex.two_threats, &lex.three_threats, &lex.four_threats, &lex.five_threats};
+  v.words = t.own_words;
+  v.own = t.own_threats;
+  v.player = {nullptr, nullptr, &lex.threats[2], &lex.threats[3], &lex.threats[4], &lex.threats[5]};
   return v;
 }
 

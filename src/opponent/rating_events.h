@@ -26,9 +26,11 @@ struct RatingView {
   const char* letters = nullptr;  // the trial letters, column-major like every grid
   const int* owners = nullptr;    // owners
   bool two_letter = false;
-  std::array<const WordSet*, 6> words{};       // [2..4] score_map2..4, [5] dictionary5
-  std::array<const ThreatTable*, 6> own{};     // threat_map2..5
-  std::array<const ThreatTable*, 6> player{};  // two_threats..five_threats, at every level
+  // By word length, 2 to 5: the tables of the computer's level for its own
+  // words and patterns, and the full tables for the player's at every level.
+  std::array<const WordSet*, 6> words{};
+  std::array<const ThreatTable*, 6> own{};
+  std::array<const ThreatTable*, 6> player{};
 };
 RatingView make_rating_view(const ComputerTurn& turn);
 

@@ -46,7 +46,7 @@ void score_window_words(const Grid<char>& letters, Side side, const WindowCell* 
     forward = (forward << 5) | symbol_code(lowered[i]);
     backward = (backward << 5) | symbol_code(lowered[length - 1 - i]);
   }
-  const WordSet& words = lex.dictionary(length);
+  const WordSet& words = lex.words[length];
   const WindowCell& first = cells[0];
   const WindowCell& last = cells[length - 1];
   if (words.contains_code(forward)) record_word(lowered, length, false, first, last, centres, target);

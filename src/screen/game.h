@@ -41,10 +41,10 @@ struct ScreenRefs {
   // earlier number ends without handing on (scoring/ui/celebration.h).
   long player_chain = 0, comp_chain = 0;
 
-  // The tile in hand as it left for a tapped cell (flyinglet, flying_showframe,
-  // flying_front, flying_back): the landed letter shows these after a flight.
-  char flyinglet = 'A', flying_front = 'A', flying_back = 'B';
-  int flying_showframe = 0;
+  // The tile in hand as it left for a tapped cell (the face shown, its picture
+  // and both faces): the landed letter shows these after a flight.
+  char flying_letter = 'A', flying_front = 'A', flying_back = 'B';
+  int flying_picture = 0;
 
   // How often the clear-effects flag has been raised (endgame/ui/clear_effects.h),
   // so that an element reacts only to a raise made after it was created.

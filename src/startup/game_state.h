@@ -31,14 +31,14 @@ struct MatchRules {
   // A match resumed from the saved slot, and the faces of the tile that was
   // in hand when it was saved (0: none).
   int reloaded = 0;
-  char reload_frontletter = 0, reload_backletter = 0;
+  char resumed_front = 0, resumed_back = 0;
   int hints_seen = 0;     // the first-play hints were shown once (kept in the store)
   int already_ended = 0;  // the match's end has run
 
   // The tile that was in hand when a resumed match was saved; none (faces 0)
   // for a match begun here.
   SavedFirstTile resumed_tile() const {
-    return reloaded == 1 ? SavedFirstTile{reload_frontletter, reload_backletter} : SavedFirstTile{};
+    return reloaded == 1 ? SavedFirstTile{resumed_front, resumed_back} : SavedFirstTile{};
   }
 };
 

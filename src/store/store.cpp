@@ -258,8 +258,8 @@ bool save_position(StoreAccess& store, const Position& position, const SavedLeve
   changes.push_back(number_change(kSaved, "score", position.score));
   changes.push_back(number_change(kSaved, "comp_score", position.comp_score));
   changes.push_back(number_change(kSaved, "tiles_left", position.tiles_left));
-  changes.push_back(string_change(kSaved, "front_letter", std::string(1, position.deck.frontletter)));
-  changes.push_back(string_change(kSaved, "back_letter", std::string(1, position.deck.backletter)));
+  changes.push_back(string_change(kSaved, "front_letter", std::string(1, position.deck.front_face)));
+  changes.push_back(string_change(kSaved, "back_letter", std::string(1, position.deck.back_face)));
   changes.push_back(number_change(kSaved, "defense", level.defense));
   changes.push_back(number_change(kSaved, "difficulty", level.difficulty));
   changes.push_back(number_change(kSaved, "ns", position.board.cells_per_side));
@@ -313,7 +313,7 @@ SavedLevel load_saved_position(const StoreAccess& store, Position& position) {
     }
   }
 
-  position.deck.frontletter = read_tile_letter(doc, "front_letter", 'A');
-  position.deck.backletter = read_tile_letter(doc, "back_letter", 'B');
+  position.deck.front_face = read_tile_letter(doc, "front_letter", 'A');
+  position.deck.back_face = read_tile_letter(doc, "back_letter", 'B');
   return level;
 }

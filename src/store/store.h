@@ -99,7 +99,7 @@ bool save_position(StoreAccess& store, const Position& position, const SavedLeve
 int load_saved_board_size(const StoreAccess& store);
 // Resuming, second access, once the grids are built at that size: both
 // scores, tiles left, every cell's letter and owner, and the tile in hand into
-// frontletter / backletter; returns the level and weight. A letter that is not
+// front_face / back_face; returns the level and weight. A letter that is not
 // "*" or a single letter reads as "*", an owner code other than -1, 1 or 20 as
 // 100, a skill level outside 1 to 10 as 8, a tile letter that is not a letter
 // as its default.

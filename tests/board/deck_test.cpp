@@ -104,10 +104,10 @@ TEST_F(Deal, TheKthTileIsPositionKOfThePlayersDeckShowingItsFront) {
     ASSERT_EQ(d.current_tile, d.player_deck[static_cast<std::size_t>(k)]);
     const char front = static_cast<char>(d.tile_faces[static_cast<std::size_t>(d.current_tile)] - 'a' + 'A');
     const char back = static_cast<char>(d.tile_faces[static_cast<std::size_t>(d.current_tile) + 1] - 'a' + 'A');
-    EXPECT_EQ(d.frontletter, front);
-    EXPECT_EQ(d.backletter, back);
-    EXPECT_EQ(d.currentletter, front);
-    EXPECT_EQ(d.showframe, front - 'A');
+    EXPECT_EQ(d.front_face, front);
+    EXPECT_EQ(d.back_face, back);
+    EXPECT_EQ(d.face_up, front);
+    EXPECT_EQ(d.face_up_picture, front - 'A');
     dealt.insert(d.current_tile);
   }
   EXPECT_EQ(dealt.count(s.position.deck.player_deck[0]), 0u);  // position 0 is never the player's
@@ -162,7 +162,7 @@ TEST_F(Deal, AFiveByFiveBoardFillsBeforeTheTilesRunOut) {
   bool dealt = deal_next_tile(s.position, s.snapshots);
   while (dealt) {
     int c = placed / 5, r = placed % 5;
-    place_player_tile(s.position.board, c, r, s.position.deck.currentletter);
+    place_player_tile(s.position.board, c, r, s.position.deck.face_up);
     --s.position.tiles_left;
     ++placed;
     if (!board_full(s.position.board)) {
@@ -224,7 +224,7 @@ TEST_P(TurnCycle, TheComputerReadsItsDeckAtTheTurnCounter) {
     int cell = 0;
     while (s.position.board.letters(cell / k.ns, cell % k.ns) != kEmptyCell) ++cell;
     const int c = cell / k.ns, r = cell % k.ns;
-    place_player_tile(s.position.board, c, r, s.position.deck.currentletter);
+    place_player_tile(s.position.board, c, r, s.position.deck.face_up);
     --s.position.tiles_left;
     s.check = score_player_tile(s.position, word_scoring_of(s), s.player, c, r);
     going = computer_moves() && deal_next_tile(s.position, s.snapshots);

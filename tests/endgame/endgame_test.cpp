@@ -190,8 +190,8 @@ TEST_F(EndOfMatch, EndingTwiceDoesItsWorkOnce) {
   EXPECT_EQ(s.position.deck.turn_number, 6);
   const int tile = s.position.deck.player_deck[6];
   EXPECT_EQ(s.position.deck.current_tile, tile);
-  EXPECT_EQ(s.position.deck.frontletter, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile])));
-  EXPECT_EQ(s.position.deck.backletter, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile + 1])));
+  EXPECT_EQ(s.position.deck.front_face, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile])));
+  EXPECT_EQ(s.position.deck.back_face, std::toupper(static_cast<unsigned char>(s.position.deck.tile_faces[tile + 1])));
   EXPECT_EQ(s.snapshots.letters[6], s.position.board.letters);
   EXPECT_EQ(s.snapshots.owners[6], s.position.board.owners);
   EXPECT_EQ(s.snapshots.scores[6], 33);

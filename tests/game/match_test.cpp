@@ -68,10 +68,10 @@ TEST(MatchTest, AMatchHasTheWholeLexiconHoweverLongTheMenuShowed) {
     f.new_match();
     Lexicon loaded;
     ASSERT_TRUE(load_lexicon(f.folder, loaded).ok);
-    EXPECT_GT(loaded.dictionary3.size(), 0u);
-    EXPECT_EQ(f.state.lexicon.dictionary3.size(), loaded.dictionary3.size());
-    EXPECT_EQ(f.state.lexicon.three_threats.size(), loaded.three_threats.size());
-    EXPECT_EQ(f.state.lexicon.common_dictionary3.size(), loaded.common_dictionary3.size());
+    EXPECT_GT(loaded.words[3].size(), 0u);
+    EXPECT_EQ(f.state.lexicon.words[3].size(), loaded.words[3].size());
+    EXPECT_EQ(f.state.lexicon.threats[3].size(), loaded.threats[3].size());
+    EXPECT_EQ(f.state.lexicon.common_words[3].size(), loaded.common_words[3].size());
   }
 }
 

@@ -111,14 +111,14 @@ bool play_to_the_end(GameFixture& f) {
     auto [c, r] = first_empty(f);
     if (turn % 2 == 1) {
       const Deck& d = f.state.position.deck;
-      const ReviewPlacement best = best_player_placement(f.state.position, d.frontletter, d.backletter,
+      const ReviewPlacement best = best_player_placement(f.state.position, d.front_face, d.back_face,
                                                          rules(f, f.state.settings.score_2_letter_words == 1));
       c = best.x;
       r = best.y;
-      if (best.letter != d.currentletter) {
+      if (best.letter != d.face_up) {
         if (!wait_until(f, [&] { return can_tap(f); })) return false;
         f.tap(home_x(f), home_y(f));
-        if (!wait_until(f, [&] { return d.currentletter == best.letter && f.state.screen.flipping == 0; }, 120))
+        if (!wait_until(f, [&] { return d.face_up == best.letter && f.state.screen.flipping == 0; }, 120))
           return false;
       }
     }
@@ -360,7 +360,7 @@ TEST(ReviewOfAResumedMatch, StartsAtTheTurnTheMatchWasResumed) {
   f.frames(5);
   ASSERT_EQ(f.state.match.reloaded, 1);
   ASSERT_TRUE(tile_ready(f));
-  const char front = f.state.position.deck.frontletter, back = f.state.position.deck.backletter;
+  const char front = f.state.position.deck.front_face, back = f.state.position.deck.back_face;
   const Grid<char> resumed = f.state.position.board.letters;
   ASSERT_TRUE(play_to_the_end(f));
   ASSERT_TRUE(tap_kind(f, "review button"));

@@ -113,8 +113,8 @@ TEST_F(SavedGameTest, ASaveDuringTheComputersMoveWaitsForTheNextTile) {
   EXPECT_EQ(f.state.position.deck.turn_number, turn + 1);
   const IniDocument saved = slot();
   EXPECT_EQ(saved.whole("saved", "tiles_left", 0), f.state.position.tiles_left);
-  EXPECT_EQ(saved.string("saved", "front_letter", ""), std::string(1, f.state.position.deck.frontletter));
-  EXPECT_EQ(saved.string("saved", "back_letter", ""), std::string(1, f.state.position.deck.backletter));
+  EXPECT_EQ(saved.string("saved", "front_letter", ""), std::string(1, f.state.position.deck.front_face));
+  EXPECT_EQ(saved.string("saved", "back_letter", ""), std::string(1, f.state.position.deck.back_face));
   int computer_cells = 0;
   for (int col = 0; col < 9; ++col)
     for (int row = 0; row < 9; ++row)
@@ -164,7 +164,7 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
   const Grid<char> board = s.position.board.letters;
   const Grid<int> owners = s.position.board.owners;
   const int tl = s.position.tiles_left;
-  const char front = s.position.deck.frontletter, back = s.position.deck.backletter;
+  const char front = s.position.deck.front_face, back = s.position.deck.back_face;
 
   // Other settings in the menu; the saved ones hold in the resumed match.
   f.state.settings.chosen_level = 2;
@@ -185,15 +185,15 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     EXPECT_EQ(s.match.defense, 0.2);
     TableSelection level7;
     select_tables(s.lexicon, 7, level7);
-    EXPECT_EQ(s.tables.score_map2, level7.score_map2);
-    EXPECT_EQ(s.tables.threat_map5, level7.threat_map5);
+    EXPECT_EQ(s.tables.own_words[2], level7.own_words[2]);
+    EXPECT_EQ(s.tables.own_threats[5], level7.own_threats[5]);
     EXPECT_EQ(s.match.reloaded, 1);
     EXPECT_EQ(s.screen.load_game, 0);
     EXPECT_EQ(s.position.deck.turn_number, 1);
     ASSERT_NE(hand(f), nullptr);
-    EXPECT_EQ(s.position.deck.frontletter, front);
-    EXPECT_EQ(s.position.deck.backletter, back);
-    EXPECT_EQ(s.position.deck.currentletter, front);
+    EXPECT_EQ(s.position.deck.front_face, front);
+    EXPECT_EQ(s.position.deck.back_face, back);
+    EXPECT_EQ(s.position.deck.face_up, front);
     // Every tile on its own cell, with its owner's picture.
     for (const ResumedTile* t : f.engine.all<ResumedTile>()) {
       const int c = cell_column_at(s.position.board, s.display, t->x), r = cell_row_at(s.position.board, s.display, t->y);
@@ -207,22 +207,22 @@ TEST_F(SavedGameTest, LoadGameBringsBackThePositionOnItsOwnBoard) {
     f.frames(UndoRestoreTimer::kFrames + 2);
     EXPECT_EQ(s.position.board.letters, board);
     ASSERT_TRUE(play_turn(f));
-    const char front2 = s.position.deck.frontletter, back2 = s.position.deck.backletter;  // the tile of turn 2, from the deck
+    const char front2 = s.position.deck.front_face, back2 = s.position.deck.back_face;  // the tile of turn 2, from the deck
     ASSERT_TRUE(play_turn(f));
     EXPECT_NE(s.position.board.letters, board);
     // One turn back: turn 2's own tile again, not the saved one.
     press_button(f, "Undo");
     f.frames(30);
     EXPECT_EQ(s.position.deck.turn_number, 2);
-    EXPECT_EQ(s.position.deck.frontletter, front2);
-    EXPECT_EQ(s.position.deck.backletter, back2);
+    EXPECT_EQ(s.position.deck.front_face, front2);
+    EXPECT_EQ(s.position.deck.back_face, back2);
     expect_screen_matches_board(f);
     press_button(f, "Undo");
     f.frames(30);
     EXPECT_EQ(s.position.deck.turn_number, 1);
     EXPECT_EQ(s.position.board.letters, board);
-    EXPECT_EQ(s.position.deck.frontletter, front);
-    EXPECT_EQ(s.position.deck.backletter, back);
+    EXPECT_EQ(s.position.deck.front_face, front);
+    EXPECT_EQ(s.position.deck.back_face, back);
     EXPECT_EQ(s.position.tiles_left, tl);
     expect_screen_matches_board(f);
     ASSERT_TRUE(play_turn(f));  // played on; the next load still brings back the saved position

@@ -44,7 +44,7 @@ struct TurnStart {
   static TurnStart now(const GameFixture& f) {
     const GameState& s = f.state;
     return {s.position.deck.turn_number, s.position.tiles_left, s.position.score, s.position.comp_score, s.position.board.letters,
-            s.position.deck.frontletter, s.position.deck.backletter};
+            s.position.deck.front_face, s.position.deck.back_face};
   }
 };
 
@@ -72,7 +72,7 @@ inline bool play_turn(GameFixture& f) {
 
 // Waits until the tile dealt is in hand and at rest, front face up.
 inline bool tile_ready(GameFixture& f) {
-  return wait_until(f, [&] { return hand(f) != nullptr && f.state.position.deck.currentletter == f.state.position.deck.frontletter; },
+  return wait_until(f, [&] { return hand(f) != nullptr && f.state.position.deck.face_up == f.state.position.deck.front_face; },
                     60);
 }
 

@@ -12,27 +12,14 @@ TEST(LevelSelection, EachLevelPicksItsTablesAndVariation) {
     TableSelection sel;
     select_tables(lex, level, sel);
 
-    const bool full_threats = level == 10;
-    EXPECT_EQ(sel.threat_map2, full_threats ? &lex.two_threats : &lex.common_two_threats);
-    EXPECT_EQ(sel.threat_map3, full_threats ? &lex.three_threats : &lex.common_three_threats);
-    EXPECT_EQ(sel.threat_map4, full_threats ? &lex.four_threats : &lex.common_four_threats);
-    EXPECT_EQ(sel.threat_map5, full_threats ? &lex.five_threats : &lex.common_five_threats);
-
-    const bool full_words = level >= 8;
-    EXPECT_EQ(sel.score_map2, full_words ? &lex.dictionary2 : &lex.common_dictionary2);
-    EXPECT_EQ(sel.score_map3, full_words ? &lex.dictionary3 : &lex.common_dictionary3);
-    EXPECT_EQ(sel.score_map4, full_words ? &lex.dictionary4 : &lex.common_dictionary4);
-    EXPECT_EQ(&sel.score_map(2), sel.score_map2);
-    EXPECT_EQ(&sel.score_map(4), sel.score_map4);
-    EXPECT_EQ(&sel.threat_map(5), sel.threat_map5);
-
-    EXPECT_EQ(sel.varydif, (level == 5 || level == 6 || level == 7) ? 1 : 0);
+    const bool full_threats = level == 10, full_words = level >= 8;
+    for (int L = 2; L <= 5; ++L) {
+      EXPECT_EQ(sel.own_threats[L], full_threats ? &lex.threats[L] : &lex.common_threats[L]) << L;
+      // Five-letter words have no common set: they are always rated by the full one.
+      EXPECT_EQ(sel.own_words[L], full_words || L == 5 ? &lex.words[L] : &lex.common_words[L]) << L;
+    }
+    EXPECT_EQ(sel.strategy_varies, (level == 5 || level == 6 || level == 7) ? 1 : 0);
   }
-  // Five-letter words have no common set: they are always rated by dictionary5,
-  // and the player's patterns always by the full tables.
-  EXPECT_EQ(&lex.dictionary(5), &lex.dictionary5);
-  EXPECT_EQ(&lex.full_threats(2), &lex.two_threats);
-  EXPECT_EQ(&lex.full_threats(5), &lex.five_threats);
 }
 
 TEST(LevelSelection, ReselectingRepointsEveryTable) {
@@ -40,13 +27,13 @@ TEST(LevelSelection, ReselectingRepointsEveryTable) {
   TableSelection sel;
   select_tables(lex, 10, sel);
   select_tables(lex, 6, sel);
-  EXPECT_EQ(sel.threat_map2, &lex.common_two_threats);
-  EXPECT_EQ(sel.score_map3, &lex.common_dictionary3);
-  EXPECT_EQ(sel.varydif, 1);
+  EXPECT_EQ(sel.own_threats[2], &lex.common_threats[2]);
+  EXPECT_EQ(sel.own_words[3], &lex.common_words[3]);
+  EXPECT_EQ(sel.strategy_varies, 1);
   select_tables(lex, 10, sel);
-  EXPECT_EQ(sel.threat_map5, &lex.five_threats);
-  EXPECT_EQ(sel.score_map4, &lex.dictionary4);
-  EXPECT_EQ(sel.varydif, 0);
+  EXPECT_EQ(sel.own_threats[5], &lex.threats[5]);
+  EXPECT_EQ(sel.own_words[4], &lex.words[4]);
+  EXPECT_EQ(sel.strategy_varies, 0);
 }
 
 }  // namespace

@@ -173,16 +173,16 @@ TEST(LexiconData, LoadsCompletelyAndEveryEntryIsFound) {
   Lexicon lex;
   const LexiconLoadResult result = load_lexicon(kData.string(), lex);
   ASSERT_TRUE(result.ok) << result.message();
-  const WordSet* sets[] = {&lex.dictionary2, &lex.dictionary3, &lex.dictionary4, &lex.dictionary5,
-                           &lex.common_dictionary2, &lex.common_dictionary3, &lex.common_dictionary4};
+  const WordSet* sets[] = {&lex.words[2], &lex.words[3], &lex.words[4], &lex.words[5],
+                           &lex.common_words[2], &lex.common_words[3], &lex.common_words[4]};
   for (int i = 0; i < 7; ++i) {
     const std::vector<std::string> lines = read_lines(kLexiconFiles[i]);
     EXPECT_EQ(sets[i]->size(), lines.size()) << kLexiconFiles[i];
     for (const std::string& word : lines) ASSERT_TRUE(sets[i]->contains_code(key_code(word))) << word;
   }
-  const ThreatTable* tables[] = {&lex.two_threats,         &lex.three_threats,        &lex.four_threats,
-                                 &lex.five_threats,        &lex.common_two_threats,   &lex.common_three_threats,
-                                 &lex.common_four_threats, &lex.common_five_threats};
+  const ThreatTable* tables[] = {&lex.threats[2],         &lex.threats[3],        &lex.threats[4],
+                                 &lex.threats[5],        &lex.common_threats[2],   &lex.common_threats[3],
+                                 &lex.common_threats[4], &lex.common_threats[5]};
   for (int i = 0; i < 8; ++i) {
     const std::vector<std::string> lines = read_lines(kLexiconFiles[7 + i]);
     EXPECT_EQ(tables[i]->size(), lines.size()) << kLexiconFiles[7 + i];
@@ -193,10 +193,10 @@ TEST(LexiconData, LoadsCompletelyAndEveryEntryIsFound) {
       ASSERT_EQ(v, std::stod(line.substr(eq + 1))) << line;
     }
   }
-  EXPECT_TRUE(lex.dictionary3.contains("cat"));
-  EXPECT_TRUE(lex.dictionary2.contains("qi"));
-  EXPECT_FALSE(lex.common_dictionary2.contains("qi"));
-  EXPECT_FALSE(lex.dictionary3.contains("CAT"));
+  EXPECT_TRUE(lex.words[3].contains("cat"));
+  EXPECT_TRUE(lex.words[2].contains("qi"));
+  EXPECT_FALSE(lex.common_words[2].contains("qi"));
+  EXPECT_FALSE(lex.words[3].contains("CAT"));
 }
 
 }  // namespace

@@ -31,18 +31,18 @@ TEST_F(LexiconFolder, ValueLinesSplitAtTheFirstEqualsAndKeepTheFirstValue) {
                "no equals\n"    // no '=' at all: ignored
                "a*cd=7.25");    // last line without a line break
   ASSERT_TRUE(load().ok);
-  EXPECT_EQ(lex.four_threats.find("abc*"), 12.5);
-  EXPECT_EQ(lex.four_threats.find("ab*c"), 1.0);
-  EXPECT_EQ(lex.four_threats.find("ab*c=1"), std::nullopt);
-  EXPECT_EQ(lex.four_threats.find("a*cd"), 7.25);
-  EXPECT_EQ(lex.four_threats.find("no equals"), std::nullopt);
-  EXPECT_EQ(lex.four_threats.find(""), std::nullopt);
-  EXPECT_EQ(lex.four_threats.size(), 3u);
+  EXPECT_EQ(lex.threats[4].find("abc*"), 12.5);
+  EXPECT_EQ(lex.threats[4].find("ab*c"), 1.0);
+  EXPECT_EQ(lex.threats[4].find("ab*c=1"), std::nullopt);
+  EXPECT_EQ(lex.threats[4].find("a*cd"), 7.25);
+  EXPECT_EQ(lex.threats[4].find("no equals"), std::nullopt);
+  EXPECT_EQ(lex.threats[4].find(""), std::nullopt);
+  EXPECT_EQ(lex.threats[4].size(), 3u);
 
   double v = 0;
-  ASSERT_TRUE(lex.four_threats.find_code(key_code("abc*"), v));
+  ASSERT_TRUE(lex.threats[4].find_code(key_code("abc*"), v));
   EXPECT_EQ(v, 12.5);
-  EXPECT_FALSE(lex.four_threats.find_code(key_code("abd*"), v));
+  EXPECT_FALSE(lex.threats[4].find_code(key_code("abd*"), v));
 }
 
 TEST_F(LexiconFolder, LinesAreKeptUnchangedSoOddWordsAreHeldButNeverFound) {
@@ -54,7 +54,7 @@ TEST_F(LexiconFolder, LinesAreKeptUnchangedSoOddWordsAreHeldButNeverFound) {
                "\n"         // an empty line is an (unreachable) empty key
                "house\n");
   ASSERT_TRUE(load().ok);
-  const WordSet& five = lex.dictionary5;
+  const WordSet& five = lex.words[5];
   EXPECT_EQ(five.size(), 6u);  // "cat\r" counts, "cat" does not
   EXPECT_TRUE(five.contains("house"));
   EXPECT_TRUE(five.contains_code(key_code("house")));
@@ -74,12 +74,12 @@ TEST_F(LexiconFolder, WindowsLineEndsLoadTheSameWordsAndValues) {
   folder.write("threevalues.txt", "ca*=40\r\n*at=12.5\r\n");
   ASSERT_TRUE(load().ok);
   for (const char* word : {"cat", "dog", "owl"}) {
-    EXPECT_TRUE(lex.dictionary3.contains(word)) << word;
-    EXPECT_TRUE(lex.dictionary3.contains_code(key_code(word))) << word;
+    EXPECT_TRUE(lex.words[3].contains(word)) << word;
+    EXPECT_TRUE(lex.words[3].contains_code(key_code(word))) << word;
   }
-  EXPECT_EQ(lex.dictionary3.size(), 3u);
-  EXPECT_EQ(lex.three_threats.find("ca*"), 40.0);
-  EXPECT_EQ(lex.three_threats.find("*at"), 12.5);
+  EXPECT_EQ(lex.words[3].size(), 3u);
+  EXPECT_EQ(lex.threats[3].find("ca*"), 40.0);
+  EXPECT_EQ(lex.threats[3].find("*at"), 12.5);
 }
 
 TEST_F(LexiconFolder, EachFileFillsItsOwnTable) {
@@ -91,16 +91,16 @@ TEST_F(LexiconFolder, EachFileFillsItsOwnTable) {
       {"common3values.txt", "mm*=6"}, {"common4values.txt", "nnn*=7"}, {"common5values.txt", "oooo*=8"}};
   for (const auto& [name, line] : lines) folder.write(name, line + "\n");
   ASSERT_TRUE(load().ok);
-  const WordSet* sets[] = {&lex.dictionary2, &lex.dictionary3, &lex.dictionary4, &lex.dictionary5,
-                           &lex.common_dictionary2, &lex.common_dictionary3, &lex.common_dictionary4};
+  const WordSet* sets[] = {&lex.words[2], &lex.words[3], &lex.words[4], &lex.words[5],
+                           &lex.common_words[2], &lex.common_words[3], &lex.common_words[4]};
   const char* words[] = {"aa", "bbb", "cccc", "ddddd", "ee", "fff", "gggg"};
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(sets[i]->size(), 1u) << words[i];
     EXPECT_TRUE(sets[i]->contains(words[i])) << words[i];
   }
-  const ThreatTable* tables[] = {&lex.two_threats,        &lex.three_threats,        &lex.four_threats,
-                                 &lex.five_threats,       &lex.common_two_threats,   &lex.common_three_threats,
-                                 &lex.common_four_threats, &lex.common_five_threats};
+  const ThreatTable* tables[] = {&lex.threats[2],        &lex.threats[3],        &lex.threats[4],
+                                 &lex.threats[5],       &lex.common_threats[2],   &lex.common_threats[3],
+                                 &lex.common_threats[4], &lex.common_threats[5]};
   const char* keys[] = {"h*", "ii*", "jjj*", "kkkk*", "l*", "mm*", "nnn*", "oooo*"};
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(tables[i]->size(), 1u) << keys[i];

@@ -14,22 +14,20 @@ const std::string kData = (std::filesystem::path(FLIPWORD_SOURCE_DIR) / "data").
 
 // Every table's size, and some words and values from the shipped files.
 void expect_same_tables(const Lexicon& got, const Lexicon& want) {
-  const WordSet Lexicon::*sets[] = {&Lexicon::dictionary2,        &Lexicon::dictionary3,
-                                    &Lexicon::dictionary4,        &Lexicon::dictionary5,
-                                    &Lexicon::common_dictionary2, &Lexicon::common_dictionary3,
-                                    &Lexicon::common_dictionary4};
-  for (auto set : sets) EXPECT_EQ((got.*set).size(), (want.*set).size());
-  const ThreatTable Lexicon::*tables[] = {&Lexicon::two_threats,        &Lexicon::three_threats,
-                                          &Lexicon::four_threats,       &Lexicon::five_threats,
-                                          &Lexicon::common_two_threats, &Lexicon::common_three_threats,
-                                          &Lexicon::common_four_threats, &Lexicon::common_five_threats};
-  for (auto table : tables) EXPECT_EQ((got.*table).size(), (want.*table).size());
-  EXPECT_GT(want.dictionary5.size(), 1000u);
+  for (int L = 2; L <= 5; ++L) {
+    EXPECT_EQ(got.words[L].size(), want.words[L].size()) << L;
+    if (L < 5) {
+      EXPECT_EQ(got.common_words[L].size(), want.common_words[L].size()) << L;
+    }
+    EXPECT_EQ(got.threats[L].size(), want.threats[L].size()) << L;
+    EXPECT_EQ(got.common_threats[L].size(), want.common_threats[L].size()) << L;
+  }
+  EXPECT_GT(want.words[5].size(), 1000u);
   for (const char* word : {"house", "beach", "zzzzz"})
-    EXPECT_EQ(got.dictionary5.contains(word), want.dictionary5.contains(word)) << word;
+    EXPECT_EQ(got.words[5].contains(word), want.words[5].contains(word)) << word;
   for (const char* key : {"hous*", "*each", "a*"}) {
-    EXPECT_EQ(got.five_threats.find(key), want.five_threats.find(key)) << key;
-    EXPECT_EQ(got.common_two_threats.find(key), want.common_two_threats.find(key)) << key;
+    EXPECT_EQ(got.threats[5].find(key), want.threats[5].find(key)) << key;
+    EXPECT_EQ(got.common_threats[2].find(key), want.common_threats[2].find(key)) << key;
   }
 }
 
@@ -48,7 +46,7 @@ TEST(PendingLexicon, MakesTheTablesLoadingGivesOnWhicheverThreadAsksFirst) {
     expect_same_tables(lex, loaded);
     Lexicon again;
     pending.move_into(again);  // handed over once
-    EXPECT_EQ(again.dictionary5.size(), 0u);
+    EXPECT_EQ(again.words[5].size(), 0u);
   }
 }
 
@@ -63,8 +61,8 @@ TEST(PendingLexicon, ReportsAMissingFileWhenReadingAndMakesTablesFromTheTextThen
   std::filesystem::remove(data.path() / "two.txt");
   Lexicon lex;
   pending.move_into(lex);
-  EXPECT_TRUE(lex.dictionary4.contains("word"));
-  EXPECT_FALSE(lex.dictionary4.contains("else"));
+  EXPECT_TRUE(lex.words[4].contains("word"));
+  EXPECT_FALSE(lex.words[4].contains("else"));
 
   const LexiconLoadResult r = PendingLexicon().read(data.str());
   EXPECT_FALSE(r.ok);

@@ -19,11 +19,11 @@ const char* const kValues[] = {"5", "12.5", "40", "100", "250", "0.3"};
 
 // Every string of 2 to 5 letters of the alphabet, each a word with chance 3 in 10.
 void random_lexicon(Rng& rng, Lexicon& lex, baseline::Tables& base) {
-  WordSet* full[] = {&lex.dictionary2, &lex.dictionary3, &lex.dictionary4, &lex.dictionary5};
-  WordSet* common[] = {&lex.common_dictionary2, &lex.common_dictionary3, &lex.common_dictionary4};
-  ThreatTable* threats[] = {&lex.two_threats, &lex.three_threats, &lex.four_threats, &lex.five_threats};
-  ThreatTable* common_threats[] = {&lex.common_two_threats, &lex.common_three_threats, &lex.common_four_threats,
-                                   &lex.common_five_threats};
+  WordSet* full[] = {&lex.words[2], &lex.words[3], &lex.words[4], &lex.words[5]};
+  WordSet* common[] = {&lex.common_words[2], &lex.common_words[3], &lex.common_words[4]};
+  ThreatTable* threats[] = {&lex.threats[2], &lex.threats[3], &lex.threats[4], &lex.threats[5]};
+  ThreatTable* common_threats[] = {&lex.common_threats[2], &lex.common_threats[3], &lex.common_threats[4],
+                                   &lex.common_threats[5]};
   for (std::size_t L = 2; L <= 5; ++L) {
     std::string w(L, 'a');
     for (;;) {

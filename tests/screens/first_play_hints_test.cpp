@@ -88,9 +88,9 @@ TEST_F(FirstPlayHintsTest, TheScoreHintBlocksPlacingButNotFlippingUntilGotIt) {
   EXPECT_EQ(f.state.screen.hint_up, 1);
   for (const char* text : {ScoreHint::kCaption, ScoreHint::kNote, GotItButton::kLabel}) EXPECT_TRUE(f.drawn(text)) << text;
   EXPECT_TRUE(placing_refused());
-  const char before = f.state.position.deck.currentletter;
+  const char before = f.state.position.deck.face_up;
   flip();
-  EXPECT_NE(f.state.position.deck.currentletter, before);
+  EXPECT_NE(f.state.position.deck.face_up, before);
   eng::Element* got_it = f.engine.first<GotItButton>();
   f.tap(got_it->x, got_it->y);
   expect_score_hint_gone_and_play_goes_on();

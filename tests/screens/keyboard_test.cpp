@@ -112,19 +112,19 @@ TEST_F(BoardKeysTest, TheFramesShowFromAKeyPressUntilTheNextTouchOrClick) {
 }
 
 TEST_F(BoardKeysTest, SpaceTurnsTheTileOverAsATapOnItDoesEvenWithTheHintUp) {
-  const char front = f.state.position.deck.frontletter, back = f.state.position.deck.backletter;
+  const char front = f.state.position.deck.front_face, back = f.state.position.deck.back_face;
   key(f, eng::Key::Space, kTurnFrames);
   EXPECT_EQ(f.state.screen.flipping, 0);
-  EXPECT_EQ(f.state.position.deck.currentletter, back);
+  EXPECT_EQ(f.state.position.deck.face_up, back);
   f.state.screen.hint_up = 1;  // blocks placing, never turning
   key(f, eng::Key::Space, kTurnFrames);
-  EXPECT_EQ(f.state.position.deck.currentletter, front);
+  EXPECT_EQ(f.state.position.deck.face_up, front);
   EXPECT_EQ(hand(f)->x, home_x(f));
 }
 
 TEST_F(BoardKeysTest, EnterPlacesTheTileShowingOnTheFramedCell) {
   key(f, eng::Key::Space, 10);  // mid-turn, past edge-on: the back shows
-  const char back = f.state.position.deck.backletter;
+  const char back = f.state.position.deck.back_face;
   key(f, eng::Key::Left);
   key(f, eng::Key::Enter);
   EXPECT_EQ(f.state.screen.flying, 1);
@@ -397,7 +397,7 @@ TEST(ScriptKeysTest, TheScriptsKeyNamesPlayAndAnUnknownOneStopsTheRun) {
     return run_script(f.game, script, false);
   };
   ASSERT_TRUE(run("frames 2\nnewgame\nframes 3\n").ok);
-  const char back = f.state.position.deck.backletter;
+  const char back = f.state.position.deck.back_face;
   const ScriptOutcome played = run("key right\nkey down\nkey space\nframes 17\nkey f11\nkey enter\nframes 40\n");
   ASSERT_TRUE(played.ok) << played.line << ": " << played.message;
   EXPECT_EQ(f.state.position.board.letters.at(5, 5), back);  // right of and below the centre, turned over

@@ -63,7 +63,7 @@ class LeaveDialogTest : public ::testing::Test {
 TEST_F(LeaveDialogTest, NoGoesBackToTheMatchUnchanged) {
   play_a_turn();
   const std::string before = board();
-  const char letter = f.state.position.deck.currentletter;
+  const char letter = f.state.position.deck.face_up;
   const double score = f.state.position.score, comp_score = f.state.position.comp_score;
   top_bar("Menu");
   ASSERT_EQ(f.engine.count_kind("leave dialog"), 1u);
@@ -76,7 +76,7 @@ TEST_F(LeaveDialogTest, NoGoesBackToTheMatchUnchanged) {
   EXPECT_EQ(f.state.screen.panel_up, 0);
   EXPECT_EQ(f.engine.screen(), "game");
   EXPECT_EQ(board(), before);
-  EXPECT_EQ(f.state.position.deck.currentletter, letter);
+  EXPECT_EQ(f.state.position.deck.face_up, letter);
   EXPECT_EQ(f.state.position.score, score);
   EXPECT_EQ(f.state.position.comp_score, comp_score);
   EXPECT_TRUE(can_tap(f));

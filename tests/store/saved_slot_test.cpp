@@ -30,8 +30,8 @@ void fill_sample(StoreClient& s) {
   s.position.tiles_left = 18;
   s.position.score = 9;
   s.position.comp_score = 3;
-  s.position.deck.frontletter = 'K';
-  s.position.deck.backletter = 'X';
+  s.position.deck.front_face = 'K';
+  s.position.deck.back_face = 'X';
 }
 // The sample's level and strategy weight.
 constexpr SavedLevel kSampleLevel{7, 0.5};

@@ -55,8 +55,8 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   s.position.score = 41;
   s.position.comp_score = 38;
   s.position.tiles_left = 28;
-  s.position.deck.frontletter = 'K';
-  s.position.deck.backletter = 'X';
+  s.position.deck.front_face = 'K';
+  s.position.deck.back_face = 'X';
   ASSERT_TRUE(save_position(s.store, s.position, SavedLevel{7, 0.2}));
 
   StoreClient back;
@@ -81,8 +81,8 @@ TEST_F(StoreOps, EveryKeyWrittenReadsBack) {
   EXPECT_EQ(back.position.tiles_left, 28);
   EXPECT_EQ(level.defense, 0.2);
   EXPECT_EQ(level.difficulty, 7);
-  EXPECT_EQ(back.position.deck.frontletter, 'K');
-  EXPECT_EQ(back.position.deck.backletter, 'X');
+  EXPECT_EQ(back.position.deck.front_face, 'K');
+  EXPECT_EQ(back.position.deck.back_face, 'X');
 }
 
 TEST_F(StoreOps, EveryStrategyWeightReadsBackExactly) {
@@ -229,8 +229,8 @@ TEST_F(StoreOps, DamagedFilesLoadWithDefaultsWithoutACrash) {
     EXPECT_EQ(g.position.tiles_left, 20);
     EXPECT_EQ(level.difficulty, 8);
     EXPECT_EQ(level.defense, 1);
-    EXPECT_EQ(g.position.deck.frontletter, 'A');
-    EXPECT_EQ(g.position.deck.backletter, 'B');
+    EXPECT_EQ(g.position.deck.front_face, 'A');
+    EXPECT_EQ(g.position.deck.back_face, 'B');
     EXPECT_EQ(g.position.board.letters(0, 0), kEmptyCell);
     EXPECT_EQ(g.position.board.owners(0, 0), kOwnerUnknown);
   }
@@ -266,8 +266,8 @@ TEST_F(StoreOps, LargeFilesAreReadWholeAndHugeOnesLeftAlone) {
 TEST_F(StoreOps, ALowerCaseTileLetterReadsInUpperCase) {
   put_file("[saved]\nfront_letter=\"q\"\nback_letter=z\n");
   load_saved_position(s.store, s.position);
-  EXPECT_EQ(s.position.deck.frontletter, 'Q');
-  EXPECT_EQ(s.position.deck.backletter, 'Z');
+  EXPECT_EQ(s.position.deck.front_face, 'Q');
+  EXPECT_EQ(s.position.deck.back_face, 'Z');
 }
 
 }  // namespace

@@ -78,12 +78,12 @@ class RulesState {
     for (std::string_view w : words) {
       const auto L = w.size();
       if (into != Tables::Common) {
-        WordSet* full[] = {&x.dictionary2, &x.dictionary3, &x.dictionary4, &x.dictionary5};
+        WordSet* full[] = {&x.words[2], &x.words[3], &x.words[4], &x.words[5]};
         if (L >= 2 && L <= 5) full[L - 2]->insert(w);
         else ADD_FAILURE() << "no word set for " << w;
       }
       if (into != Tables::Full) {
-        WordSet* common[] = {&x.common_dictionary2, &x.common_dictionary3, &x.common_dictionary4};
+        WordSet* common[] = {&x.common_words[2], &x.common_words[3], &x.common_words[4]};
         if (L >= 2 && L <= 4) common[L - 2]->insert(w);
         else if (into == Tables::Common) ADD_FAILURE() << "no common word set for " << w;
       }
@@ -94,9 +94,9 @@ class RulesState {
   void add_threats(std::initializer_list<std::pair<std::string_view, std::string_view>> threats,
                    Tables into = Tables::Both) {
     Lexicon& x = s.lexicon;
-    ThreatTable* full[] = {&x.two_threats, &x.three_threats, &x.four_threats, &x.five_threats};
-    ThreatTable* common[] = {&x.common_two_threats, &x.common_three_threats, &x.common_four_threats,
-                             &x.common_five_threats};
+    ThreatTable* full[] = {&x.threats[2], &x.threats[3], &x.threats[4], &x.threats[5]};
+    ThreatTable* common[] = {&x.common_threats[2], &x.common_threats[3], &x.common_threats[4],
+                             &x.common_threats[5]};
     for (const auto& [key, value] : threats) {
       const auto L = key.size();
       if (L < 2 || L > 5) {

@@ -22,10 +22,10 @@ FlipFrame flip_frame(int frame) {
 }
 
 void scr_swapletters(Deck& d) {
-  if (d.currentletter == d.frontletter) {
-    d.currentletter = d.backletter;
-  } else if (d.currentletter == d.backletter) {
-    d.currentletter = d.frontletter;
+  if (d.face_up == d.front_face) {
+    d.face_up = d.back_face;
+  } else if (d.face_up == d.back_face) {
+    d.face_up = d.front_face;
   }
-  d.showframe = letter_frame(d.currentletter);
+  d.face_up_picture = letter_frame(d.face_up);
 }

@@ -17,5 +17,5 @@ struct FlipFrame {
 FlipFrame flip_frame(int frame);
 
 // Changes the face showing: the front becomes the back and the back the front,
-// then showframe follows the new currentletter.
+// then face_up_picture follows the new face_up.
 void scr_swapletters(Deck& d);

@@ -67,11 +67,11 @@ void FlyingLetter::on_create() {
   // The face showing now goes, even halfway through a turn.
   s.screen.flipping = 0;
   ScreenRefs& r = g_.refs;
-  r.flyinglet = s.position.deck.currentletter;
-  r.flying_showframe = s.position.deck.showframe;
-  r.flying_front = s.position.deck.frontletter;
-  r.flying_back = s.position.deck.backletter;
-  frame = r.flying_showframe;
+  r.flying_letter = s.position.deck.face_up;
+  r.flying_picture = s.position.deck.face_up_picture;
+  r.flying_front = s.position.deck.front_face;
+  r.flying_back = s.position.deck.back_face;
+  frame = r.flying_picture;
 }
 
 void FlyingLetter::step() {

@@ -61,11 +61,11 @@ void LandedLetter::on_create() {
   // The tile is put down.
   engine().play_sound("Tileput", s.settings.volume);
   // The letter that showed when the tile left the hand.
-  char letter = s.position.deck.currentletter;
-  int shown = s.position.deck.showframe;
+  char letter = s.position.deck.face_up;
+  int shown = s.position.deck.face_up_picture;
   if (s.screen.flying == 1) {
-    letter = g_.refs.flyinglet;
-    shown = g_.refs.flying_showframe;
+    letter = g_.refs.flying_letter;
+    shown = g_.refs.flying_picture;
   }
   s.screen.flying = 0;
   frame = shown;

@@ -55,12 +55,12 @@ void TileLetter::on_create() {
   picture = engine().picture("player_letters");
   depth = depth::kTileLetter;
   xscale = yscale = tile_rest_scale(g_);
-  frame = g_.state.position.deck.showframe;
+  frame = g_.state.position.deck.face_up_picture;
 }
 
 void TileLetter::follow(const eng::Element& body, bool refresh_scale) {
   const GameState& s = g_.state;
-  frame = s.position.deck.showframe;
+  frame = s.position.deck.face_up_picture;
   if (s.screen.flipping) {
     // Turning: squeezed to the width of the tile's face and slid across with it.
     x = tile_home_x(g_) - 1000 * s.screen.letter_shift / s.display.w;

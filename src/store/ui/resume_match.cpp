@@ -50,10 +50,10 @@ void resume_saved_match(Game& g) {
   }
   // The tile in hand as saved, remembered for an undo back to turn 1.
   m.reloaded = 1;
-  m.reload_frontletter = s.position.deck.frontletter;
-  m.reload_backletter = s.position.deck.backletter;
-  s.position.deck.currentletter = s.position.deck.frontletter;
-  s.position.deck.showframe = letter_frame(s.position.deck.currentletter);
+  m.resumed_front = s.position.deck.front_face;
+  m.resumed_back = s.position.deck.back_face;
+  s.position.deck.face_up = s.position.deck.front_face;
+  s.position.deck.face_up_picture = letter_frame(s.position.deck.face_up);
   // Turn 1: the tile in hand and the snapshot undo returns to.
   s.position.deck.turn_number = 1;
   create_tile_in_hand(g);

@@ -22,10 +22,10 @@ class TileTest : public ::testing::Test {
     f.state.settings.go_first = 1;
     f.new_match();
     ASSERT_NE(hand(f), nullptr);
-    front = f.state.position.deck.frontletter;
-    back = f.state.position.deck.backletter;
+    front = f.state.position.deck.front_face;
+    back = f.state.position.deck.back_face;
   }
-  char showing() const { return f.state.position.deck.currentletter; }
+  char showing() const { return f.state.position.deck.face_up; }
   GameFixture f;
   char front = 0, back = 0;
 };
@@ -39,7 +39,7 @@ TEST_F(TileTest, TapLeftShowsTheBackAndTapRightTheFrontAgain) {
   f.frames(kTurnFrames);
   EXPECT_EQ(f.state.screen.flipping, 0);
   EXPECT_EQ(showing(), back);
-  EXPECT_EQ(f.state.position.deck.showframe, back - 'A');
+  EXPECT_EQ(f.state.position.deck.face_up_picture, back - 'A');
   EXPECT_DOUBLE_EQ(f.state.screen.letter_width, 1);
 
   f.tap(hx + 60, hy);
@@ -327,10 +327,10 @@ TEST_F(TileTest, LocksBlockTappingAndOnlyTheHintBlocksDragging) {
     EXPECT_EQ(g.state.position.board.letters.at(4, 4) != kEmptyCell, lock.drag_allowed) << lock.name;
     if (!lock.drag_allowed) {
       // The tile can still be turned over.
-      const char before = g.state.position.deck.currentletter;
+      const char before = g.state.position.deck.face_up;
       g.tap(home_x(g) - 60, home_y(g));
       g.frames(kTurnFrames);
-      EXPECT_NE(g.state.position.deck.currentletter, before) << lock.name;
+      EXPECT_NE(g.state.position.deck.face_up, before) << lock.name;
     }
   }
 }
@@ -396,8 +396,8 @@ TEST_F(TileTest, FollowUpScoresCountsThenLetsTheComputerMoveThenDeals) {
     b.letters.at(c, 4) = letter;
     b.owners.at(c, 4) = kOwnerPlayer;
   }
-  f.state.position.deck.currentletter = 'T';
-  f.state.position.deck.showframe = 'T' - 'A';
+  f.state.position.deck.face_up = 'T';
+  f.state.position.deck.face_up_picture = 'T' - 'A';
   f.tap(f.cell_x(4), f.cell_y(4));
   ASSERT_TRUE(wait_until(f, [&] { return b.letters.at(4, 4) != kEmptyCell; }, 40));
   EXPECT_DOUBLE_EQ(f.state.position.score, 0);
@@ -457,8 +457,8 @@ DemoWatch play_to_fifth_tile(int own_flips) {
   }
   EXPECT_EQ(f.state.position.deck.turn_number, 5);
   DemoWatch w;
-  w.start_front = f.state.position.deck.frontletter;
-  w.start_back = f.state.position.deck.backletter;
+  w.start_front = f.state.position.deck.front_face;
+  w.start_back = f.state.position.deck.back_face;
   int was = 0;  // a turn already begun in the frame of the deal counts too
   for (int i = 0; i < 200; ++i) {
     if (f.state.screen.flipping == 1 && was == 0) ++w.automatic_turns;
@@ -466,7 +466,7 @@ DemoWatch play_to_fifth_tile(int own_flips) {
     f.frames(1);
     w.reminder = w.reminder || f.drawn(kLateFlipText);
   }
-  w.end_showing = f.state.position.deck.currentletter;
+  w.end_showing = f.state.position.deck.face_up;
   EXPECT_EQ(f.state.screen.hint_text, w.reminder ? kLateFlipText : "");
   return w;
 }

@@ -49,13 +49,13 @@ TEST_F(UndoTest, TakesBackTheTurnAfterTheReplyHasLanded) {
   // As if both moves had scored: the scores must come back from the turn's start.
   f.state.position.score += 9;
   f.state.position.comp_score += 3;
-  f.state.position.deck.currentletter = f.state.position.deck.backletter;  // the tile in hand turned over
+  f.state.position.deck.face_up = f.state.position.deck.back_face;  // the tile in hand turned over
 
   press_button(f, "Undo");
   f.frames(UndoRestoreTimer::kFrames + 2);
   expect_same(TurnStart::now(f), start);
   EXPECT_EQ(f.state.screen.shown_score, start.score);
-  EXPECT_EQ(f.state.position.deck.currentletter, start.front);  // front face up again
+  EXPECT_EQ(f.state.position.deck.face_up, start.front);  // front face up again
   EXPECT_EQ(f.state.screen.computer_thinking, 0);
   expect_screen_matches_board(f);
   // Play goes on from there.
@@ -147,7 +147,7 @@ TEST_F(UndoTest, AnEarlierReplyStillLandingIsKeptByTheUndo) {
   ASSERT_EQ(f.engine.count_kind("arriving tile"), 1u);
   const TurnStart start = TurnStart::now(f);
   drag_to(f, f.cell_x(1), f.cell_y(1));
-  ASSERT_EQ(f.state.position.board.letters.at(1, 1), f.state.position.deck.frontletter);
+  ASSERT_EQ(f.state.position.board.letters.at(1, 1), f.state.position.deck.front_face);
   f.frames(2);
   ASSERT_GE(f.engine.count_kind("arriving tile"), 1u);  // the first reply has not landed yet
   press_button(f, "Undo");
