@@ -53,9 +53,7 @@ MedalAwards achieve_playscore(const MedalBook& book, double playscore) {
       book, MedalKind::play, kPlay,
       [&](const Medal& m) { return playscore >= m.value && book.records.*(m.flag) == 0; },
       [](EndState& e, int value) {
-        e.medal_message_1_score = std::to_string(value);
-        e.medal_message_2_score = "Point";
-        e.medal_message_3_score = "Play!";
+        e.play_caption = {std::to_string(value), "Point", "Play!"};
       });
 }
 
@@ -65,9 +63,7 @@ MedalAwards achieve_direction(const MedalBook& book, int lines) {
       book, MedalKind::direction, kDirection,
       [&](const Medal& m) { return lines == m.value && book.records.*(m.flag) == 0; },
       [](EndState& e, int value) {
-        e.medal_message_1_dir = std::to_string(value);
-        e.medal_message_2_dir = "Way";
-        e.medal_message_3_dir = "Score!";
+        e.direction_caption = {std::to_string(value), "Way", "Score!"};
       });
 }
 
@@ -76,8 +72,6 @@ MedalAwards award_hold_medals(const MedalBook& book, double comp_score) {
   return award(
       book, MedalKind::hold, kHold, [&](const Medal& m) { return comp_score <= m.value; },
       [](EndState& e, int value) {
-        e.medal_message_1 = "Hold";
-        e.medal_message_2 = "to " + std::to_string(value);
-        e.medal_message_3 = "Points";
+        e.hold_caption = {"Hold", "to " + std::to_string(value), "Points"};
       });
 }

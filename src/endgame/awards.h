@@ -2,6 +2,7 @@
 // What the end of a match and the per-move medal checks hand to the screen:
 // which medals were awarded, so that it can start their flight timers
 // (bronze_timer ... gold_timer_dir), and whether the match end ran at all.
+#include <array>
 #include <string>
 
 enum class MedalKind { hold, play, direction };
@@ -29,9 +30,12 @@ struct MedalAwards {
 // message and the caption lines of each kind's medal flight.
 struct EndState {
   std::string end_text;
-  std::string medal_message_1, medal_message_2, medal_message_3;
-  std::string medal_message_1_dir, medal_message_2_dir, medal_message_3_dir;
-  std::string medal_message_1_score, medal_message_2_score, medal_message_3_score;
+  using Caption = std::array<std::string, 3>;  // three lines, top first
+  Caption hold_caption, play_caption, direction_caption;
+
+  const Caption& caption(MedalKind kind) const {
+    return kind == MedalKind::hold ? hold_caption : kind == MedalKind::play ? play_caption : direction_caption;
+  }
 };
 
 struct EndResult {

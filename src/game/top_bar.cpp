@@ -18,7 +18,7 @@ class TopBarBand : public eng::Element {
   }
   void draw() override {
     const Display& d = g_.state.display;
-    const double bottom = d.Voffset;
+    const double bottom = d.board_top;
     engine().draw_rectangle(0, 0, d.w, bottom, eng::bgr(122, 54, 48));
     engine().draw_rectangle(0, 0, d.w, 0.45 * bottom, eng::bgr(140, 66, 56));
     for (int i = 0; i < 6; ++i)  // the shadow fades out below the band
@@ -79,9 +79,9 @@ void TopBarButton::draw() {
 void create_top_bar(Game& g) {
   const Display& d = g.state.display;
   g.engine.create<TopBarBand>(0, 0, g);
-  g.engine.create<Logo>(0.5 * d.w, 0.75 * d.Voffset, g);
+  g.engine.create<Logo>(0.5 * d.w, 0.75 * d.board_top, g);
   // A little lower than a quarter of the band, so that the labels keep 24 units under the screen's top.
-  const double y = 0.28 * d.Voffset + 9;
+  const double y = 0.28 * d.board_top + 9;
   g.engine.create<TopBarButton>(0.275 * d.w, y, g, "Menu");
   g.engine.create<TopBarButton>(0.425 * d.w, y, g, "Rules");
   g.engine.create<TopBarButton>(0.575 * d.w, y, g, "Undo").action = press_undo;

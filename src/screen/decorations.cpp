@@ -27,7 +27,7 @@ void Cloud::step() {
 }
 
 namespace {
-constexpr double kBelowBoard = 60;     // the greeting's top under bottomedge: below the word list's heading
+constexpr double kBelowBoard = 60;     // the greeting's top under board_bottom: below the word list's heading
 constexpr double kScreenMargin = kScreenEdgeMargin + 4;  // kept free at the bottom of the screen, outline included
 }  // namespace
 
@@ -48,7 +48,7 @@ void Greeting::draw() {
   style.halign = eng::HAlign::Center;
   style.valign = eng::VAlign::Top;
   style.xscale = style.yscale = message_scale(d, style.font, 0.6 * d.text_scale);
-  style.wrap_width = 2 * d.Hoffset;  // 0: every word on a line of its own
+  style.wrap_width = 2 * d.side_margin;  // 0: every word on a line of its own
   style.line_sep = d.h / 14;
   style.colour = eng::kYellow;
   // Under the word list's heading (which stays readable while the greeting
@@ -71,5 +71,5 @@ void create_clouds_and_greeting(Game& g) {
   g.engine.create<Cloud>(0.2 * d.w, 0.2 * d.h, g, true);
   g.engine.create<Cloud>(0.8 * d.w, 0.69 * d.h, g, false);
   // Its lines hang from here, as far under the word list's heading as the heading hangs.
-  g.engine.create<Greeting>(0.15 * d.w, d.bottomedge + word_lists_below_board(d) - 10 + kBelowBoard, g);
+  g.engine.create<Greeting>(0.15 * d.w, d.board_bottom + word_lists_below_board(d) - 10 + kBelowBoard, g);
 }

@@ -33,7 +33,7 @@ void destroy_all(Game& g, const char* kind) {
 
 void create_first_play_hint(Game& g) {
   const Display& d = g.state.display;
-  g.engine.create<FlipHint>(0.5 * d.w, d.bottomedge, g);
+  g.engine.create<FlipHint>(0.5 * d.w, d.board_bottom, g);
 }
 
 void dismiss_score_hint(Game& g) {

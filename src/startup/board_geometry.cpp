@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-CellCentres cell_centres(const Board& b, const Display& d) { return {d.old_Hoffset, d.Voffset, b.cell_size}; }
+CellCentres cell_centres(const Board& b, const Display& d) { return {d.board_left, d.board_top, b.cell_size}; }
 
 double cell_center_x(const Board& b, const Display& d, int c) { return cell_centres(b, d).x(c); }
 double cell_center_y(const Board& b, const Display& d, int r) { return cell_centres(b, d).y(r); }
@@ -15,8 +15,8 @@ int nearest(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 }  // namespace
 
 int cell_column_at(const Board& b, const Display& d, double x) {
-  return nearest((x - d.old_Hoffset - 0.5 * b.cell_size) / b.cell_size);
+  return nearest((x - d.board_left - 0.5 * b.cell_size) / b.cell_size);
 }
 int cell_row_at(const Board& b, const Display& d, double y) {
-  return nearest((y - d.Voffset - 0.5 * b.cell_size) / b.cell_size);
+  return nearest((y - d.board_top - 0.5 * b.cell_size) / b.cell_size);
 }

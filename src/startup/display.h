@@ -9,17 +9,18 @@ struct Display {
   double layout_height = 1920;   // layout height of the menu, panels and dialogs
   int is_tablet = 0;
 
-  // Board geometry that does not depend on the board size.
-  double Voffset = 0.085 * 1920;
-  double topedge = 0.085 * 1920;
-  double bottomedge = 0.085 * 1920 + 1080;
-  double old_Hoffset = 0, Hoffset = 0;
+  // Board geometry that does not depend on the board size: the board spans
+  // the full width, 1080 units high, from board_top down.
+  double board_top = 0.085 * 1920;
+  double board_bottom = 0.085 * 1920 + 1080;
+  double board_left = 0;   // the first column's left edge
+  double side_margin = 0;  // room beside the board; 0: none
   double left_center = 108, right_center = 972;
 
   // Size factors by profile (wide values here).
   double text_scale = 0.7, medal_text_scale = 0.7;
   double points_line_y = 1700, word_list_scale = 1, play_points_size = 0.73;
-  double score_text_m = 0.5, score_number_m = 0.8;
+  double score_label_scale = 0.5, score_number_scale = 0.8;
   double top_button_scale = 1.3, top_label_yscale = 1, top_label_xscale = 0.8;
   double spark_scale = 0.15, menu_scale = 1, menu_column_shift = 0;
   double rules_text_size = 0.75, rules_wrap = 1.3, medal_line_gap = 160, medal_message_step = 0.03;

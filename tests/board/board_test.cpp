@@ -21,7 +21,7 @@ TEST(BoardGeometry, CellCentresSitHalfACellInsideTheEdges) {
     Board b;
     reset_board(b, k.ns);
     EXPECT_DOUBLE_EQ(cell_center_x(b, d, k.c), k.x) << k.ns << " " << k.c;
-    EXPECT_DOUBLE_EQ(cell_center_y(b, d, k.r), d.Voffset + k.dy) << k.ns << " " << k.r;
+    EXPECT_DOUBLE_EQ(cell_center_y(b, d, k.r), d.board_top + k.dy) << k.ns << " " << k.r;
   }
 }
 
@@ -34,17 +34,17 @@ TEST(BoardGeometry, EveryPointInsideACellMapsBackToThatCellOnEveryBoardSize) {
     const double q = b.cell_size;
     for (int i = 0; i < ns; ++i) {
       for (double f : {0.001, 0.25, 0.5, 0.75, 0.999}) {
-        EXPECT_EQ(cell_column_at(b, d, d.old_Hoffset + (i + f) * q), i) << ns << " " << i << " " << f;
-        EXPECT_EQ(cell_row_at(b, d, d.Voffset + (i + f) * q), i) << ns << " " << i << " " << f;
+        EXPECT_EQ(cell_column_at(b, d, d.board_left + (i + f) * q), i) << ns << " " << i << " " << f;
+        EXPECT_EQ(cell_row_at(b, d, d.board_top + (i + f) * q), i) << ns << " " << i << " " << f;
       }
       EXPECT_EQ(cell_column_at(b, d, cell_center_x(b, d, i)), i);
       EXPECT_EQ(cell_row_at(b, d, cell_center_y(b, d, i)), i);
     }
     // The outer edges: the top-left corner is on the board, the bottom edge itself is not.
     EXPECT_EQ(cell_column_at(b, d, 0), 0);
-    EXPECT_EQ(cell_row_at(b, d, d.Voffset), 0);
-    EXPECT_EQ(cell_row_at(b, d, d.bottomedge - 0.01), ns - 1);
-    EXPECT_FALSE(on_board(b, 0, cell_row_at(b, d, d.bottomedge)));
+    EXPECT_EQ(cell_row_at(b, d, d.board_top), 0);
+    EXPECT_EQ(cell_row_at(b, d, d.board_bottom - 0.01), ns - 1);
+    EXPECT_FALSE(on_board(b, 0, cell_row_at(b, d, d.board_bottom)));
     EXPECT_FALSE(on_board(b, cell_column_at(b, d, -1), 0));
   }
 }

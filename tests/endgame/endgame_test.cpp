@@ -134,7 +134,7 @@ TEST_F(EndOfMatch, ADefeatHoldingTheComputerTo20GivesTheBronzeHoldMedalAndNoScor
   EXPECT_FALSE(r.hold.gold);
   EXPECT_EQ(s.records.hold_medal_20, 1);
   EXPECT_EQ(s.records.hold_medal_15, 0);
-  EXPECT_EQ(s.endgame.medal_message_2, "to 20");
+  EXPECT_EQ(s.endgame.hold_caption[1], "to 20");
   const IniDocument doc = file();
   EXPECT_EQ(doc.number("good_d", "20", 0), 1);
   EXPECT_FALSE(doc.has("good_d", "15"));
@@ -146,9 +146,9 @@ TEST_F(EndOfMatch, ATieAt10GivesAllThreeHoldMedalsCaptionedTo10) {
   const EndResult r = end_match(10, 10);
   EXPECT_TRUE(r.hold.bronze && r.hold.silver && r.hold.gold);
   EXPECT_TRUE(kTie.count(s.endgame.end_text));
-  EXPECT_EQ(s.endgame.medal_message_1, "Hold");
-  EXPECT_EQ(s.endgame.medal_message_2, "to 10");
-  EXPECT_EQ(s.endgame.medal_message_3, "Points");
+  EXPECT_EQ(s.endgame.hold_caption[0], "Hold");
+  EXPECT_EQ(s.endgame.hold_caption[1], "to 10");
+  EXPECT_EQ(s.endgame.hold_caption[2], "Points");
   const IniDocument doc = file();
   for (const char* key : {"20", "15", "10"}) EXPECT_EQ(doc.number("good_d", key, 0), 1) << key;
 }
@@ -203,9 +203,9 @@ TEST_F(EndOfMatch, AFirstMoveOf80GivesAllThreePlayMedalsCaptioned75) {
   const MedalAwards a = achieve_playscore(book(), 80);
   EXPECT_EQ(a.kind, MedalKind::play);
   EXPECT_TRUE(a.bronze && a.silver && a.gold);
-  EXPECT_EQ(s.endgame.medal_message_1_score, "75");
-  EXPECT_EQ(s.endgame.medal_message_2_score, "Point");
-  EXPECT_EQ(s.endgame.medal_message_3_score, "Play!");
+  EXPECT_EQ(s.endgame.play_caption[0], "75");
+  EXPECT_EQ(s.endgame.play_caption[1], "Point");
+  EXPECT_EQ(s.endgame.play_caption[2], "Play!");
   const IniDocument doc = file();
   for (const char* key : {"25", "50", "75"}) EXPECT_EQ(doc.number("highplay", key, 0), 1) << key;
   EXPECT_EQ(s.records.big_play_medal_25 + s.records.big_play_medal_50 + s.records.big_play_medal_75, 3);
@@ -220,7 +220,7 @@ TEST_F(EndOfMatch, PlayMedalsCountFromTheirThresholds) {
   EXPECT_FALSE(file_exists());
   const MedalAwards a = achieve_playscore(book(), 50);
   EXPECT_TRUE(a.bronze && a.silver && !a.gold);
-  EXPECT_EQ(s.endgame.medal_message_1_score, "50");
+  EXPECT_EQ(s.endgame.play_caption[0], "50");
 }
 
 TEST_F(EndOfMatch, FourLinesAtOnceGiveOnlyTheFourWayMedal) {
@@ -230,9 +230,9 @@ TEST_F(EndOfMatch, FourLinesAtOnceGiveOnlyTheFourWayMedal) {
   EXPECT_FALSE(a.bronze || a.silver);
   EXPECT_EQ(s.records.lines_medal_4, 1);
   EXPECT_EQ(s.records.lines_medal_2 + s.records.lines_medal_3, 0);
-  EXPECT_EQ(s.endgame.medal_message_1_dir, "4");
-  EXPECT_EQ(s.endgame.medal_message_2_dir, "Way");
-  EXPECT_EQ(s.endgame.medal_message_3_dir, "Score!");
+  EXPECT_EQ(s.endgame.direction_caption[0], "4");
+  EXPECT_EQ(s.endgame.direction_caption[1], "Way");
+  EXPECT_EQ(s.endgame.direction_caption[2], "Score!");
   const IniDocument doc = file();
   EXPECT_EQ(doc.number("a_direction", "4", 0), 1);
   EXPECT_FALSE(doc.has("a_direction", "2"));

@@ -57,7 +57,7 @@ TEST(ScreenLayout, TextsAndTheTileStayInsideEveryScreenWithNoWideEmptyBandUnderT
     }
     // The tile in hand (face and lip 540 picture units tall): between the board and the bottom edge.
     const double half = 270 * tile_rest_scale(f.game);
-    EXPECT_GE(home_y(f) - half, d.bottomedge) << name;
+    EXPECT_GE(home_y(f) - half, d.board_bottom) << name;
     EXPECT_LE(home_y(f) + half, d.visible_height - 24) << name;
     EXPECT_LE(d.visible_height - (home_y(f) + half), 360) << name;
   }

@@ -60,7 +60,7 @@ std::string match_script(int matches) {
         for (int c = 0; c < 5; ++c)
           s << "tap " << static_cast<int>(cell_center_x(b, d, c)) << " " << static_cast<int>(cell_center_y(b, d, r))
             << "\nframes 2\n";
-      if (turn % 5 == 2) s << "tap " << static_cast<int>(0.725 * d.w) << " " << static_cast<int>(0.28 * d.Voffset)
+      if (turn % 5 == 2) s << "tap " << static_cast<int>(0.725 * d.w) << " " << static_cast<int>(0.28 * d.board_top)
                            << "\nframes 3\ntap 540 960\nframes 2\n";  // Save, then close its notice
       s << "frames 40\n";
     }

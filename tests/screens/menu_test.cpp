@@ -153,16 +153,16 @@ TEST_F(MenuTest, NewGameUsesTheChosenSettingsAndTheBackKeyComesBack) {
 }
 
 TEST_F(MenuTest, EveryGridSizeEndsTheBoardAtTheSameBottomEdge) {
-  const double bottomedge = f.state.display.bottomedge;
+  const double board_bottom = f.state.display.board_bottom;
   for (int ns = 5; ns <= 15; ++ns) {
     tap(number(std::to_string(ns), 0));
     f.tap(button("New Game").x, button("New Game").y);
     ASSERT_EQ(f.engine.screen(), "game") << ns;
     const Board& b = f.state.position.board;
     EXPECT_EQ(b.cells_per_side, ns);
-    EXPECT_NEAR(f.state.display.Voffset + b.cells_per_side * b.cell_size, bottomedge, 1e-9) << ns;
-    EXPECT_NEAR(f.cell_y(ns - 1) + b.cell_size / 2, bottomedge, 1e-9) << ns;
-    EXPECT_DOUBLE_EQ(f.state.display.bottomedge, bottomedge);
+    EXPECT_NEAR(f.state.display.board_top + b.cells_per_side * b.cell_size, board_bottom, 1e-9) << ns;
+    EXPECT_NEAR(f.cell_y(ns - 1) + b.cell_size / 2, board_bottom, 1e-9) << ns;
+    EXPECT_DOUBLE_EQ(f.state.display.board_bottom, board_bottom);
     f.back_to_menu();
     ASSERT_EQ(f.engine.screen(), "menu") << ns;
   }

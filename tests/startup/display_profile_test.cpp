@@ -23,8 +23,8 @@ TEST_P(DisplayProfile, PicksProfileAndVisibleHeight) {
     EXPECT_NEAR(d.visible_height, c.visible_height, 1e-9) << c.name;
   }
   EXPECT_DOUBLE_EQ(d.layout_height, d.visible_height);
-  EXPECT_DOUBLE_EQ(d.bottomedge, d.Voffset + 1080);
-  EXPECT_DOUBLE_EQ(d.topedge, d.Voffset);
+  EXPECT_DOUBLE_EQ(d.board_bottom, d.board_top + 1080);
+  EXPECT_DOUBLE_EQ(d.board_top, d.board_top);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,12 +52,12 @@ TEST(DisplayProfile, ProfileFactors) {
   const Factor factors[] = {
       {"text_scale", &Display::text_scale, 0.7, 0.6, 0.5},
       {"medal_text_scale", &Display::medal_text_scale, 0.7, 0.65, 0.6},
-      {"Voffset", &Display::Voffset, 163.2, 144, 124.8},
+      {"Voffset", &Display::board_top, 163.2, 144, 124.8},
       {"points_line_y", &Display::points_line_y, 1700, 1580, 1400},
       {"word_list_scale", &Display::word_list_scale, 1, 0.73, 0.75},
       {"play_points_size", &Display::play_points_size, 0.73, 0.85, 0.73},
-      {"score_text_m", &Display::score_text_m, 0.5, 0.5, 0.5},
-      {"score_number_m", &Display::score_number_m, 0.8, 0.8, 0.7},
+      {"score_text_m", &Display::score_label_scale, 0.5, 0.5, 0.5},
+      {"score_number_m", &Display::score_number_scale, 0.8, 0.8, 0.7},
       {"top_button_scale", &Display::top_button_scale, 1.3, 1, 0.8},
       {"top_label_yscale", &Display::top_label_yscale, 1, 1, 1},
       {"top_label_xscale", &Display::top_label_xscale, 0.8, 0.8, 0.8},

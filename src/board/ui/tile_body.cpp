@@ -20,7 +20,7 @@ constexpr double kBoardGap = 8;       // between the board's lower edge and the 
 constexpr double kMostRoomBelow = 340;  // the most left empty between the resting tile and the bottom edge
 
 // The room below the board that the resting tile may fill.
-double tile_room(const Display& d) { return d.visible_height - kBottomMargin - (d.bottomedge + kBoardGap); }
+double tile_room(const Display& d) { return d.visible_height - kBottomMargin - (d.board_bottom + kBoardGap); }
 }  // namespace
 
 double tile_rest_scale(const Game& g) {
@@ -34,9 +34,9 @@ double tile_home_y(const Game& g) {
   const Display& d = g.state.display;
   // Lower by the room a tall phone has beyond the layout, and wholly on the screen.
   const double half = kTileHeight * tile_rest_scale(g) / 2;
-  double y = d.bottomedge + 160 * d.text_scale / 0.7 + room_beyond_layout(d);
+  double y = d.board_bottom + 160 * d.text_scale / 0.7 + room_beyond_layout(d);
   y = std::max(y, d.visible_height - kMostRoomBelow - half);  // no wide empty band left under it
-  return std::max(d.bottomedge + kBoardGap + half, std::min(y, d.visible_height - kBottomMargin - half));
+  return std::max(d.board_bottom + kBoardGap + half, std::min(y, d.visible_height - kBottomMargin - half));
 }
 
 namespace {
@@ -156,7 +156,7 @@ void TileBody::place_dragged(double ax, double ay) {
   const double half_w = xscale * picture_width() / 2, half_h = yscale * picture_height() / 2;
   // Measured from the aimed-at cell, so that the tile stays clear of all of it.
   const int c = cell_column_at(s.position.board, s.display, ax), r = cell_row_at(s.position.board, s.display, ay);
-  const bool over_cell = ay >= s.display.topedge && on_board(s.position.board, c, r);
+  const bool over_cell = ay >= s.display.board_top && on_board(s.position.board, c, r);
   const double cx = over_cell ? cell_center_x(s.position.board, s.display, c) : ax;
   const double cy = over_cell ? cell_center_y(s.position.board, s.display, r) : ay;
   // Above the cell; beside it, toward the middle, where above would leave the screen.
@@ -171,7 +171,7 @@ void TileBody::place_dragged(double ax, double ay) {
 void TileBody::mark_landing(double ax, double ay) {
   const GameState& s = g_.state;
   const int c = cell_column_at(s.position.board, s.display, ax), r = cell_row_at(s.position.board, s.display, ay);
-  if (ay < s.display.topedge || !on_board(s.position.board, c, r) || s.position.board.letters.at(c, r) != kEmptyCell) {
+  if (ay < s.display.board_top || !on_board(s.position.board, c, r) || s.position.board.letters.at(c, r) != kEmptyCell) {
     remove_mark();
     return;
   }
@@ -203,7 +203,7 @@ void TileBody::step() {
     const double px = engine().mouse_x(), py = engine().mouse_y();
     if (!lifted_ && std::hypot(px - press_x_, py - press_y_) >= kLiftAfter) lifted_ = true;
     const double ay = aim_y(py);
-    if (ay < d.bottomedge) {
+    if (ay < d.board_bottom) {
       // Over the board (or above it) the tile rides above the cell it aims at.
       place_dragged(px, ay);
       mark_landing(px, ay);
@@ -246,7 +246,7 @@ void TileBody::on_release_anywhere() {
   const double py = m.dragging ? aim_y(engine().mouse_y()) : engine().mouse_y();
   lifted_ = false;
   remove_mark();
-  if (py >= d.bottomedge) {
+  if (py >= d.board_bottom) {
     // Below the board: back home and turn over, forward from the left of the
     // tile's middle (the middle itself included), backward from the right.
     turn_over_at_home(px <= home_x);
@@ -255,7 +255,7 @@ void TileBody::on_release_anywhere() {
   if (!m.dragging) return;
   m.dragging = 0;
   m.tile_cross_left = 0;
-  if (py < d.topedge) {
+  if (py < d.board_top) {
     go_home();  // above the board
   } else {
     drop_on_board(px, py);

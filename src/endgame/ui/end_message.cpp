@@ -46,7 +46,7 @@ std::string final_scores_line(const Game& g) {
 
 EndBannerLayout end_banner_layout(const Game& g, bool victory) {
   const Display& d = g.state.display;
-  const double board_top = d.Voffset, board_bottom = d.bottomedge;
+  const double board_top = d.board_top, board_bottom = d.board_bottom;
   const double message_h = text_height(g, g.state.endgame.end_text, EndMessage::text_style(g));
   const double scores_h = text_height(g, final_scores_line(g), EndMessage::scores_style(g));
   const double height = kPad + message_h + kGap + scores_h + kPad + PlayAgainButton::kHeight + kPad;
@@ -124,7 +124,7 @@ void EndMessage::draw() {
   const EndBannerLayout l = end_banner_layout(g_, victory_);
   eng::Engine& e = g_.engine;
   // The finished board lies dimmed behind the banner.
-  e.draw_rectangle(0, d.Voffset, d.w, d.bottomedge, eng::kBlack, kDim);
+  e.draw_rectangle(0, d.board_top, d.w, d.board_bottom, eng::kBlack, kDim);
   // The plate, framed.
   e.draw_rectangle(l.left - 6, l.top - 6, l.right + 6, l.bottom + 6, kFrame, 1);
   e.draw_rectangle(l.left, l.top, l.right, l.bottom, kPlate, 0.96);

@@ -56,7 +56,7 @@ struct Throw {
 
 // The throw from the start point that tops out just below the board in the middle of the screen.
 Throw medal_throw(const Display& d, double start_x, double start_y) {
-  const double rise = std::max(0.0, start_y - (d.bottomedge + kHalfHeight));
+  const double rise = std::max(0.0, start_y - (d.board_bottom + kHalfHeight));
   Throw t;
   t.hspeed = (d.w / 2 - start_x) / kFramesToTop;
   t.vspeed = 2 * rise / kFramesToTop;
@@ -115,10 +115,7 @@ class MedalCaption : public MedalFlight {
   void draw() override {
     const EndState& e = g_.state.endgame;
     const Display& d = g_.state.display;
-    const std::array<const std::string*, 3> lines =
-        medal_ == MedalKind::hold   ? std::array{&e.medal_message_1, &e.medal_message_2, &e.medal_message_3}
-        : medal_ == MedalKind::play ? std::array{&e.medal_message_1_score, &e.medal_message_2_score, &e.medal_message_3_score}
-                                    : std::array{&e.medal_message_1_dir, &e.medal_message_2_dir, &e.medal_message_3_dir};
+    const EndState::Caption& lines = e.caption(medal_);
     eng::TextStyle style;
     style.font = eng::Font::Cartoon65;
     style.colour = eng::kBlack;
@@ -132,12 +129,12 @@ class MedalCaption : public MedalFlight {
     const double bottom = y + step + em / 2;
     // Black on a cream plate, with a light outline: readable over any ground.
     double widest = 0;
-    for (const std::string* line : lines)
-      widest = std::max(widest, g_.engine.measure_text(*line, style).width * style.xscale);
+    for (const std::string& line : lines)
+      widest = std::max(widest, g_.engine.measure_text(line, style).width * style.xscale);
     g_.engine.draw_rectangle(x - widest / 2 - 14, bottom - 2 * step - em - 10, x + widest / 2 + 14, bottom + 10, kLightOutline,
                              0.85 * alpha);
     for (int i = 0; i < 3; ++i)
-      draw_outlined_text(g_.engine, x, bottom - (2 - i) * step, *lines[static_cast<std::size_t>(i)], style, kLightOutline);
+      draw_outlined_text(g_.engine, x, bottom - (2 - i) * step, lines[static_cast<std::size_t>(i)], style, kLightOutline);
   }
 
  private:

@@ -129,8 +129,8 @@ void CompLandedLetter::on_create() {
   depth = depth::kLandedLetter;
   xscale = yscale = cell_scale(g_);
   const double q = s.position.board.cell_size;
-  const int c = static_cast<int>(std::lround((x - s.display.old_Hoffset - q / 2) / q));
-  const int r = static_cast<int>(std::lround((y - s.display.Voffset - q / 2) / q));
+  const int c = static_cast<int>(std::lround((x - s.display.board_left - q / 2) / q));
+  const int r = static_cast<int>(std::lround((y - s.display.board_top - q / 2) / q));
   if (on_board(s.position.board, c, r)) frame = letter_frame(s.position.board.letters.at(c, r));
 }
 

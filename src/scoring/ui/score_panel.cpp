@@ -77,19 +77,19 @@ void ScorePanel::draw() {
   const Display& d = g_.state.display;
   const ScreenState& m = g_.state.screen;
   eng::Engine& e = engine();
-  const double label = legible_scale(d, eng::Font::Cartoon40, d.text_scale * d.score_text_m);
+  const double label = legible_scale(d, eng::Font::Cartoon40, d.text_scale * d.score_label_scale);
   const eng::TextStyle white = panel_style(eng::Font::Cartoon40, eng::kWhite, label);
   const eng::TextStyle yellow = panel_style(eng::Font::Cartoon40, eng::kYellow, label);
   // At a readable size the labels and the lines under them no longer fit in
   // two rows below the numbers: each label stands under its number, and the
   // tiles-left and skill lines beside them, between the labels and the logo,
   // all in one row that ends inside the band.
-  const double row = std::min(0.75 * d.Voffset, d.Voffset - e.measure_text("Ag", white).height * label - 2);
+  const double row = std::min(0.75 * d.board_top, d.board_top - e.measure_text("Ag", white).height * label - 2);
   e.draw_text(0.1 * d.w, row, "Your Score", white);
   e.draw_text(0.9 * d.w, row, "Computer's", white);
   e.draw_text(kBesideLabel * d.w, row, tiles_left_text(g_.state.position.tiles_left), yellow);
   e.draw_text((1 - kBesideLabel) * d.w, row, skill_line_, yellow);
-  const eng::TextStyle number = panel_style(eng::Font::Cartoon100, eng::kWhite, d.text_scale * d.score_number_m);
+  const eng::TextStyle number = panel_style(eng::Font::Cartoon100, eng::kWhite, d.text_scale * d.score_number_scale);
   const double top = std::max(0.01 * d.h, kScreenEdgeMargin);  // 24 units under the screen's top
   e.draw_text(d.left_center, top, whole_number(m.shown_score), number);
   e.draw_text(d.right_center, top, whole_number(g_.state.position.comp_score), number);

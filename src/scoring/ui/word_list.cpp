@@ -86,7 +86,7 @@ void WordList::draw() {
 
   eng::TextStyle h = st;
   h.xscale = h.yscale = legible_scale(d, st.font, 0.5 * d.text_scale);
-  const double heading_top = d.bottomedge + word_lists_below_board(d);
+  const double heading_top = d.board_bottom + word_lists_below_board(d);
   const double heading_bottom = heading_top + e.measure_text(layout_.heading, h).height * h.yscale;
   e.draw_text(inside_screen(e, cx, layout_.heading, h, d.w), heading_top, layout_.heading, h);
   // The words follow the heading as far below it as on a 1920-unit phone.

@@ -15,7 +15,7 @@ struct WordListLayout {
   std::string kind;       // "word list" / "comp word list"
   std::string heading;    // "----Your Words----" / "--Computer's Words--"
   double x_of_w = 0;      // the list's centre as a share of w
-  double words_below = 0; // the words' top below bottomedge
+  double words_below = 0; // the words' top below board_bottom
   double divide_7 = 1.3, divide_8 = 1.3;  // scale divisors for 7 and 8 words (1.5 from 9 on)
 };
 

@@ -71,7 +71,7 @@ TEST_F(TileTest, TurnPlaysTheFramesWithTheLetterSqueezedAndChangesFaceEdgeOn) {
 }
 
 TEST_F(TileTest, ReleaseAnywhereBelowTheBoardTurnsTheTile) {
-  f.tap(40, f.state.display.bottomedge + 500);  // far from the tile
+  f.tap(40, f.state.display.board_bottom + 500);  // far from the tile
   f.frames(kTurnFrames);
   EXPECT_EQ(showing(), back);
 }
@@ -143,7 +143,7 @@ TEST_F(TileTest, DragFollowsThePointerOverTheBoardAndFlipsWhenBroughtBackBelow) 
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->column(), 3);
   EXPECT_EQ(mark->row(), 3);
-  const double below = f.state.display.bottomedge + 300;
+  const double below = f.state.display.board_bottom + 300;
   f.move(home_x(f) - 200, below);
   f.frames(1);
   EXPECT_EQ(f.state.screen.tile_cross_left, 0);
@@ -168,7 +168,7 @@ TEST_F(TileTest, TheLandingMarkShowsTheCellAReleaseLandsOn) {
     double x, y;
     int c, r;  // the marked cell, or -1 for none
   } aims[] = {{f.cell_x(2), f.cell_y(2), -1, -1},
-              {540, f.state.display.topedge - 40, -1, -1},
+              {540, f.state.display.board_top - 40, -1, -1},
               {f.cell_x(0), f.cell_y(0), 0, 0},
               {f.cell_x(last), f.cell_y(last) + f.state.position.board.cell_size / 2 - 2, last, last},
               {f.cell_x(4) + 30, f.cell_y(6) - 30, 4, 6}};
@@ -232,7 +232,7 @@ TEST_F(TileTest, RefusedDropsReturnTheTileHomeUnchanged) {
   const struct {
     const char* where;
     double x, y;
-  } drops[] = {{"above the board", 540, f.state.display.topedge - 40},
+  } drops[] = {{"above the board", 540, f.state.display.board_top - 40},
                {"a taken cell", f.cell_x(2), f.cell_y(2)}};
   for (const auto& d : drops) {
     drag_to(f, d.x, d.y);

@@ -113,8 +113,8 @@ TEST_F(EndGameScreen, EndingTwiceInOneFrameDoesItsWorkOnceButStopsTheTrailsBothT
   EXPECT_LE(message->bottom, scores->top);
   EXPECT_LE(scores->bottom, button->bounds()->top);
   EXPECT_LE(button->bounds()->bottom, l.bottom);
-  EXPECT_GE(l.top, s().display.Voffset);
-  EXPECT_LE(l.bottom, s().display.bottomedge);
+  EXPECT_GE(l.top, s().display.board_top);
+  EXPECT_LE(l.bottom, s().display.board_bottom);
 }
 
 TEST_F(EndGameScreen, TheBannerStaysUntilThePlayerActsAndTheVictoryKeepsOffItsTexts) {
@@ -155,7 +155,7 @@ TEST_F(EndGameScreen, EveryEndMessageStartsOnTheBoardBelowTheTopBar) {
       for (const std::string& t : end_messages(result, band, false)) {
         s().endgame.end_text = t;
         const double half = 0.5 * f.engine.measure_text(t, style).height * style.yscale;
-        EXPECT_GE(end_message_y(f.game) - half, d.Voffset - 1e-9) << t;
+        EXPECT_GE(end_message_y(f.game) - half, d.board_top - 1e-9) << t;
       }
 }
 
@@ -250,7 +250,7 @@ TEST_F(VictoryOnATallDisplay, SpiralPictureAndSparksKeepTheirTimes) {
   // Above the end banner, on the board.
   const EndBannerLayout l = end_banner_layout(f.game, true);
   EXPECT_DOUBLE_EQ(picture->y, l.picture_y);
-  EXPECT_GE(picture->y - l.picture_scale * picture->picture_height() / 2, d.Voffset);
+  EXPECT_GE(picture->y - l.picture_scale * picture->picture_height() / 2, d.board_top);
   EXPECT_LT(picture->xscale, 0.1);
   f.frames(20);
   EXPECT_NEAR(picture->xscale, l.picture_scale, 1e-9);
@@ -302,7 +302,7 @@ TEST_F(VictoryOnASmallTallDisplay, ThePictureEndsWithTheBoard) {
   const EndBannerLayout l = end_banner_layout(f.game, true);
   EXPECT_DOUBLE_EQ(picture->y, l.picture_y);
   EXPECT_LE(picture->y + l.picture_scale * picture->picture_height() / 2, l.top);
-  EXPECT_GE(l.top, d.Voffset);
+  EXPECT_GE(l.top, d.board_top);
 }
 
 TEST_F(EndGameScreen, TouchingTheVictoryPictureRemovesOnlyThePicture) {
@@ -410,10 +410,10 @@ void expect_medals_fanned_below_the_board(GameFixture& f) {
     EXPECT_NEAR(sv->x - g->x, 340, 1e-6);
     EXPECT_NEAR(b->y, g->y, 1e-6);
     // Never over the board, and behind the texts and the tile in hand.
-    EXPECT_GE(b->y - b->yscale * b->picture_height() / 2, d.bottomedge);
+    EXPECT_GE(b->y - b->yscale * b->picture_height() / 2, d.board_bottom);
     for (const eng::DrawnText& t : f.engine.texts())
       if (t.text == "Hold") {
-        EXPECT_GE(t.top, d.bottomedge - 1e-9);
+        EXPECT_GE(t.top, d.board_bottom - 1e-9);
       }
     EXPECT_GT(b->depth, depth::kPanelText);
     EXPECT_GT(b->depth, depth::kTileInHand);

@@ -45,12 +45,12 @@ TEST_F(PanelTest, PanelShowsScoresTilesAndSkillLevelWhereAndHowTheyBelong) {
   // The labels at a readable em of 32 (the layout's 0.35 is far below it), in
   // one row ending inside the band: each under its number, the tiles-left and
   // skill lines beside them.
-  const double label = 32.0 / 40, number = d.text_scale * d.score_number_m;
+  const double label = 32.0 / 40, number = d.text_scale * d.score_number_scale;
   const auto row_text = text("Your Score");
   ASSERT_TRUE(row_text);
   const double row = row_text->y;
-  EXPECT_LE(row, 0.75 * d.Voffset);
-  EXPECT_LE(row_text->bottom, d.Voffset);
+  EXPECT_LE(row, 0.75 * d.board_top);
+  EXPECT_LE(row_text->bottom, d.board_top);
   struct Want {
     std::string text;
     double x, y;
@@ -178,8 +178,8 @@ TEST_F(PanelTest, WordListsShowPointsWordsAndHeadingsAtTheirScales) {
     double divide_7, divide_8;
   };
   const std::vector<Side> sides{
-      {&f.state.player, 0.15 * d.w, d.bottomedge + 60, "----Your Words----", 1.3, 1.3},
-      {&f.state.computer, 0.85 * d.w, d.bottomedge + 50, "--Computer's Words--", 1.3, 1.4},
+      {&f.state.player, 0.15 * d.w, d.board_bottom + 60, "----Your Words----", 1.3, 1.3},
+      {&f.state.computer, 0.85 * d.w, d.board_bottom + 50, "--Computer's Words--", 1.3, 1.4},
   };
   struct Case {
     int words;
@@ -206,7 +206,7 @@ TEST_F(PanelTest, WordListsShowPointsWordsAndHeadingsAtTheirScales) {
       EXPECT_TRUE(heading->x == side.x || std::fabs(heading->left - 24) < 1e-6 || std::fabs(heading->right - (d.w - 24)) < 1e-6);
       EXPECT_GE(heading->left, 24 - 1e-6);
       EXPECT_LE(heading->right, d.w - 24 + 1e-6);
-      EXPECT_DOUBLE_EQ(heading->y, d.bottomedge + 10);
+      EXPECT_DOUBLE_EQ(heading->y, d.board_bottom + 10);
       EXPECT_DOUBLE_EQ(heading->xscale, kReadable);  // the layout's 0.5 x text_scale is below a readable size
       EXPECT_EQ(heading->colour, eng::kBlack);
 
@@ -253,7 +253,7 @@ TEST_F(PanelTest, ManyWordsWrapInsideTheirColumnAtTheirLineSpacing) {
   std::vector<eng::TextCmd> lines;
   std::string joined;
   for (const eng::TextCmd& t : f.engine.draw_list().texts)
-    if (t.font == eng::Font::Cartoon40 && std::fabs(t.yscale - scale) < 1e-9 && t.y >= d.bottomedge + 59 &&
+    if (t.font == eng::Font::Cartoon40 && std::fabs(t.yscale - scale) < 1e-9 && t.y >= d.board_bottom + 59 &&
         t.text.rfind("for ", 0) != 0 && t.x < 0.5 * d.w) {
       lines.push_back(t);
       joined += (joined.empty() ? "" : " ") + t.text;
