@@ -2,10 +2,11 @@
 # Whole-process figures of the game: peak memory (max RSS) of a headless 9x9
 # match at three display sizes and time from start to the first menu frame on
 # one core; with --window the same in a real window (Xvfb): peak memory of the
-# match, the first menu frame side by side with an empty SDL2 window (a window,
-# a renderer, two frames shown), the share of one core the game uses while it
-# waits on the menu and in a match (user+system time over 6 s, counted from 4 s
-# after start), and how long each of its first ten frames takes.
+# match, beside that of an empty SDL2 window (a window, a renderer, two frames
+# shown), the first menu frame side by side with the empty window, the share
+# of one core the game uses while it waits on the menu and in a match
+# (user+system time over 6 s, counted from 4 s after start), and how long each
+# of its first ten frames takes.
 # Each figure is the median of several runs after a warm-up; with --vs the same
 # runs are made of a second build, in turn, for a side-by-side comparison.
 # --first-frames makes only the window's first-frame figures (the first menu
@@ -28,7 +29,7 @@ while [ $# -gt 0 ]; do
     --window) window=1; shift ;;
     --first-frames) window=1 first_only=1; shift ;;
     --vs) other="$2"; shift 2 ;;
-    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
     *) break ;;
   esac
 done
@@ -117,15 +118,9 @@ trap 'kill "$xvfb" 2> /dev/null; rm -rf "$work"' EXIT
 sleep 1
 export DISPLAY="$display"
 
-if [ "$first_only" = 0 ]; then
-  figure "peak memory, window 9x9 match, 540x960" 2 \
-    GAME "${common[@]}" --display 540x960 --script "$work/match.txt"
-  figure "peak memory, window 9x9 match, 1080x2340" 2 \
-    GAME "${common[@]}" --display 1080x2340 --script "$work/match.txt"
-fi
-
-# The first menu frame in a window against an empty SDL2 window made the same
-# way, in turn in one run.
+# An empty SDL2 window made the way the game makes its own (a window, a
+# renderer, two frames shown): what the window system and the renderer take
+# before the game adds anything, in time and in memory.
 cat > "$work/empty_window.c" << 'END'
 #include <SDL.h>
 int main(int argc, char** argv) {
@@ -151,6 +146,22 @@ END
 cc -O2 -o "$work/empty_window" "$work/empty_window.c" $(pkg-config --cflags --libs sdl2) ||
   { echo "the empty window needs cc and SDL2's development files (Debian package: libsdl2-dev)" >&2; exit 2; }
 empty="$work/empty_window"
+
+if [ "$first_only" = 0 ]; then
+  figure "peak memory, window 9x9 match, 540x960" 2 \
+    GAME "${common[@]}" --display 540x960 --script "$work/match.txt"
+  figure "peak memory, window 9x9 match, 1080x2340" 2 \
+    GAME "${common[@]}" --display 1080x2340 --script "$work/match.txt"
+  # Beside them, the empty window's peak memory: the part of the figures above
+  # that is the window system's and the renderer's, not the game's.
+  for size in 540x960 1080x2340; do
+    peaks=""
+    for ((i = 0; i < runs; i++)); do peaks+="$(measure "$empty" "${size%x*}" "${size#*x}" | cut -d' ' -f2)"$'\n'; done
+    printf '%-44s %8s MiB\n' "  an empty SDL2 window, $size" \
+      "$(printf '%s' "$peaks" | median | awk '{ printf "%.1f", $1 / 1024 }')"
+  done
+fi
+
 # The first ten frames on one core in ms: each frame's median and slowest over
 # the runs ("-" for a frame never timed: stepped with the next one, the pass
 # timed as a whole).
