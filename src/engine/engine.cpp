@@ -55,6 +55,7 @@ void Engine::start_draw_ahead() {
     Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
     if (slot.uploaded || !backend_.plays_sound()) continue;
     slot.ahead = std::make_shared<Impl::AheadSound>();
+    impl_->sounds_ahead_waiting = true;
     jobs.emplace_back([make = slot.make, ahead = slot.ahead] {
       const std::lock_guard<std::mutex> lock(ahead->mutex);
       if (!ahead->taken) ahead->clip = make();
@@ -415,9 +416,12 @@ void Engine::upload_sound_if_new(const std::string& name) {
 // frame, one a frame, so that only the device's own copy of it is kept (the
 // music's two minutes are smaller in the device's format).
 void Engine::upload_a_sound_made_ahead() {
+  if (!impl_->sounds_ahead_waiting) return;
+  bool waiting = false;
   for (const std::string& name : impl_->sound_order) {
     Impl::SoundSlot& slot = impl_->sounds_to_make.at(name);
     if (slot.uploaded || !slot.ahead) continue;
+    waiting = true;
     {
       std::unique_lock<std::mutex> lock(slot.ahead->mutex, std::try_to_lock);
       if (!lock.owns_lock() || !slot.ahead->clip) continue;  // still being made, or not yet begun
@@ -425,6 +429,7 @@ void Engine::upload_a_sound_made_ahead() {
     upload_sound_if_new(name);
     return;
   }
+  impl_->sounds_ahead_waiting = waiting;  // none left: later frames need not look
 }
 
 void Engine::play_sound(const std::string& name, double volume) {

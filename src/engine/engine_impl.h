@@ -62,6 +62,9 @@ struct Engine::Impl {
     std::shared_ptr<AheadSound> ahead;
   };
   std::unordered_map<std::string, SoundSlot> sounds_to_make;
+  // Whether a sound still waits for its clip from the drawing-ahead thread:
+  // false once every such clip has gone to the backend, and frames stop looking.
+  bool sounds_ahead_waiting = false;
   std::vector<std::string> sound_order;  // the sounds to make, in the order they were added
   std::vector<std::function<void()>> own_jobs;  // the program's jobs for the drawing-ahead thread
   std::size_t own_jobs_done = 0;                // by make_one_ahead
