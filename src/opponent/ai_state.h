@@ -72,19 +72,15 @@ struct AiState {
     for (std::size_t i = 0; i < 4; ++i) own_threat_by_line[i] = 0;
     current_line = 0;
   }
-  // At the start of a match: also the fallback and varying-level counters.
+  // At the start of a match: also what a move keeps from the last one, and the
+  // fallback and varying-level counters.
   void reset_for_match() {
-    fallback_count = 0;
-    strength_cycle_move = 0;
-    face_points = 0;
+    clear_for_next_move();
     own_threat = 0;
     player_threat = 0;
     face_rating = 0;
-    best_front_rating = 0;
-    best_back_rating = 0;
-    threat_rating = 0;
-    own_threat_when_empty = 0;
     own_threat_by_line.fill(0);
-    current_line = 0;
+    fallback_count = 0;
+    strength_cycle_move = 0;
   }
 };
