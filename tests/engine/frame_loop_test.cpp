@@ -51,13 +51,22 @@ class ScriptedBackend final : public eng::Backend {
   void set_master_volume(double) override {}
 };
 
-TEST(FrameLoop, StepsTheDueFramesAndShowsEachBatchOnce) {
+// An empty screen whose backend makes 1, then 3, then 2 frames due.
+struct BatchedEmptyScreen {
   ScriptedBackend backend;
-  backend.script = {{{}, 1}, {{}, 3}, {{}, 2}};
   Rng rng;
-  eng::Engine engine(backend, rng);
-  engine.add_screen("empty", [](eng::Engine&) {});
-  engine.goto_screen("empty");
+  eng::Engine engine{backend, rng};
+  BatchedEmptyScreen() {
+    backend.script = {{{}, 1}, {{}, 3}, {{}, 2}};
+    engine.add_screen("empty", [](eng::Engine&) {});
+    engine.goto_screen("empty");
+  }
+};
+
+TEST(FrameLoop, StepsTheDueFramesAndShowsEachBatchOnce) {
+  BatchedEmptyScreen f;
+  ScriptedBackend& backend = f.backend;
+  eng::Engine& engine = f.engine;
   eng::run_frame_loop(engine, backend, 6);
   EXPECT_EQ(engine.frame(), 6);
   EXPECT_EQ(backend.presents, 3);
@@ -75,12 +84,9 @@ class Counter final : public eng::Element {
 };
 
 TEST(FrameLoop, DrawsOnlyTheLastFrameOfEachBatch) {
-  ScriptedBackend backend;
-  backend.script = {{{}, 1}, {{}, 3}, {{}, 2}};
-  Rng rng;
-  eng::Engine engine(backend, rng);
-  engine.add_screen("empty", [](eng::Engine&) {});
-  engine.goto_screen("empty");
+  BatchedEmptyScreen f;
+  ScriptedBackend& backend = f.backend;
+  eng::Engine& engine = f.engine;
   eng::run_frame_loop(engine, backend, 1);  // the screen's first frame
   Counter& counter = engine.create<Counter>(0, 0);
   eng::run_frame_loop(engine, backend, 5);
