@@ -160,39 +160,53 @@ TEST(SoftwareRaster, TextDrawsInkInsideItsRectangleOnly) {
   std::filesystem::remove(path);
 }
 
-// More lines in one frame than the text cache holds: each still draws, though
-// older textures are dropped while the frame is being drawn.
-TEST(SoftwareRaster, TextCacheStaysBoundedAndEvictionKeepsTheFrameWhole) {
+// The text cache is bounded by bytes, but never drops a line the frame just
+// drew: a frame with more text than the bound draws every line and keeps
+// them; the next frame lets go of those it no longer shows.
+TEST(SoftwareRaster, TextCacheKeepsTheFramesLinesAndDropsTheRestPastItsBytes) {
   eng::FontMetricsCache metrics;
   if (!metrics.has_font()) GTEST_SKIP() << "no font installed";
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_TRUE(surface);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_TRUE(renderer);
-  eng::DrawList list;
-  const char* lines[] = {"Menu", "Rules", "Undo", "Save"};
-  for (int i = 0; i < 4; ++i) {
-    eng::TextCmd t;
-    t.text = lines[i];
-    t.x = 100;
-    t.y = 100 + 200.0 * i;
-    t.width = metrics.text_width(t.font, t.text);
-    t.height = metrics.font_height(t.font);
-    list.add(t);
+  const auto lines_at = [&](std::initializer_list<const char*> lines) {
+    eng::DrawList list;
+    int i = 0;
+    for (const char* line : lines) {
+      eng::TextCmd t;
+      t.text = line;
+      t.x = 100;
+      t.y = 100 + 200.0 * i++;
+      t.width = metrics.text_width(t.font, t.text);
+      t.height = metrics.font_height(t.font);
+      list.add(t);
+    }
+    return list;
+  };
+  {
+    eng::ListRenderer drawer(renderer, nullptr, eng::FrameTextures::Whole, 1);  // a byte: less than any line
+    drawer.draw(lines_at({"Menu", "Rules", "Undo", "Save"}));
+    SDL_RenderFlush(renderer);
+    EXPECT_EQ(drawer.cached_texts(), 4u);
+    const char* const lines[] = {"Menu", "Rules", "Undo", "Save"};
+    for (int i = 0; i < 4; ++i) {
+      int ink = 0;
+      const int top = 50 + 100 * i;
+      for (int y = top; y < top + 25; ++y)
+        for (int x = 50; x < 150; ++x)
+          if (static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x * 4] < 128) ++ink;
+      EXPECT_GT(ink, 20) << lines[i];
+    }
+    drawer.draw(lines_at({"Undo"}));
+    EXPECT_EQ(drawer.cached_texts(), 1u);
+    EXPECT_GT(drawer.cached_text_bytes(), 0u);
   }
   {
-    eng::ListRenderer drawer(renderer, nullptr, 2);
-    drawer.draw(list);
-    SDL_RenderFlush(renderer);
-    EXPECT_LE(drawer.cached_texts(), 2u);
-  }
-  for (int i = 0; i < 4; ++i) {
-    int ink = 0;
-    const int top = 50 + 100 * i;
-    for (int y = top; y < top + 25; ++y)
-      for (int x = 50; x < 150; ++x)
-        if (static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x * 4] < 128) ++ink;
-    EXPECT_GT(ink, 20) << lines[i];
+    eng::ListRenderer roomy(renderer, nullptr);  // the usual bound keeps a screen's lines for later
+    roomy.draw(lines_at({"Menu", "Rules", "Undo", "Save"}));
+    roomy.draw(lines_at({"Undo"}));
+    EXPECT_EQ(roomy.cached_texts(), 4u);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

@@ -14,34 +14,20 @@ namespace {
 
 Uint8 alpha_byte(double a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
 
-SDL_Texture* texture_of(SDL_Renderer* r, const Image& img) {
-  if (img.width <= 0 || img.height <= 0 ||
-      img.rgba.size() < static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4)
-    return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return t;
+// Upright pictures snap both edges to whole pixels, so that pictures laid
+// edge to edge at a fractional size (the board's cells) leave no seam.
+FloatRect snapped(const FloatRect& r) {
+  const double left = std::round(r.x), top = std::round(r.y);
+  return {left, top, std::round(r.x + r.w) - left, std::round(r.y + r.h) - top};
 }
 
-// Copies `t` into the rectangle from (x, y) of size (w, h) in pixels, mirrored
-// as `flip` says, turned clockwise by `angle` degrees around `centre` (measured
-// from the rectangle's top-left).
-void copy_texture(SDL_Renderer* r, SDL_Texture* t, double x, double y, double w, double h, int flip, double angle,
-                  SDL_FPoint centre) {
-  if (angle == 0) {
-    // Upright pictures snap both edges to whole pixels, so that pictures laid
-    // edge to edge at a fractional size (the board's cells) leave no seam.
-    const double left = std::round(x), top = std::round(y);
-    const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(std::round(x + w) - left),
-                        static_cast<float>(std::round(y + h) - top)};
-    SDL_RenderCopyExF(r, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    return;
-  }
-  const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
-  SDL_RenderCopyExF(r, t, nullptr, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+// Copies `t` into the rectangle `to` in pixels, mirrored as `flip` says,
+// turned clockwise by `angle` degrees around `centre` (measured from the
+// rectangle's top-left).
+void copy_texture(SDL_Renderer* r, SDL_Texture* t, const FloatRect& to, int flip, double angle, SDL_FPoint centre) {
+  const SDL_FRect dst{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
+                      static_cast<float>(to.h)};
+  SDL_RenderCopyExF(r, t, nullptr, &dst, angle, angle == 0 ? nullptr : &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 int flip_of(double sx, double sy) {
@@ -66,21 +52,23 @@ Font raster_font(Font asked, double pixel_height) {
 
 }  // namespace
 
-ListRenderer::ListRenderer(SDL_Renderer* renderer, PictureLookup pictures, std::size_t text_cache_limit)
-    : renderer_(renderer), pictures_(std::move(pictures)), text_limit_(std::max<std::size_t>(1, text_cache_limit)) {}
+ListRenderer::ListRenderer(SDL_Renderer* renderer, PictureLookup pictures, FrameTextures frame_textures,
+                           std::size_t text_cache_bytes)
+    : renderer_(renderer), pictures_(std::move(pictures)), frame_textures_(frame_textures),
+      text_budget_(text_cache_bytes) {}
 
 ListRenderer::~ListRenderer() {
   for (auto& [id, f] : frames_)
-    for (SDL_Texture* t : f.textures)
-      if (t) SDL_DestroyTexture(t);
+    for (const FrameTexture& t : f.textures)
+      if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& c : texts_) SDL_DestroyTexture(c.texture);
 }
 
 void ListRenderer::forget(PictureId id) {
   auto it = frames_.find(id);
   if (it == frames_.end()) return;
-  for (SDL_Texture* t : it->second.textures)
-    if (t) SDL_DestroyTexture(t);
+  for (const FrameTexture& t : it->second.textures)
+    if (t.texture) SDL_DestroyTexture(t.texture);
   frames_.erase(it);
 }
 
@@ -107,7 +95,7 @@ ListRenderer::Frames* ListRenderer::frames_of(PictureId id) {
   if (!def) return nullptr;
   Frames f;
   f.def = def;
-  f.textures.assign(def->frames.size(), nullptr);
+  f.textures.assign(def->frames.size(), FrameTexture{});
   f.made.assign(def->frames.size(), false);
   return &frames_.emplace(id, std::move(f)).first->second;
 }
@@ -116,16 +104,36 @@ ListRenderer::Frames* ListRenderer::frames_of(PictureId id) {
 // picture's first use, so that the engine can let go of all of them at once
 // (copying none). A picture painting its frames when shown has only the frames
 // shown made, each painted for the texture and let go of.
-SDL_Texture* ListRenderer::texture_for(Frames& f, std::size_t index) {
+const ListRenderer::FrameTexture& ListRenderer::texture_for(Frames& f, std::size_t index) {
   if (f.made[index]) return f.textures[index];
   const bool one_by_one = static_cast<bool>(f.def->draw_frame);
   for (std::size_t i = 0; i < f.made.size(); ++i)
     if (!f.made[i] && (i == index || !one_by_one)) {
       Image drawn;
-      f.textures[i] = texture_of(renderer_, f.def->pixels(i, drawn));
+      f.textures[i] = texture_of(f.def->pixels(i, drawn));
       f.made[i] = true;
     }
   return f.textures[index];
+}
+
+ListRenderer::FrameTexture ListRenderer::texture_of(const Image& img) const {
+  FrameTexture made;
+  if (img.width <= 0 || img.height <= 0 ||
+      img.rgba.size() < static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4)
+    return made;
+  made.frame_w = img.width;
+  made.frame_h = img.height;
+  made.part = frame_textures_ == FrameTextures::VisiblePart ? visible_part(img) : PixelRect{0, 0, img.width, img.height};
+  if (made.part.empty()) return made;  // nothing to draw
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, made.part.w, made.part.h);
+  if (!t) return made;
+  const std::size_t first = (static_cast<std::size_t>(made.part.y) * img.width + made.part.x) * 4;
+  SDL_UpdateTexture(t, nullptr, img.rgba.data() + first, img.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  made.texture = t;
+  return made;
 }
 
 SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::string& text) {
@@ -138,6 +146,7 @@ SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::
   key += text;
   if (auto it = text_index_.find(key); it != text_index_.end()) {
     texts_.splice(texts_.begin(), texts_, it->second);
+    it->second->drawn_in = draws_;
     return it->second->texture;
   }
   TTF_Font* font = ttf_font(font_id);
@@ -151,18 +160,27 @@ SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::
   }
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+  const std::size_t bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
   SDL_FreeSurface(s);
   if (!tex) return nullptr;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  while (texts_.size() >= text_limit_) {
+  texts_.push_front({key, tex, bytes, draws_});
+  text_bytes_ += bytes;
+  text_index_.emplace(std::move(key), texts_.begin());
+  return tex;
+}
+
+// Past the budget, the lines used longest ago go; never one the frame just
+// drawn used, so that a screen with more text than the budget is not drawn
+// afresh each frame.
+void ListRenderer::trim_texts() {
+  while (text_bytes_ > text_budget_ && !texts_.empty() && texts_.back().drawn_in != draws_) {
     SDL_DestroyTexture(texts_.back().texture);
+    text_bytes_ -= texts_.back().bytes;
     text_index_.erase(texts_.back().key);
     texts_.pop_back();
   }
-  texts_.push_front({key, tex});
-  text_index_.emplace(std::move(key), texts_.begin());
-  return tex;
 }
 
 void ListRenderer::draw_sprite(const SpriteCmd& c, double scale) {
@@ -170,7 +188,8 @@ void ListRenderer::draw_sprite(const SpriteCmd& c, double scale) {
   if (!f || f->textures.empty()) return;
   const int n = static_cast<int>(f->textures.size());
   const int index = ((c.frame % n) + n) % n;
-  SDL_Texture* tex = texture_for(*f, static_cast<std::size_t>(index));
+  const FrameTexture& made = texture_for(*f, static_cast<std::size_t>(index));
+  SDL_Texture* tex = made.texture;
   if (!tex) return;
   // Placed by the picture's size in picture units, whatever the frame's pixels.
   const double pw = f->def->frame_width(), ph = f->def->frame_height();
@@ -188,8 +207,13 @@ void ListRenderer::draw_sprite(const SpriteCmd& c, double scale) {
   SDL_SetTextureAlphaMod(tex, alpha_byte(c.alpha));
   SDL_SetTextureBlendMode(tex, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   // The engine turns counter-clockwise, SDL clockwise.
-  copy_texture(renderer_, tex, left, top, w, h, flip_of(sx, sy), -c.angle,
-               SDL_FPoint{static_cast<float>(cx), static_cast<float>(cy)});
+  const int flip = flip_of(sx, sy);
+  const FloatRect whole = c.angle == 0 ? snapped({left, top, w, h}) : FloatRect{left, top, w, h};
+  const FloatRect at = place_part(whole, made.part, made.frame_w, made.frame_h, flip & SDL_FLIP_HORIZONTAL,
+                                  flip & SDL_FLIP_VERTICAL);
+  // A part turns around the same point of the picture as the whole frame would.
+  const SDL_FPoint centre{static_cast<float>(cx - (at.x - whole.x)), static_cast<float>(cy - (at.y - whole.y))};
+  copy_texture(renderer_, tex, at, flip, -c.angle, centre);
 }
 
 void ListRenderer::draw_rect(const RectCmd& c, double scale) {
@@ -211,10 +235,11 @@ void ListRenderer::draw_text(const TextCmd& c, double scale) {
   // A negative size mirrors the line within the rectangle it covers.
   const double w = c.width * scale, h = c.height * scale;
   const double left = w < 0 ? c.x * scale + w : c.x * scale, top = h < 0 ? c.y * scale + h : c.y * scale;
-  copy_texture(renderer_, tex, left, top, std::abs(w), std::abs(h), flip_of(w, h), 0, SDL_FPoint{0, 0});
+  copy_texture(renderer_, tex, snapped({left, top, std::abs(w), std::abs(h)}), flip_of(w, h), 0, SDL_FPoint{0, 0});
 }
 
 void ListRenderer::draw(const DrawList& list, const ViewFit* fit) {
+  ++draws_;
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   double scale = list.view_width > 0 ? out_w / list.view_width : 1;
@@ -255,6 +280,7 @@ void ListRenderer::draw(const DrawList& list, const ViewFit* fit) {
     }
   }
   if (fit) SDL_RenderSetViewport(renderer_, nullptr);
+  trim_texts();
 }
 
 }  // namespace eng

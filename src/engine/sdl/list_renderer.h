@@ -2,7 +2,7 @@
 // Draws a DrawList onto an SDL_Renderer: the one drawing path shared by the
 // window and by screenshots. Keeps the renderer's textures: one per picture
 // frame, made when the frame is first drawn, and the rendered lines of text in
-// a bounded most-recently-used cache.
+// a most-recently-used cache bounded by its pixels' bytes.
 #include <SDL.h>
 
 #include <cstddef>
@@ -13,17 +13,26 @@
 
 #include "engine/draw_list.h"
 #include "engine/sdl/software_raster.h"
+#include "engine/sdl/texture_trim.h"
 #include "engine/sdl/view_fit.h"
 
 namespace eng {
 
+// Whether a picture frame's texture holds only its part that is not clear
+// (texture_trim.h). A renderer that draws on fractional pixel edges (a GPU's)
+// draws the part exactly where it lies in the frame; SDL's software renderer
+// rounds each rectangle, so screenshots keep whole frames.
+enum class FrameTextures { Whole, VisiblePart };
+
 class ListRenderer {
  public:
-  static constexpr std::size_t kDefaultTextCacheLimit = 512;
+  // The lines of text kept beyond those the last frame drew: enough for a
+  // screen or two at a phone's size.
+  static constexpr std::size_t kDefaultTextCacheBytes = 2u << 20;
 
   // `pictures` finds a picture's definition when it is first drawn.
-  ListRenderer(SDL_Renderer* renderer, PictureLookup pictures,
-               std::size_t text_cache_limit = kDefaultTextCacheLimit);
+  ListRenderer(SDL_Renderer* renderer, PictureLookup pictures, FrameTextures frame_textures = FrameTextures::Whole,
+               std::size_t text_cache_bytes = kDefaultTextCacheBytes);
   ~ListRenderer();
   ListRenderer(const ListRenderer&) = delete;
   ListRenderer& operator=(const ListRenderer&) = delete;
@@ -41,20 +50,31 @@ class ListRenderer {
   void draw(const DrawList& list, const ViewFit* fit = nullptr);
 
   std::size_t cached_texts() const { return texts_.size(); }
+  std::size_t cached_text_bytes() const { return text_bytes_; }
 
  private:
+  // A texture and the part of its frame it holds, in the frame's pixels.
+  struct FrameTexture {
+    SDL_Texture* texture = nullptr;  // null for a clear frame or one not drawn yet
+    PixelRect part;
+    int frame_w = 0, frame_h = 0;
+  };
   struct Frames {
     const PictureDef* def = nullptr;
-    std::vector<SDL_Texture*> textures;  // null for an empty frame or one not drawn yet
+    std::vector<FrameTexture> textures;
     std::vector<bool> made;
   };
   struct CachedText {
     std::string key;
     SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    unsigned long drawn_in = 0;  // the number of the last draw that used it
   };
 
   Frames* frames_of(PictureId id);
-  SDL_Texture* texture_for(Frames& f, std::size_t index);
+  const FrameTexture& texture_for(Frames& f, std::size_t index);
+  FrameTexture texture_of(const Image& img) const;
+  void trim_texts();
   void forget(PictureId id);
   SDL_Texture* text_texture(Font font, Colour colour, const std::string& text);
   void draw_sprite(const SpriteCmd& c, double scale);
@@ -63,7 +83,10 @@ class ListRenderer {
 
   SDL_Renderer* renderer_;
   PictureLookup pictures_;
-  std::size_t text_limit_;
+  FrameTextures frame_textures_;
+  std::size_t text_budget_;
+  std::size_t text_bytes_ = 0;
+  unsigned long draws_ = 0;
   std::unordered_map<PictureId, Frames> frames_;
   std::list<CachedText> texts_;  // most recently used first
   std::unordered_map<std::string, std::list<CachedText>::iterator> text_index_;

@@ -28,7 +28,8 @@ class SdlBackend final : public Backend {
   SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
       : window_(window),
         renderer_(renderer),
-        drawer_(std::make_unique<ListRenderer>(renderer, [this](PictureId id) { return lookup(id); })),
+        drawer_(std::make_unique<ListRenderer>(renderer, [this](PictureId id) { return lookup(id); },
+                                               FrameTextures::VisiblePart)),
         clock_(SDL_GetPerformanceFrequency()) {
     {
       QuietStderr quiet;  // the audio libraries' screenful when there is no device

@@ -1,0 +1,48 @@
+#include "engine/sdl/texture_trim.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace eng {
+
+PixelRect visible_part(const Image& img) {
+  const std::size_t w = img.width > 0 ? static_cast<std::size_t>(img.width) : 0;
+  const std::size_t h = img.height > 0 ? static_cast<std::size_t>(img.height) : 0;
+  if (w == 0 || h == 0 || img.rgba.size() < w * h * 4) return {};
+  std::size_t left = w, right = 0, top = h, bottom = 0;  // right and bottom one past the last
+  for (std::size_t y = 0; y < h; ++y) {
+    const std::uint8_t* row = img.rgba.data() + y * w * 4;
+    std::size_t first = 0;
+    while (first < w && row[first * 4 + 3] == 0) ++first;
+    if (first == w) continue;
+    std::size_t last = w;
+    while (row[(last - 1) * 4 + 3] == 0) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  if (left >= right) return {};
+  left = left > 0 ? left - 1 : 0;
+  top = top > 0 ? top - 1 : 0;
+  right = std::min(w, right + 1);
+  bottom = std::min(h, bottom + 1);
+  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+          static_cast<int>(bottom - top)};
+}
+
+FloatRect place_part(const FloatRect& whole, const PixelRect& part, int frame_w, int frame_h, bool mirror_x,
+                     bool mirror_y) {
+  if (frame_w <= 0 || frame_h <= 0 || (part.x == 0 && part.y == 0 && part.w == frame_w && part.h == frame_h))
+    return whole;
+  const int from_left = mirror_x ? frame_w - part.x - part.w : part.x;
+  const int from_top = mirror_y ? frame_h - part.y - part.h : part.y;
+  // Each edge from whole pixel counts, so that parts sharing an edge meet exactly.
+  const double left = whole.x + from_left * whole.w / frame_w;
+  const double right = whole.x + (from_left + part.w) * whole.w / frame_w;
+  const double top = whole.y + from_top * whole.h / frame_h;
+  const double bottom = whole.y + (from_top + part.h) * whole.h / frame_h;
+  return {left, top, right - left, bottom - top};
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+// A picture frame's texture may hold only the part of the frame that is not
+// clear, with a border of one clear pixel: a tile's letter is a small mark in
+// the middle of a large frame, and a turning tile is a narrow strip. Drawn
+// where that part lies in the whole frame, it looks the same as the whole
+// frame: smooth scaling samples the pixels around a point, and every sample
+// that reaches past the part's edge meets clear pixels only, which leave what
+// is below as it is.
+#include "engine/types.h"
+
+namespace eng {
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+};
+
+struct FloatRect {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
+// The part of `img` that is not clear (alpha 0), grown by one pixel on each
+// side within the frame; empty when every pixel is clear.
+PixelRect visible_part(const Image& img);
+
+// Where `part` of a frame of frame_w x frame_h pixels lands when the whole
+// frame is drawn into `whole`, mirrored across as `mirror_x` / `mirror_y` say
+// (a mirrored frame's part comes from the other side).
+FloatRect place_part(const FloatRect& whole, const PixelRect& part, int frame_w, int frame_h, bool mirror_x,
+                     bool mirror_y);
+
+}  // namespace eng
