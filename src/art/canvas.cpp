@@ -39,11 +39,17 @@ void Canvas::draw_canvas_turned(const Canvas& src, float cx, float cy, float sca
 
 eng::Image Canvas::to_image() const {
   eng::Image img(w_, h_);
-  const std::size_t n = static_cast<std::size_t>(w_) * h_;
+  to_rows_of(img);
+  return img;
+}
+
+void Canvas::to_rows_of(eng::Image& img) const {
+  const std::size_t n = static_cast<std::size_t>(w_) * rows_;
+  std::uint8_t* out = &img.rgba[static_cast<std::size_t>(top_) * w_ * 4];
   for (std::size_t i = 0; i < n; ++i) {
     const float* p = &px_[i * 4];
     float a = clamp01(p[3]);
-    std::uint8_t* o = &img.rgba[i * 4];
+    std::uint8_t* o = &out[i * 4];
     if (a <= 0.5f / 255.f) {
       o[0] = o[1] = o[2] = o[3] = 0;
       continue;
@@ -51,7 +57,6 @@ eng::Image Canvas::to_image() const {
     for (int k = 0; k < 3; ++k) o[k] = static_cast<std::uint8_t>(clamp01(p[k] / a) * 255.f + 0.5f);
     o[3] = static_cast<std::uint8_t>(a * 255.f + 0.5f);
   }
-  return img;
 }
 
 }  // namespace art

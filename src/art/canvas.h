@@ -50,7 +50,18 @@ inline Box box_around(float cx, float cy, float hw, float hh) {
 class Canvas {
  public:
   Canvas() = default;
-  Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h * 4, 0.f) {}
+  Canvas(int w, int h) : w_(w), h_(h), rows_(h), px_(static_cast<std::size_t>(w) * h * 4, 0.f) {}
+  // A band of a w x h canvas: only its rows from `top` are held, and every
+  // drawing is clipped to them (see paint_in_bands).
+  static Canvas band(int w, int h, int top, int rows) {
+    Canvas c;
+    c.w_ = w;
+    c.h_ = h;
+    c.top_ = top;
+    c.rows_ = rows;
+    c.px_.assign(static_cast<std::size_t>(w) * rows * 4, 0.f);
+    return c;
+  }
 
   int width() const { return w_; }
   int height() const { return h_; }
@@ -58,11 +69,11 @@ class Canvas {
   float cy() const { return h_ * 0.5f; }
   Box all() const { return {0, 0, w_, h_}; }
   Box clip(Box b) const {
-    return {std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, w_), std::min(b.y1, h_)};
+    return {std::max(b.x0, 0), std::max(b.y0, top_), std::min(b.x1, w_), std::min(b.y1, top_ + rows_)};
   }
 
-  float* at(int x, int y) { return &px_[(static_cast<std::size_t>(y) * w_ + x) * 4]; }
-  const float* at(int x, int y) const { return &px_[(static_cast<std::size_t>(y) * w_ + x) * 4]; }
+  float* at(int x, int y) { return &px_[(static_cast<std::size_t>(y - top_) * w_ + x) * 4]; }
+  const float* at(int x, int y) const { return &px_[(static_cast<std::size_t>(y - top_) * w_ + x) * 4]; }
 
   // Paints colour c over the pixel with opacity c.a × cov.
   void blend(int x, int y, Rgba c, float cov) {
@@ -92,7 +103,7 @@ class Canvas {
     const int xs[4] = {ix, ix + 1, ix, ix + 1}, ys[4] = {iy, iy, iy + 1, iy + 1};
     out[0] = out[1] = out[2] = out[3] = 0;
     for (int k = 0; k < 4; ++k) {
-      if (xs[k] < 0 || ys[k] < 0 || xs[k] >= w_ || ys[k] >= h_) continue;
+      if (xs[k] < 0 || ys[k] < top_ || xs[k] >= w_ || ys[k] >= top_ + rows_) continue;
       const float* p = at(xs[k], ys[k]);
       for (int i = 0; i < 4; ++i) out[i] += p[i] * w[k];
     }
@@ -108,11 +119,29 @@ class Canvas {
   }
 
   eng::Image to_image() const;
+  // Turns the rows held into the same rows of `img` (w x h).
+  void to_rows_of(eng::Image& img) const;
 
  private:
   int w_ = 0, h_ = 0;
+  int top_ = 0, rows_ = 0;  // the rows held: all of them but in a band
   std::vector<float> px_;
 };
+
+// Paints a large picture a band of rows at a time: paint(band) draws the whole
+// picture into each band, clipped to its rows, so the pixels are those of one
+// canvas, while a canvas's 16 bytes a pixel are held for a band only.
+template <class Paint>
+eng::Image paint_in_bands(int w, int h, Paint&& paint) {
+  constexpr int kBandRows = 100;
+  eng::Image img(w, h);
+  for (int top = 0; top < h; top += kBandRows) {
+    Canvas band = Canvas::band(w, h, top, std::min(kBandRows, h - top));
+    paint(band);
+    band.to_rows_of(img);
+  }
+  return img;
+}
 
 // Paints field(px, py) -> Rgba (opacity included) into every pixel of the box.
 template <class Field>

@@ -111,19 +111,20 @@ eng::PictureDef button_wide_picture() { return make_picture("button_wide", {butt
 // A sheet of warm paper with rounded corners, a soft shadow and a fine double border.
 eng::PictureDef panel_picture() {
   const int w = 900, h = 700;
-  Canvas c(w, h);
-  const float cx = w * 0.5f, cy = h * 0.5f, hw = w * 0.5f - 26, hh = h * 0.5f - 26, r = 48;
-  soft(c, c.all(), [=](float px, float py) { return rounded_box(px, py, cx + 4, cy + 12, hw - 8, hh - 8, r); },
-       rgb(70, 45, 25, 0.42f), 22);
-  auto sheet = [=](float px, float py) { return rounded_box(px, py, cx, cy, hw, hh, r); };
-  fill(c, c.all(), sheet, [&](float, float py, float) { return mix(kPaperTop, kPaperBottom, clamp01(py / h)); });
-  // A frame in the warm amber of the player's tiles, darker toward the foot.
-  rim(c, c.all(), sheet, 9, [&](float, float py, float) {
-    return mix(rgb(232, 186, 110), rgb(190, 130, 58), clamp01(py / h));
-  });
-  rim(c, c.all(), [=](float px, float py) { return rounded_box(px, py, cx, cy, hw - 16, hh - 16, r - 14); }, 2,
-      [&](float, float, float) { return with_alpha(kPaperEdge, 0.7f); });
-  return make_picture("panel", {c.to_image()});
+  // Painted a band at a time: a whole canvas of it would take 10.1 MB.
+  return make_picture("panel", {paint_in_bands(w, h, [&](Canvas& c) {
+    const float cx = w * 0.5f, cy = h * 0.5f, hw = w * 0.5f - 26, hh = h * 0.5f - 26, r = 48;
+    soft(c, c.all(), [=](float px, float py) { return rounded_box(px, py, cx + 4, cy + 12, hw - 8, hh - 8, r); },
+         rgb(70, 45, 25, 0.42f), 22);
+    auto sheet = [=](float px, float py) { return rounded_box(px, py, cx, cy, hw, hh, r); };
+    fill(c, c.all(), sheet, [&](float, float py, float) { return mix(kPaperTop, kPaperBottom, clamp01(py / h)); });
+    // A frame in the warm amber of the player's tiles, darker toward the foot.
+    rim(c, c.all(), sheet, 9, [&](float, float py, float) {
+      return mix(rgb(232, 186, 110), rgb(190, 130, 58), clamp01(py / h));
+    });
+    rim(c, c.all(), [=](float px, float py) { return rounded_box(px, py, cx, cy, hw - 16, hh - 16, r - 14); }, 2,
+        [&](float, float, float) { return with_alpha(kPaperEdge, 0.7f); });
+  })});
 }
 
 eng::PictureDef checkbox_picture() {

@@ -135,99 +135,100 @@ eng::PictureDef medal_face_picture() {
 // A golden cup before a burst of soft rays, a ribbon across its foot reading "Victory!", stars around.
 eng::PictureDef victory_picture() {
   const int w = 900, h = 600;
-  Canvas c(w, h);
-  const float cx = w * 0.5f, cy = 250;
-  // Rays: alternating soft wedges fading outward.
-  paint(c, box_around(cx, cy, 300, 300), [&](float px, float py) {
-    float dx = px - cx, dy = py - cy;
-    float rr = len2d(dx, dy);
-    if (rr >= 300) return Rgba{0, 0, 0, 0};
-    float a = std::atan2(dy, dx);
-    float band = 0.5f + 0.5f * std::cos(a * 14);
-    float fade = 1 - smoothstep(80, 300, rr);
-    return with_alpha(rgb(255, 226, 120), 0.55f * fade * smoothstep(0.35f, 0.65f, band));
-  });
-  soft(c, box_around(cx, cy, 182, 182), [&](float px, float py) { return circle(px, py, cx, cy, 120); },
-       rgb(255, 244, 200, 0.7f), 60);
+  // Painted a band at a time: a whole canvas of it would take 8.6 MB.
+  return make_picture("victory", {paint_in_bands(w, h, [&](Canvas& c) {
+    const float cx = w * 0.5f, cy = 250;
+    // Rays: alternating soft wedges fading outward.
+    paint(c, box_around(cx, cy, 300, 300), [&](float px, float py) {
+      float dx = px - cx, dy = py - cy;
+      float rr = len2d(dx, dy);
+      if (rr >= 300) return Rgba{0, 0, 0, 0};
+      float a = std::atan2(dy, dx);
+      float band = 0.5f + 0.5f * std::cos(a * 14);
+      float fade = 1 - smoothstep(80, 300, rr);
+      return with_alpha(rgb(255, 226, 120), 0.55f * fade * smoothstep(0.35f, 0.65f, band));
+    });
+    soft(c, box_around(cx, cy, 182, 182), [&](float px, float py) { return circle(px, py, cx, cy, 120); },
+         rgb(255, 244, 200, 0.7f), 60);
 
-  // The cup: bowl, two handles, stem and a stepped foot.
-  auto bowl = [&](float px, float py) {
-    float top = 108, bottom = 300;
-    float t = clamp01((py - top) / (bottom - top));
-    float half = 118 * std::sqrt(std::max(0.f, 1 - t * t * t * 0.92f));
-    float d = std::max(std::fabs(px - cx) - half, std::max(top - py, py - bottom));
-    return d;
-  };
-  auto handles = [&](float px, float py) {
-    return unite(arc(px, py, cx - 118, 170, 44, 11, kPi * 0.5f, kPi * 1.5f),
-                 arc(px, py, cx + 118, 170, 44, 11, -kPi * 0.5f, kPi * 0.5f));
-  };
-  const std::vector<Pt> stem_pts = {{cx - 18, 290}, {cx + 18, 290}, {cx + 34, 360}, {cx - 34, 360}};
-  auto stem = [&](float px, float py) { return polygon(px, py, stem_pts); };
-  auto foot = [&](float px, float py) {
-    return unite(rounded_box(px, py, cx, 372, 70, 14, 8), rounded_box(px, py, cx, 400, 96, 18, 10));
-  };
-  auto cup = [&](float px, float py) { return unite(unite(bowl(px, py), handles(px, py)), unite(stem(px, py), foot(px, py))); };
-  const Box cup_box = {static_cast<int>(cx) - 190, 80, static_cast<int>(cx) + 200, 440};
-  soft(c, cup_box, [&](float px, float py) { return cup(px - 6, py - 10); }, kShadow, 14);
-  fill(c, cup_box, cup, [&](float px, float, float) { return metal(kGoldMetal, 0.2f + (px - cx + 130) / 330); });
-  // The bowl's rim, seen from slightly above, and a long highlight down its left side.
-  fill(c, cup_box, [&](float px, float py) { return ellipse(px, py, cx, 110, 118, 16); },
-       [&](float px, float, float) { return metal(kGoldMetal, 0.9f - (px - cx + 118) / 400); });
-  fill(c, cup_box, [&](float px, float py) { return ellipse(px, py, cx, 112, 104, 10); },
-       [&](float, float, float) { return kGoldDark; });
-  fill(c, cup_box, [&](float px, float py) { return capsule(px, py, cx - 74, 150, cx - 50, 262, 9); },
-       [&](float, float py, float) { return with_alpha(kWhite, 0.55f * (1 - clamp01((py - 150) / 130))); });
-  const auto big_star = star(cx, 205, 44);
-  fill(c, box_around(cx, 205, 50, 50), [&](float px, float py) { return polygon(px, py, big_star) - 2; },
-       [&](float, float, float) { return rgb(255, 248, 200); });
-  rim(c, cup_box, cup, 2, [&](float, float, float) { return with_alpha(kGoldDark, 0.9f); });
+    // The cup: bowl, two handles, stem and a stepped foot.
+    auto bowl = [&](float px, float py) {
+      float top = 108, bottom = 300;
+      float t = clamp01((py - top) / (bottom - top));
+      float half = 118 * std::sqrt(std::max(0.f, 1 - t * t * t * 0.92f));
+      float d = std::max(std::fabs(px - cx) - half, std::max(top - py, py - bottom));
+      return d;
+    };
+    auto handles = [&](float px, float py) {
+      return unite(arc(px, py, cx - 118, 170, 44, 11, kPi * 0.5f, kPi * 1.5f),
+                   arc(px, py, cx + 118, 170, 44, 11, -kPi * 0.5f, kPi * 0.5f));
+    };
+    const std::vector<Pt> stem_pts = {{cx - 18, 290}, {cx + 18, 290}, {cx + 34, 360}, {cx - 34, 360}};
+    auto stem = [&](float px, float py) { return polygon(px, py, stem_pts); };
+    auto foot = [&](float px, float py) {
+      return unite(rounded_box(px, py, cx, 372, 70, 14, 8), rounded_box(px, py, cx, 400, 96, 18, 10));
+    };
+    auto cup = [&](float px, float py) { return unite(unite(bowl(px, py), handles(px, py)), unite(stem(px, py), foot(px, py))); };
+    const Box cup_box = {static_cast<int>(cx) - 190, 80, static_cast<int>(cx) + 200, 440};
+    soft(c, cup_box, [&](float px, float py) { return cup(px - 6, py - 10); }, kShadow, 14);
+    fill(c, cup_box, cup, [&](float px, float, float) { return metal(kGoldMetal, 0.2f + (px - cx + 130) / 330); });
+    // The bowl's rim, seen from slightly above, and a long highlight down its left side.
+    fill(c, cup_box, [&](float px, float py) { return ellipse(px, py, cx, 110, 118, 16); },
+         [&](float px, float, float) { return metal(kGoldMetal, 0.9f - (px - cx + 118) / 400); });
+    fill(c, cup_box, [&](float px, float py) { return ellipse(px, py, cx, 112, 104, 10); },
+         [&](float, float, float) { return kGoldDark; });
+    fill(c, cup_box, [&](float px, float py) { return capsule(px, py, cx - 74, 150, cx - 50, 262, 9); },
+         [&](float, float py, float) { return with_alpha(kWhite, 0.55f * (1 - clamp01((py - 150) / 130))); });
+    const auto big_star = star(cx, 205, 44);
+    fill(c, box_around(cx, 205, 50, 50), [&](float px, float py) { return polygon(px, py, big_star) - 2; },
+         [&](float, float, float) { return rgb(255, 248, 200); });
+    rim(c, cup_box, cup, 2, [&](float, float, float) { return with_alpha(kGoldDark, 0.9f); });
 
-  // Sparkling stars round the cup.
-  const float sx[] = {150, 250, 640, 760, 110, 800};
-  const float sy[] = {120, 60, 70, 140, 300, 320};
-  const float sr[] = {26, 16, 20, 28, 14, 18};
-  for (int i = 0; i < 6; ++i) {
-    const auto pts = star_points(sx[i], sy[i], sr[i], sr[i] * 0.42f, 4, -kPi / 2);
-    const Box b = box_around(sx[i], sy[i], sr[i] * 1.4f, sr[i] * 1.4f);
-    soft(c, b, [&](float px, float py) { return circle(px, py, sx[i], sy[i], sr[i] * 0.4f); },
-         rgb(255, 214, 90, 0.55f), sr[i] * 0.9f);
-    fill_flat(c, b, [&](float px, float py) { return polygon(px, py, pts) - 1.5f; }, kGoldDark);
-    fill(c, b, [&](float px, float py) { return polygon(px, py, pts); },
-         [&](float, float py, float) { return mix(rgb(255, 250, 210), kGold, clamp01((py - sy[i] + sr[i]) / (2 * sr[i]))); });
-  }
+    // Sparkling stars round the cup.
+    const float sx[] = {150, 250, 640, 760, 110, 800};
+    const float sy[] = {120, 60, 70, 140, 300, 320};
+    const float sr[] = {26, 16, 20, 28, 14, 18};
+    for (int i = 0; i < 6; ++i) {
+      const auto pts = star_points(sx[i], sy[i], sr[i], sr[i] * 0.42f, 4, -kPi / 2);
+      const Box b = box_around(sx[i], sy[i], sr[i] * 1.4f, sr[i] * 1.4f);
+      soft(c, b, [&](float px, float py) { return circle(px, py, sx[i], sy[i], sr[i] * 0.4f); },
+           rgb(255, 214, 90, 0.55f), sr[i] * 0.9f);
+      fill_flat(c, b, [&](float px, float py) { return polygon(px, py, pts) - 1.5f; }, kGoldDark);
+      fill(c, b, [&](float px, float py) { return polygon(px, py, pts); },
+           [&](float, float py, float) { return mix(rgb(255, 250, 210), kGold, clamp01((py - sy[i] + sr[i]) / (2 * sr[i]))); });
+    }
 
-  // The ribbon: folded tails behind, the band in front, the caption on it.
-  const float ry = 468;
-  const Rgba band_top = kButtonTop, band_bottom = kButtonBottom, tail = kButtonLip;
-  const std::vector<Pt> tail_l = {{cx - 400, ry - 30}, {cx - 300, ry - 30}, {cx - 300, ry + 60}, {cx - 400, ry + 60},
-                                   {cx - 370, ry + 15}};
-  const std::vector<Pt> tail_r = {{cx + 300, ry - 30}, {cx + 400, ry - 30}, {cx + 370, ry + 15}, {cx + 400, ry + 60},
-                                   {cx + 300, ry + 60}};
-  auto tails = [&](float px, float py) { return unite(polygon(px, py, tail_l), polygon(px, py, tail_r)); };
-  auto band = [&](float px, float py) {
-    float bend = 18 * std::cos((px - cx) / 340 * kPi * 0.5f);  // bows upward in the middle
-    return std::max(std::fabs(px - cx) - 330, std::fabs(py - (ry - bend)) - 50);
-  };
-  const Box ribbon_box = box_around(cx, ry + 10, 420, 100);
-  soft(c, ribbon_box, [&](float px, float py) { return unite(tails(px - 4, py - 8), band(px - 4, py - 8)); }, kShadow,
-       10);
-  fill_flat(c, ribbon_box, tails, tail);
-  fill(c, ribbon_box, band, [&](float px, float py, float) {
-    float bend = 18 * std::cos((px - cx) / 340 * kPi * 0.5f);
-    return mix(band_top, band_bottom, clamp01((py - (ry - bend - 50)) / 100));
-  });
-  LabelStyle st;
-  st.top = kWhite;
-  st.bottom = rgb(255, 236, 210);
-  st.outline = rgb(120, 30, 40);
-  st.outline_px = 5;
-  st.shadow = rgb(60, 10, 20, 0.4f);
-  st.shadow_dx = 2;
-  st.shadow_dy = 5;
-  st.shadow_blur = 3;
-  draw_label(c, "Victory!", 92, cx, ry - 18, st);
-  return make_picture("victory", {c.to_image()});
+    // The ribbon: folded tails behind, the band in front, the caption on it.
+    const float ry = 468;
+    const Rgba band_top = kButtonTop, band_bottom = kButtonBottom, tail = kButtonLip;
+    const std::vector<Pt> tail_l = {{cx - 400, ry - 30}, {cx - 300, ry - 30}, {cx - 300, ry + 60}, {cx - 400, ry + 60},
+                                     {cx - 370, ry + 15}};
+    const std::vector<Pt> tail_r = {{cx + 300, ry - 30}, {cx + 400, ry - 30}, {cx + 370, ry + 15}, {cx + 400, ry + 60},
+                                     {cx + 300, ry + 60}};
+    auto tails = [&](float px, float py) { return unite(polygon(px, py, tail_l), polygon(px, py, tail_r)); };
+    auto band = [&](float px, float py) {
+      float bend = 18 * std::cos((px - cx) / 340 * kPi * 0.5f);  // bows upward in the middle
+      return std::max(std::fabs(px - cx) - 330, std::fabs(py - (ry - bend)) - 50);
+    };
+    const Box ribbon_box = box_around(cx, ry + 10, 420, 100);
+    soft(c, ribbon_box, [&](float px, float py) { return unite(tails(px - 4, py - 8), band(px - 4, py - 8)); }, kShadow,
+         10);
+    fill_flat(c, ribbon_box, tails, tail);
+    fill(c, ribbon_box, band, [&](float px, float py, float) {
+      float bend = 18 * std::cos((px - cx) / 340 * kPi * 0.5f);
+      return mix(band_top, band_bottom, clamp01((py - (ry - bend - 50)) / 100));
+    });
+    LabelStyle st;
+    st.top = kWhite;
+    st.bottom = rgb(255, 236, 210);
+    st.outline = rgb(120, 30, 40);
+    st.outline_px = 5;
+    st.shadow = rgb(60, 10, 20, 0.4f);
+    st.shadow_dx = 2;
+    st.shadow_dy = 5;
+    st.shadow_blur = 3;
+    draw_label(c, "Victory!", 92, cx, ry - 18, st);
+  })});
 }
 
 }  // namespace art

@@ -13,7 +13,11 @@
 #include <set>
 #include <string>
 
+#include "art/canvas.h"
 #include "art/load_art.h"
+#include "art/shapes.h"
+#include "art/text_art.h"
+#include "art/text_mask.h"
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "game_fixture.h"
@@ -211,6 +215,44 @@ TEST(Art, EveryFrameOfAnAnimationOrSetDiffersFromTheNext) {
     for (std::size_t i = 1; i < d.frames.size(); ++i)
       EXPECT_NE(frame_pixels(d, i).rgba, frame_pixels(d, i - 1).rgba) << i;
   }
+}
+
+// A large picture painted a band of rows at a time has the pixels of one
+// painted on a single canvas: shapes, glows, rims, a turned canvas and a
+// blurred, outlined label, each reaching across bands and past the edges.
+TEST(Art, PaintingInBandsGivesThePixelsOfOneCanvas) {
+  art::Canvas inset(60, 40);
+  art::fill_flat(inset, inset.all(), [](float px, float py) { return art::circle(px, py, 30, 20, 18); },
+                 art::rgb(20, 120, 200, 0.8f));
+  const auto paint = [&](art::Canvas& c) {
+    art::soft(c, c.all(), [](float px, float py) { return art::circle(px, py, 150, 130, 90); }, art::rgb(255, 200, 90, 0.6f),
+              30);
+    art::fill(c, {-20, 40, 260, 290}, [](float px, float py) { return art::rounded_box(px, py, 120, 160, 110, 100, 24); },
+              [](float, float py, float) { return art::mix(art::rgb(250, 240, 220), art::rgb(200, 150, 90), py / 330); });
+    art::rim(c, c.all(), [](float px, float py) { return art::rounded_box(px, py, 120, 160, 110, 100, 24); }, 5,
+             [](float, float, float) { return art::rgb(90, 50, 20); });
+    art::paint(c, {0, 95, 300, 105}, [](float px, float) { return art::rgb(0, 0, 0, px / 600); });
+    c.draw_canvas_turned(inset, 200, 100, 1.7f, 0.6f, 0.9f);
+    c.draw_canvas(inset, 250, 290);
+    art::LabelStyle st;
+    st.outline = art::rgb(120, 30, 40);
+    st.outline_px = 4;
+    st.shadow = art::rgb(60, 10, 20, 0.4f);
+    st.shadow_dy = 5;
+    st.shadow_blur = 3;
+    st.angle = 0.2f;
+    art::draw_label(c, "Banded!", 80, 150, 200, st);
+  };
+  art::fonts_begin();
+  art::Canvas whole(300, 330);
+  paint(whole);
+  const eng::Image one = whole.to_image();
+  const eng::Image banded = art::paint_in_bands(300, 330, paint);
+  art::fonts_end();
+  ASSERT_EQ(banded.width, 300);
+  ASSERT_EQ(banded.height, 330);
+  EXPECT_TRUE(one.rgba == banded.rgba);
+  EXPECT_GT(std::count_if(one.rgba.begin(), one.rgba.end(), [](std::uint8_t v) { return v > 0; }), 100000);
 }
 
 TEST(Art, TheTileTurnsThroughEdgeOnAndComesBackToRest) {
