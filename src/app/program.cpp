@@ -9,6 +9,7 @@
 
 #include "art/load_art.h"
 #include "board/ui/board_cursor.h"
+#include "screens/first_play_hints.h"
 #include "screens/key_focus.h"
 #include "screens/menu.h"
 #include "sound/load_sounds.h"
@@ -104,6 +105,7 @@ void register_screens(Game& g) {
   eng::Engine& e = g.engine;
   e.add_screen(kBootScreen, [&g](eng::Engine& engine) {
     load_art(engine);
+    make_hint_pictures_only_when_needed(g);
     load_sounds(engine);
     start_game(g);
   });

@@ -63,7 +63,7 @@ void Engine::start_draw_ahead() {
   }
   // What a job draws is kept for the picture's first use: the art makers keep no picture nobody holds.
   for (Impl::PictureSlot& slot : impl_->pictures)
-    if (!slot.def && slot.make) {
+    if (!slot.def && slot.make && !slot.only_when_needed) {
       slot.ahead = std::make_shared<Impl::AheadPicture>();
       jobs.emplace_back([make = slot.make, ahead = slot.ahead] {
         std::shared_ptr<const PictureDef> def = make();
@@ -144,7 +144,7 @@ bool Engine::make_one_ahead() {
     } else {
       const auto id = static_cast<PictureId>(ahead_next_ - sounds);
       const Impl::PictureSlot& slot = impl_->pictures[ahead_next_ - sounds];
-      if (slot.def || !slot.make) continue;
+      if (slot.def || !slot.make || slot.only_when_needed) continue;
       picture_def(id);  // made and handed to the backend, as on first use
     }
     ++ahead_next_;
@@ -353,6 +353,11 @@ PictureId Engine::add_picture(const std::string& name, PictureMaker make) {
   slot.ahead.reset();
   slot.make = std::move(make);
   return id;
+}
+
+void Engine::make_only_when_needed(const std::string& name) {
+  if (const PictureId id = picture(name); id != kNoPicture)
+    impl_->pictures[static_cast<std::size_t>(id)].only_when_needed = true;
 }
 
 PictureId Engine::picture(const std::string& name) const {

@@ -160,6 +160,9 @@ class Engine {
   PictureId add_picture(PictureDef def);
   PictureId add_picture(std::shared_ptr<const PictureDef> def);  // shared with the caller, not copied
   PictureId add_picture(const std::string& name, PictureMaker make);
+  // The picture of this name (added with a maker) is made only if it is ever
+  // needed, not drawn ahead: for one the player is unlikely to see.
+  void make_only_when_needed(const std::string& name);
   PictureId picture(const std::string& name) const;  // kNoPicture if unknown
   const PictureDef* picture_def(PictureId id) const;  // makes the picture if it is not made yet
   void add_sound(const std::string& name, SoundClip clip);

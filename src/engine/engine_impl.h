@@ -41,6 +41,7 @@ struct Engine::Impl {
     Engine::PictureMaker make;              // null for a picture given whole
     std::shared_ptr<const PictureDef> replaced;  // the backend's until the new one is made
     bool lean = false;  // some frames have their sizes only: the backend holds them, make() draws them again
+    bool only_when_needed = false;  // never drawn ahead: it may well not be shown at all
     // What the drawing-ahead thread made, until first use takes it.
     std::shared_ptr<AheadPicture> ahead;
   };

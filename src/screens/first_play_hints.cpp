@@ -24,6 +24,10 @@ constexpr double kScoreRowEnd[] = {290, 384, 478};
 constexpr int kPopupFrame[] = {1, 2, 3};  // "+3", "+9", "+27"
 constexpr eng::Colour kPulseColour = eng::bgr(255, 176, 36);  // the warm amber of the player's pop-ups
 
+constexpr const char* kFlipPicture = "flip_hint";
+constexpr const char* kPlayPicture = "play_hint";
+constexpr const char* kScorePicture = "score_hint";
+
 void destroy_all(Game& g, const char* kind) {
   for (eng::Element* e : g.engine.elements())
     if (e->kind == kind) e->destroy();
@@ -77,7 +81,7 @@ void HintCallout::draw() {
     engine().draw_picture(picture, 0, x + picture_dx * s, picture_top() + picture_height() * s / 2, s, s);
 }
 
-FlipHint::FlipHint(Game& g) : HintCallout(g, "flip_hint", kCaption, 190) { kind = "flip hint"; }
+FlipHint::FlipHint(Game& g) : HintCallout(g, kFlipPicture, kCaption, 190) { kind = "flip hint"; }
 
 void FlipHint::on_create() {
   HintCallout::on_create();
@@ -93,7 +97,7 @@ void FlipHint::step() {
   destroy();
 }
 
-PlayHint::PlayHint(Game& g) : HintCallout(g, "play_hint", kCaption, 190) { kind = "play hint"; }
+PlayHint::PlayHint(Game& g) : HintCallout(g, kPlayPicture, kCaption, 190) { kind = "play hint"; }
 
 void PlayHint::step() {
   if (g_.state.position.deck.turn_number <= 1) return;
@@ -104,7 +108,7 @@ void PlayHint::step() {
   destroy();
 }
 
-ScoreHint::ScoreHint(Game& g) : HintCallout(g, "score_hint", kCaption, 0) {
+ScoreHint::ScoreHint(Game& g) : HintCallout(g, kScorePicture, kCaption, 0) {
   kind = "score hint";
   picture_dx = -90;  // the tiles left of the middle, their points right of it
   below_picture = kNoteHeight;
@@ -143,4 +147,9 @@ GotItButton::GotItButton(Game& g)
 
 void GotItButton::step() {
   if (watch_.raised(g_)) dismiss_score_hint(g_);
+}
+
+void make_hint_pictures_only_when_needed(Game& g) {
+  if (read_tips_flag(g.state.store) == 0) return;
+  for (const char* name : {kFlipPicture, kPlayPicture, kScorePicture}) g.engine.make_only_when_needed(name);
 }

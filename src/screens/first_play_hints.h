@@ -13,6 +13,10 @@ class Game;
 // Match set-up, when hints_seen is 0: the flip hint at the board's lower edge.
 void create_first_play_hint(Game& g);
 
+// A player who has passed the hints never sees them again: their pictures are
+// not drawn ahead (each is drawn if ever shown).
+void make_hint_pictures_only_when_needed(Game& g);
+
 // The score hint and "Got it!" go, and placing is open again.
 void dismiss_score_hint(Game& g);
 

@@ -153,6 +153,42 @@ TEST(SoundsOnDemand, ASoundMadeAheadGoesToTheBackendAtTheNextFrame) {
   EXPECT_EQ(backend.got, std::vector<float>(100, 0.25f));
 }
 
+// A picture the player is unlikely to see is left out of the drawing ahead,
+// by the thread and between frames alike, and is still made when needed.
+TEST(PicturesAhead, OneMadeOnlyWhenNeededIsNotDrawnAhead) {
+  for (const bool on_the_thread : {true, false}) {
+    std::atomic<int> unlikely_made{0}, likely_made{0};  // counted across threads, outliving the engine
+    SoundNotingBackend backend{540, 960};
+    Rng rng{1};
+    eng::Engine engine{backend, rng};
+    // "unlikely" added first: made ahead before the other, were it not left out.
+    const auto counted = [](std::atomic<int>& made) -> eng::Engine::PictureMaker {
+      return [&made, def = CountingMaker("p", 40, 40).def] {
+        ++made;
+        return def;
+      };
+    };
+    const eng::PictureId rare = engine.add_picture("unlikely", counted(unlikely_made));
+    engine.add_picture("likely", counted(likely_made));
+    engine.make_only_when_needed("unlikely");
+    engine.make_only_when_needed("never added");  // nothing to leave out
+    EXPECT_EQ(engine.picture("never added"), eng::kNoPicture);
+    if (on_the_thread) {
+      for (int i = 0; i < 1000 && likely_made == 0; ++i) {
+        engine.step_frame();  // the thread starts after the first frames
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    } else {
+      while (engine.make_one_ahead()) {
+      }
+    }
+    EXPECT_EQ(likely_made, 1) << on_the_thread;
+    EXPECT_EQ(unlikely_made, 0) << on_the_thread;
+    EXPECT_NE(engine.picture_def(rare), nullptr);
+    EXPECT_EQ(unlikely_made, 1) << on_the_thread;
+  }
+}
+
 TEST(DisplayChange, TheReactionComesAtTheStartOfTheFirstFrameOfANewSize) {
   SoundNotingBackend backend{540, 960};
   Rng rng{1};
