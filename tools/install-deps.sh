@@ -6,7 +6,7 @@ packages=(
   cmake g++ make ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libfontconfig-dev libx11-dev fonts-comic-neue fonts-dejavu-core
+  libfontconfig-dev libx11-dev zlib1g-dev fonts-comic-neue fonts-dejavu-core
   xvfb xauth scowl python3
   "$@"
 )

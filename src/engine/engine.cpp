@@ -67,8 +67,12 @@ void Engine::start_draw_ahead() {
       slot.ahead = std::make_shared<Impl::AheadPicture>();
       jobs.emplace_back([make = slot.make, ahead = slot.ahead] {
         std::shared_ptr<const PictureDef> def = make();
+        std::optional<PackedPicture> packed = def ? pack_picture(*def) : std::nullopt;
         const std::lock_guard<std::mutex> lock(ahead->mutex);
-        ahead->def = std::move(def);
+        if (packed)
+          ahead->packed = std::move(packed);  // the pixels as made go with `def`, unless someone else holds them
+        else
+          ahead->def = std::move(def);
       });
     }
   impl_->ahead.start(std::move(jobs));
@@ -372,6 +376,7 @@ const PictureDef* Engine::picture_def(PictureId id) const {
     if (slot.ahead) {
       const std::lock_guard<std::mutex> lock(slot.ahead->mutex);
       slot.def = std::move(slot.ahead->def);
+      if (!slot.def && slot.ahead->packed) slot.def = unpack_picture(*slot.ahead->packed);
     }
     slot.ahead.reset();
     if (!slot.def) slot.def = slot.make();

@@ -13,6 +13,7 @@
 #include "engine/draw_list.h"
 #include "engine/element.h"
 #include "engine/engine.h"
+#include "engine/packed_picture.h"
 #include "engine/particle_world.h"
 
 namespace eng {
@@ -32,7 +33,8 @@ struct Engine::Impl {
 
   struct AheadPicture {
     std::mutex mutex;
-    std::shared_ptr<const PictureDef> def;
+    std::shared_ptr<const PictureDef> def;  // as made, where it could not be packed
+    std::optional<PackedPicture> packed;
   };
   // A definition stays at one address while its id lives, as the backends keep pointers.
   struct PictureSlot {

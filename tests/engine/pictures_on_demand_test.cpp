@@ -189,6 +189,34 @@ TEST(PicturesAhead, OneMadeOnlyWhenNeededIsNotDrawnAhead) {
   }
 }
 
+// A picture the thread draws ahead waits packed, and comes to its first use
+// as drawn, pixel for pixel, without being drawn again.
+TEST(PicturesAhead, OneDrawnAheadArrivesAsDrawn) {
+  std::atomic<int> made{0};
+  SoundNotingBackend backend{540, 960};
+  Rng rng{1};
+  eng::Engine engine{backend, rng};
+  eng::PictureDef drawn;
+  drawn.name = "drawn";
+  eng::Image frame(40, 20);
+  for (std::size_t i = 0; i < frame.rgba.size(); ++i) frame.rgba[i] = static_cast<std::uint8_t>(i * 7 % 251);
+  drawn.frames = {frame, frame};
+  const eng::PictureId id = engine.add_picture("drawn", [&made, drawn] {
+    ++made;
+    return std::make_shared<const eng::PictureDef>(drawn);
+  });
+  for (int i = 0; i < 1000 && made == 0; ++i) {
+    engine.step_frame();  // the thread starts after the first frames
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // for it to be packed and put by
+  const eng::PictureDef* got = engine.picture_def(id);
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(made, 1);
+  ASSERT_EQ(got->frames.size(), 2u);
+  EXPECT_TRUE(got->frames[1].rgba == frame.rgba);
+}
+
 TEST(DisplayChange, TheReactionComesAtTheStartOfTheFirstFrameOfANewSize) {
   SoundNotingBackend backend{540, 960};
   Rng rng{1};
