@@ -70,7 +70,7 @@ void Engine::start_draw_ahead() {
         std::optional<PackedPicture> packed = def ? pack_picture(*def) : std::nullopt;
         const std::lock_guard<std::mutex> lock(ahead->mutex);
         if (packed)
-          ahead->packed = std::move(packed);  // the pixels as made go with `def`, unless someone else holds them
+          ahead->packed = std::move(packed);  // and the pixels as drawn go with `def`, unless another holds them
         else
           ahead->def = std::move(def);
       });

@@ -26,8 +26,8 @@ enum class FrameTextures { Whole, VisiblePart };
 
 class ListRenderer {
  public:
-  // The lines of text kept beyond those the last frame drew: enough for a
-  // screen or two at a phone's size.
+  // The bytes of text lines kept: past them the lines used longest ago go (never
+  // one the last frame drew). A phone's match screen shows about 1.8 MB of them.
   static constexpr std::size_t kDefaultTextCacheBytes = 2u << 20;
 
   // `pictures` finds a picture's definition when it is first drawn.
@@ -73,7 +73,7 @@ class ListRenderer {
 
   Frames* frames_of(PictureId id);
   const FrameTexture& texture_for(Frames& f, std::size_t index);
-  FrameTexture texture_of(const Image& img) const;
+  FrameTexture texture_of(const Image& img) const;  // the frame's texture, of its visible part if so set
   void trim_texts();
   void forget(PictureId id);
   SDL_Texture* text_texture(Font font, Colour colour, const std::string& text);
