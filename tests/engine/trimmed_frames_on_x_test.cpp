@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/sdl/list_renderer.h"
@@ -87,6 +88,16 @@ eng::DrawList scene() {
 TEST(WindowOnXDrawing, AFrameDrawnFromItsVisiblePartLooksAsTheWholeFrame) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
+  // SDL's own choice of renderer, whatever another test asked for before.
+  const char* asked = std::getenv("SDL_RENDER_DRIVER");
+  const std::string renderer_asked = asked ? asked : "";
+  unsetenv("SDL_RENDER_DRIVER");
+  struct Restore {
+    const std::string& value;
+    ~Restore() {
+      if (!value.empty()) SDL_setenv("SDL_RENDER_DRIVER", value.c_str(), 1);
+    }
+  } restore{renderer_asked};
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no X window: " << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("trimmed", 0, 0, 240, 240, SDL_WINDOW_HIDDEN);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
