@@ -95,24 +95,9 @@ void Engine::let_go_of_shown_pixels() {
     bool any = false;
     for (std::size_t f = 0; f < held->size() && !any; ++f) any = (*held)[f] && !slot.def->frames[f].rgba.empty();
     if (!any) continue;
-    auto lean = std::make_shared<PictureDef>();
-    lean->name = slot.def->name;
-    lean->origin_x = slot.def->origin_x;
-    lean->origin_y = slot.def->origin_y;
-    lean->width = slot.def->width;
-    lean->height = slot.def->height;
-    lean->draw_frame = slot.def->draw_frame;
-    for (std::size_t f = 0; f < held->size(); ++f) {
-      const Image& frame = slot.def->frames[f];
-      if ((*held)[f]) {
-        Image sizes;
-        sizes.width = frame.width;
-        sizes.height = frame.height;
-        lean->frames.push_back(std::move(sizes));
-      } else {
-        lean->frames.push_back(frame);
-      }
-    }
+    auto lean = std::make_shared<PictureDef>(slot.def->sizes_only());
+    for (std::size_t f = 0; f < held->size(); ++f)
+      if (!(*held)[f]) lean->frames[f] = slot.def->frames[f];  // the backend has no copy of it
     const std::shared_ptr<const PictureDef> full = std::move(slot.def);  // alive until the backend has the new one
     slot.def = std::move(lean);
     slot.lean = true;

@@ -15,18 +15,8 @@ std::shared_ptr<const PictureDef> unpack_picture(const PackedPicture&) { return 
 
 std::optional<PackedPicture> pack_picture(const PictureDef& def) {
   PackedPicture packed;
-  PictureDef& shape = packed.shape;  // every field of the picture but its pixels
-  shape.name = def.name;
-  shape.origin_x = def.origin_x;
-  shape.origin_y = def.origin_y;
-  shape.width = def.width;
-  shape.height = def.height;
-  shape.draw_frame = def.draw_frame;
+  packed.shape = def.sizes_only();
   for (const Image& frame : def.frames) {
-    Image sized;
-    sized.width = frame.width;
-    sized.height = frame.height;
-    shape.frames.push_back(std::move(sized));
     std::vector<std::uint8_t> out;
     if (!frame.rgba.empty()) {
       uLongf size = compressBound(static_cast<uLong>(frame.rgba.size()));

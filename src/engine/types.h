@@ -81,6 +81,23 @@ struct PictureDef {
   std::function<Image(std::size_t)> draw_frame;
   double frame_width() const { return width > 0 ? width : frames.empty() ? 0 : frames[0].width; }
   double frame_height() const { return height > 0 ? height : frames.empty() ? 0 : frames[0].height; }
+  // The same picture with its frames' sizes only, none of their pixels.
+  PictureDef sizes_only() const {
+    PictureDef shape;
+    shape.name = name;
+    shape.origin_x = origin_x;
+    shape.origin_y = origin_y;
+    shape.width = width;
+    shape.height = height;
+    shape.draw_frame = draw_frame;
+    for (const Image& frame : frames) {
+      Image sized;
+      sized.width = frame.width;
+      sized.height = frame.height;
+      shape.frames.push_back(std::move(sized));
+    }
+    return shape;
+  }
   // The pixels of frame i: the frame itself, or painted into `drawn` if it came with its size only.
   const Image& pixels(std::size_t i, Image& drawn) const {
     const Image& frame = frames[i];
