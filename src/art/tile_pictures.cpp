@@ -1,14 +1,12 @@
 // The tile pictures, the board's cell, and the logo and menu decoration made of tiles.
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <string>
 
 #include "art/pictures.h"
 #include "art/shapes.h"
 #include "art/text_mask.h"
 #include "art/tile_art.h"
-#include "engine/jobs.h"
 
 namespace art {
 namespace {
@@ -18,20 +16,6 @@ constexpr int kCompSize = 300;
 constexpr int kLetters = 26;
 // Capitals fill about three fifths of the face's height: large and readable on a small board.
 constexpr float kCapShare = 0.60f;
-
-// Runs make(i) for i in 0..n-1 on a few threads and returns the results in order.
-template <class Make>
-std::vector<eng::Image> frames_in_parallel(int n, Make make) {
-  constexpr int kThreads = 4;
-  std::vector<eng::Image> frames(static_cast<std::size_t>(n));
-  std::vector<std::future<void>> jobs;
-  for (int t = 0; t < kThreads; ++t)
-    jobs.push_back(std::async(eng::kJobLaunch, [&, t] {
-      for (int i = t; i < n; i += kThreads) frames[static_cast<std::size_t>(i)] = make(i);
-    }));
-  for (auto& j : jobs) j.get();
-  return frames;
-}
 
 // The pixels of a picture `units` wide at the resolution.
 int pixels(int units, float resolution) { return std::max(1, static_cast<int>(std::lround(units * resolution))); }
@@ -72,14 +56,18 @@ Canvas small_tile(const TileFace& face, const TilePalette& pal, const LetterSet&
   return c;
 }
 
+// The turning tile: a match shows every frame, but only while a tile turns,
+// so each is painted when first shown and drawn ahead one by one.
 eng::PictureDef tile_body_picture(float resolution) {
   const TilePalette pal = player_tiles();
-  auto face = make_tile_face(pal, resolution);
+  std::shared_ptr<const TileFace> face = make_tile_face(pal, resolution);
   const int size = pixels(kPlayerSize, resolution);
-  return sized_picture("tile_body", frames_in_parallel(kTurnFrames, [&](int k) {
-                         return tile_turn_frame(*face, pal, k, size);
-                       }),
-                       kPlayerSize);
+  eng::Image sized;
+  sized.width = sized.height = size;
+  eng::PictureDef def = sized_picture("tile_body", std::vector<eng::Image>(kTurnFrames, sized), kPlayerSize);
+  def.draw_frame = [face, pal, size](std::size_t k) { return tile_turn_frame(*face, pal, static_cast<int>(k), size); };
+  def.paint_ahead = true;
+  return def;
 }
 
 eng::PictureDef player_letters_picture(float resolution) {

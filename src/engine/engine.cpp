@@ -361,10 +361,10 @@ const PictureDef* Engine::picture_def(PictureId id) const {
     if (slot.ahead) {
       const std::lock_guard<std::mutex> lock(slot.ahead->mutex);
       slot.def = std::move(slot.ahead->def);
-      if (!slot.def && slot.ahead->packed) slot.def = unpack_picture(*slot.ahead->packed);
+      if (!slot.def && slot.ahead->packed) slot.def = unpacked_when_drawn(std::move(*slot.ahead->packed));
     }
     slot.ahead.reset();
-    if (!slot.def) slot.def = slot.make();
+    if (!slot.def) slot.def = painting_each_frame_once(slot.make());
     if (!slot.def && slot.replaced) {  // nothing made: an empty picture in place of the old one
       PictureDef empty;
       empty.name = slot.name;

@@ -79,6 +79,9 @@ struct PictureDef {
   double width = 0, height = 0;         // picture units; 0: the frames' size in pixels
   // Paints frame i at its size in `frames`; null when every frame comes with its pixels.
   std::function<Image(std::size_t)> draw_frame;
+  // Painted when shown, but all shown soon after the first (a tile's turn):
+  // drawn ahead, frame by frame, with the pictures that come with their pixels.
+  bool paint_ahead = false;
   double frame_width() const { return width > 0 ? width : frames.empty() ? 0 : frames[0].width; }
   double frame_height() const { return height > 0 ? height : frames.empty() ? 0 : frames[0].height; }
   // The same picture with its frames' sizes only, none of their pixels.
@@ -90,6 +93,7 @@ struct PictureDef {
     shape.width = width;
     shape.height = height;
     shape.draw_frame = draw_frame;
+    shape.paint_ahead = paint_ahead;
     for (const Image& frame : frames) {
       Image sized;
       sized.width = frame.width;

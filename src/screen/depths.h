@@ -4,7 +4,9 @@ namespace depth {
 inline constexpr int kBackground = 2000;
 inline constexpr int kCloud = 1900;
 inline constexpr int kCell = 1000;
+inline constexpr int kLandedCompTile = 901;
 inline constexpr int kLandedTile = 900;
+inline constexpr int kLandedCompLetter = 891;
 inline constexpr int kLandedLetter = 890;
 inline constexpr int kSmokePuff = 850;     // the computer's tile landing
 inline constexpr int kArrivingTile = 800;

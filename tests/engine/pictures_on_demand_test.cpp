@@ -190,7 +190,8 @@ TEST(PicturesAhead, OneMadeOnlyWhenNeededIsNotDrawnAhead) {
 }
 
 // A picture the thread draws ahead waits packed, and comes to its first use
-// as drawn, pixel for pixel, without being drawn again.
+// as drawn, pixel for pixel, without being drawn again: each frame unpacked
+// when the renderer asks for it.
 TEST(PicturesAhead, OneDrawnAheadArrivesAsDrawn) {
   std::atomic<int> made{0};
   SoundNotingBackend backend{540, 960};
@@ -214,7 +215,9 @@ TEST(PicturesAhead, OneDrawnAheadArrivesAsDrawn) {
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(made, 1);
   ASSERT_EQ(got->frames.size(), 2u);
-  EXPECT_TRUE(got->frames[1].rgba == frame.rgba);
+  eng::Image scratch;
+  EXPECT_TRUE(got->pixels(1, scratch).rgba == frame.rgba);
+  EXPECT_EQ(made, 1);
 }
 
 TEST(DisplayChange, TheReactionComesAtTheStartOfTheFirstFrameOfANewSize) {

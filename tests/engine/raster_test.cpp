@@ -264,6 +264,69 @@ TEST(SoftwareRaster, APicturePaintingItsFramesPaintsOnlyThoseShownOnce) {
   SDL_FreeSurface(surface);
 }
 
+// A window keeps the frames a picture can give again lean: at half their
+// pixels while drawn at half their size or less, sharp again as soon as drawn
+// larger, and let go of once not drawn for a few draws; a picture that came
+// with its pixels keeps its textures.
+TEST(SoftwareRaster, ALeanWindowPaintsAFrameAgainOnlyForItsSizeOrAfterLettingGo) {
+  int paints = 0;
+  eng::PictureDef tile;
+  tile.name = "tile";
+  eng::Image sized;
+  sized.width = sized.height = 40;
+  tile.frames.assign(2, sized);
+  tile.draw_frame = [&paints](std::size_t) {
+    ++paints;
+    eng::Image frame(40, 40);
+    std::fill(frame.rgba.begin(), frame.rgba.end(), 255);
+    return frame;
+  };
+  eng::PictureDef stored;
+  stored.name = "stored";
+  stored.frames.assign(2, eng::Image(40, 40));
+  std::fill(stored.frames[0].rgba.begin(), stored.frames[0].rgba.end(), 255);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(surface);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer);
+  // The view is 1080 wide on 108 pixels: a scale of 10 draws the 40-pixel frame 40 pixels wide.
+  const auto drawn_at = [](std::vector<double> scales) {
+    eng::DrawList list;
+    for (double scale : scales) {
+      eng::SpriteCmd s;
+      s.picture = scale > 0 ? 1 : 2;
+      s.x = 500;
+      s.y = 900;
+      s.xscale = s.yscale = std::abs(scale);
+      list.add(s);
+    }
+    return list;
+  };
+  eng::ListRenderer drawer(
+      renderer, [&](eng::PictureId id) { return id == 1 ? &tile : id == 2 ? &stored : nullptr; },
+      eng::FrameTextures::Lean);
+  const std::vector<bool> first_only{true, false};
+  drawer.draw(drawn_at({4, -4}));  // 16 pixels: half its pixels will do
+  EXPECT_EQ(paints, 1);
+  drawer.draw(drawn_at({10, 4}));  // full size at once, the small one drawn from it too
+  EXPECT_EQ(paints, 2);
+  for (int i = 0; i < 4; ++i) drawer.draw(drawn_at({4, -4}));
+  EXPECT_EQ(paints, 2);  // sharp for a few draws more
+  for (int i = 0; i < 4; ++i) drawer.draw(drawn_at({4, -4}));
+  EXPECT_EQ(paints, 3);  // then at half its pixels again, and kept so
+  ASSERT_NE(drawer.made_frames(1), nullptr);
+  EXPECT_EQ(*drawer.made_frames(1), first_only);
+  for (int i = 0; i < 5; ++i) drawer.draw(drawn_at({}));
+  EXPECT_EQ(*drawer.made_frames(1), (std::vector<bool>{false, false}));  // let go of
+  ASSERT_NE(drawer.made_frames(2), nullptr);
+  EXPECT_EQ(*drawer.made_frames(2), (std::vector<bool>{true, true}));    // kept
+  drawer.draw(drawn_at({4}));
+  EXPECT_EQ(paints, 4);
+  EXPECT_EQ(*drawer.made_frames(1), first_only);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 TEST(SoftwareRaster, ReportsAFileItCannotWrite) {
   eng::DrawList list;
   EXPECT_FALSE(eng::write_png_of(list, nullptr, 10, 10, "/nonexistent-folder/x.png"));

@@ -257,7 +257,8 @@ TEST(Art, PaintingInBandsGivesThePixelsOfOneCanvas) {
 
 TEST(Art, TheTileTurnsThroughEdgeOnAndComesBackToRest) {
   const eng::PictureDef& body = loaded().def("tile_body");
-  const auto& frames = body.frames;
+  std::vector<eng::Image> frames;
+  for (std::size_t k = 0; k < body.frames.size(); ++k) frames.push_back(frame_pixels(body, k));
   EXPECT_EQ(frames[0].rgba, frames[16].rgba);
   const double units_per_pixel = body.frame_width() / frames[0].width;
   const int rest = ink_width(frames[0]);
@@ -269,8 +270,8 @@ TEST(Art, TheTileTurnsThroughEdgeOnAndComesBackToRest) {
 }
 
 TEST(Art, TheTwoSidesLettersDifferClearlyAndReadOnTheirTiles) {
-  const eng::Image& player_tile = loaded().def("tile_body").frames[0];
-  const eng::Image& comp_tile = loaded().def("comp_tile").frames[0];
+  const eng::Image player_tile = frame_pixels(loaded().def("tile_body"), 0);
+  const eng::Image comp_tile = frame_pixels(loaded().def("comp_tile"), 0);
   for (int letter : {0, 12, 22}) {  // A, M, W
     SCOPED_TRACE(letter);
     const Colour mine = solid_average(frame_pixels(loaded().def("player_letters"), static_cast<std::size_t>(letter)));

@@ -102,38 +102,77 @@ ListRenderer::Frames* ListRenderer::frames_of(PictureId id) {
 
 // Every frame of a picture that comes with its pixels is made a texture at the
 // picture's first use, so that the engine can let go of all of them at once
-// (copying none). A picture painting its frames when shown has only the frames
-// shown made, each painted for the texture and let go of.
-const ListRenderer::FrameTexture& ListRenderer::texture_for(Frames& f, std::size_t index) {
-  if (f.made[index]) return f.textures[index];
-  const bool one_by_one = static_cast<bool>(f.def->draw_frame);
+// (copying none). A picture giving its frames when asked has only the frames
+// shown made, each painted (or unpacked) for the texture and let go of.
+const ListRenderer::FrameTexture& ListRenderer::texture_for(Frames& f, std::size_t index, bool drawn_small) {
+  const bool lean = frame_textures_ == FrameTextures::Lean && f.given_again();
+  const bool half = lean && drawn_small;
+  FrameTexture& t = f.textures[index];
+  if (!half) t.full_needed_in = draws_;
+  if (f.made[index]) {
+    const bool sharper_needed = t.half && !half;
+    const bool half_will_do = half && !t.half && t.texture && draws_ - t.full_needed_in > kDrawsKept;
+    if (!sharper_needed && !half_will_do) {
+      t.drawn_in = draws_;
+      return t;
+    }
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    f.made[index] = false;
+  }
+  const bool one_by_one = f.given_again();
   for (std::size_t i = 0; i < f.made.size(); ++i)
     if (!f.made[i] && (i == index || !one_by_one)) {
       Image drawn;
-      f.textures[i] = texture_of(f.def->pixels(i, drawn));
+      const unsigned long full_needed_in = f.textures[i].full_needed_in;
+      f.textures[i] = texture_of(f.def->pixels(i, drawn), i == index && half);
+      f.textures[i].drawn_in = draws_;
+      f.textures[i].full_needed_in = full_needed_in;
       f.made[i] = true;
     }
-  return f.textures[index];
+  return t;
 }
 
-ListRenderer::FrameTexture ListRenderer::texture_of(const Image& img) const {
+ListRenderer::FrameTexture ListRenderer::texture_of(const Image& img, bool half) const {
   FrameTexture made;
   if (img.width <= 0 || img.height <= 0 ||
       img.rgba.size() < static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4)
     return made;
   made.frame_w = img.width;
   made.frame_h = img.height;
-  made.part = frame_textures_ == FrameTextures::VisiblePart ? visible_part(img) : PixelRect{0, 0, img.width, img.height};
+  made.part = frame_textures_ == FrameTextures::Lean ? visible_part(img) : PixelRect{0, 0, img.width, img.height};
   if (made.part.empty()) return made;  // nothing to draw
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, made.part.w, made.part.h);
+  HalfPart halved;
+  const Image* source = &img;
+  PixelRect from = made.part;
+  if (half) {
+    halved = halved_part(img, made.part);
+    made.part = halved.covers;
+    made.half = true;
+    source = &halved.pixels;
+    from = {0, 0, halved.pixels.width, halved.pixels.height};
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, from.w, from.h);
   if (!t) return made;
-  const std::size_t first = (static_cast<std::size_t>(made.part.y) * img.width + made.part.x) * 4;
-  SDL_UpdateTexture(t, nullptr, img.rgba.data() + first, img.width * 4);
+  const std::size_t first = (static_cast<std::size_t>(from.y) * source->width + from.x) * 4;
+  SDL_UpdateTexture(t, nullptr, source->rgba.data() + first, source->width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   made.texture = t;
   return made;
+}
+
+void ListRenderer::let_go_of_undrawn_frames() {
+  if (frame_textures_ != FrameTextures::Lean) return;
+  for (auto& [id, f] : frames_) {
+    if (!f.given_again()) continue;
+    for (std::size_t i = 0; i < f.made.size(); ++i) {
+      FrameTexture& t = f.textures[i];
+      if (!f.made[i] || t.drawn_in + kDrawsKept >= draws_) continue;
+      if (t.texture) SDL_DestroyTexture(t.texture);
+      t.texture = nullptr;
+      f.made[i] = false;
+    }
+  }
 }
 
 SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::string& text) {
@@ -188,11 +227,13 @@ void ListRenderer::draw_sprite(const SpriteCmd& c, double scale) {
   if (!f || f->textures.empty()) return;
   const int n = static_cast<int>(f->textures.size());
   const int index = ((c.frame % n) + n) % n;
-  const FrameTexture& made = texture_for(*f, static_cast<std::size_t>(index));
-  SDL_Texture* tex = made.texture;
-  if (!tex) return;
   // Placed by the picture's size in picture units, whatever the frame's pixels.
   const double pw = f->def->frame_width(), ph = f->def->frame_height();
+  const Image& frame = f->def->frames[static_cast<std::size_t>(index)];
+  const bool small = std::abs(pw * c.xscale * scale) * 2 <= frame.width && std::abs(ph * c.yscale * scale) * 2 <= frame.height;
+  const FrameTexture& made = texture_for(*f, static_cast<std::size_t>(index), small);
+  SDL_Texture* tex = made.texture;
+  if (!tex) return;
   const double ox = f->def->origin_x < 0 ? pw / 2.0 : f->def->origin_x;
   const double oy = f->def->origin_y < 0 ? ph / 2.0 : f->def->origin_y;
   const double sx = c.xscale * scale, sy = c.yscale * scale;
@@ -281,6 +322,7 @@ void ListRenderer::draw(const DrawList& list, const ViewFit* fit) {
   }
   if (fit) SDL_RenderSetViewport(renderer_, nullptr);
   trim_texts();
+  let_go_of_undrawn_frames();
 }
 
 }  // namespace eng

@@ -18,11 +18,18 @@
 
 namespace eng {
 
-// Whether a picture frame's texture holds only its part that is not clear
-// (texture_trim.h). A renderer that draws on fractional pixel edges (a GPU's)
-// draws the part exactly where it lies in the frame; SDL's software renderer
-// rounds each rectangle, so screenshots keep whole frames.
-enum class FrameTextures { Whole, VisiblePart };
+// How picture frames' textures are kept.
+// Whole: every frame whole, kept while its picture lives. SDL's software
+// renderer (screenshots) rounds each rectangle to whole pixels, so that only
+// whole frames land exactly where they belong.
+// Lean (a window, whose renderer draws on fractional pixel edges): a frame's
+// texture holds only its part that is not clear (texture_trim.h). A frame its
+// picture can give again (PictureDef::draw_frame: painted or unpacked when
+// asked) is kept at half its pixels while drawn at half its size or less (a
+// tile at rest on the board), and is let go of when not drawn for a few draws
+// (a turning tile's frames, once it has turned): fewer bytes held by the
+// graphics driver.
+enum class FrameTextures { Whole, Lean };
 
 class ListRenderer {
  public:
@@ -53,14 +60,23 @@ class ListRenderer {
   std::size_t cached_text_bytes() const { return text_bytes_; }
 
  private:
+  // A lean frame not drawn for this many draws is let go of; one drawn at half
+  // its size or less for this many draws goes to half its pixels.
+  static constexpr unsigned long kDrawsKept = 4;
+
   // A texture and the part of its frame it holds, in the frame's pixels.
   struct FrameTexture {
     SDL_Texture* texture = nullptr;  // null for a clear frame or one not drawn yet
     PixelRect part;
     int frame_w = 0, frame_h = 0;
+    bool half = false;                // the part at half its pixels
+    unsigned long drawn_in = 0;       // the number of the last draw that drew it
+    unsigned long full_needed_in = 0;  // ... that drew it at more than half its size
   };
   struct Frames {
     const PictureDef* def = nullptr;
+    // Frames given again when asked (painted or unpacked): lean ones may be let go of and made again.
+    bool given_again() const { return def && def->draw_frame; }
     std::vector<FrameTexture> textures;
     std::vector<bool> made;
   };
@@ -72,8 +88,9 @@ class ListRenderer {
   };
 
   Frames* frames_of(PictureId id);
-  const FrameTexture& texture_for(Frames& f, std::size_t index);
-  FrameTexture texture_of(const Image& img) const;  // the frame's texture, of its visible part if so set
+  const FrameTexture& texture_for(Frames& f, std::size_t index, bool drawn_small);
+  FrameTexture texture_of(const Image& img, bool half) const;  // the frame's texture, lean if so set
+  void let_go_of_undrawn_frames();
   void trim_texts();
   void forget(PictureId id);
   SDL_Texture* text_texture(Font font, Colour colour, const std::string& text);

@@ -29,7 +29,7 @@ class SdlBackend final : public Backend {
       : window_(window),
         renderer_(renderer),
         drawer_(std::make_unique<ListRenderer>(renderer, [this](PictureId id) { return lookup(id); },
-                                               FrameTextures::VisiblePart)),
+                                               FrameTextures::Lean)),
         clock_(SDL_GetPerformanceFrequency()) {
     {
       QuietStderr quiet;  // the audio libraries' screenful when there is no device

@@ -31,6 +31,40 @@ PixelRect visible_part(const Image& img) {
           static_cast<int>(bottom - top)};
 }
 
+HalfPart halved_part(const Image& img, const PixelRect& part) {
+  HalfPart half;
+  if (part.empty() || img.width <= 0 || img.height <= 0 ||
+      img.rgba.size() < static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4)
+    return half;
+  // One more clear pixel round the part, out to even edges: a clear border of
+  // one pixel at half size, and the same pixels as the whole frame halved
+  // (within the frame, so that a frame's edge draws as the whole frame's does).
+  const auto even_below = [](int v) { return v - (v % 2 + 2) % 2; };
+  const auto even_above = [&](int v) { return -even_below(-v); };
+  const int left = std::max(0, even_below(part.x - 1)), top = std::max(0, even_below(part.y - 1));
+  const int right = std::min(even_above(img.width), even_above(part.x + part.w + 1));
+  const int bottom = std::min(even_above(img.height), even_above(part.y + part.h + 1));
+  half.covers = {left, top, right - left, bottom - top};
+  half.pixels = Image(half.covers.w / 2, half.covers.h / 2);
+  for (int y = 0; y < half.pixels.height; ++y)
+    for (int x = 0; x < half.pixels.width; ++x) {
+      unsigned sum[4] = {0, 0, 0, 0};
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const int sx = half.covers.x + 2 * x + dx, sy = half.covers.y + 2 * y + dy;
+          if (sx < 0 || sy < 0 || sx >= img.width || sy >= img.height) continue;
+          const std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(sy) * img.width + sx) * 4];
+          for (int i = 0; i < 3; ++i) sum[i] += p[i] * p[3];
+          sum[3] += p[3];
+        }
+      if (sum[3] == 0) continue;  // clear stays clear (and black, as the pictures keep it)
+      std::uint8_t* o = &half.pixels.rgba[(static_cast<std::size_t>(y) * half.pixels.width + x) * 4];
+      for (int i = 0; i < 3; ++i) o[i] = static_cast<std::uint8_t>((sum[i] + sum[3] / 2) / sum[3]);
+      o[3] = static_cast<std::uint8_t>((sum[3] + 2) / 4);
+    }
+  return half;
+}
+
 FloatRect place_part(const FloatRect& whole, const PixelRect& part, int frame_w, int frame_h, bool mirror_x,
                      bool mirror_y) {
   if (frame_w <= 0 || frame_h <= 0 || (part.x == 0 && part.y == 0 && part.w == frame_w && part.h == frame_h))

@@ -23,6 +23,17 @@ struct FloatRect {
 // side within the frame; empty when every pixel is clear.
 PixelRect visible_part(const Image& img);
 
+// A part of a frame at half its pixels, for a frame drawn at half its size or
+// less: each pixel the average of two by two, colours averaged by their
+// opacity so that edges keep their colour. It covers `covers` of the frame
+// (the part grown to keep a clear border at half size; what lies past the
+// frame's edge counts as clear).
+struct HalfPart {
+  Image pixels;
+  PixelRect covers;
+};
+HalfPart halved_part(const Image& img, const PixelRect& part);
+
 // Where `part` of a frame of frame_w x frame_h pixels lands when the whole
 // frame is drawn into `whole`, mirrored across as `mirror_x` / `mirror_y` say
 // (a mirrored frame's part comes from the other side).

@@ -126,7 +126,7 @@ CompLandedLetter::CompLandedLetter(Game& g) : g_(g) { kind = "landed computer le
 void CompLandedLetter::on_create() {
   const GameState& s = g_.state;
   picture = engine().picture("comp_letters");
-  depth = depth::kLandedLetter;
+  depth = depth::kLandedCompLetter;
   xscale = yscale = cell_scale(g_);
   const double q = s.position.board.cell_size;
   const int c = static_cast<int>(std::lround((x - s.display.board_left - q / 2) / q));
@@ -139,7 +139,7 @@ CompLandedTile::CompLandedTile(Game& g) : g_(g) { kind = "landed computer tile";
 void CompLandedTile::on_create() {
   GameState& s = g_.state;
   picture = engine().picture("comp_tile");
-  depth = depth::kLandedTile;
+  depth = depth::kLandedCompTile;
   xscale = yscale = cell_scale(g_);
   engine().burst(smoke_system(g_), smoke_particle(), x, y, 15);
   if (s.match.computer_opens == 1) {
