@@ -83,9 +83,14 @@ void Engine::present() {
   let_go_of_shown_pixels();
 }
 
-// The frames the backend has made its own copy of are kept with their sizes only;
-// a picture that can be drawn again is drawn again when its pixels are wanted (a screenshot).
+// A picture whose frames the backend has made its own copy of is kept packed:
+// the backend may let go of its copy while the picture is not shown and have
+// the frames again, unpacked, when it is. Where packing is not built in, the
+// frames the backend holds are kept with their sizes only, and a picture that
+// can be drawn again is drawn again when its pixels are wanted (a screenshot).
+// The first frames keep their pixels: they have the processor to themselves.
 void Engine::let_go_of_shown_pixels() {
+  if (frame_ < kFramesBeforeDrawingAhead) return;
   for (std::size_t i = 0; i < impl_->pictures.size(); ++i) {
     Impl::PictureSlot& slot = impl_->pictures[i];
     const auto id = static_cast<PictureId>(i);
@@ -95,12 +100,16 @@ void Engine::let_go_of_shown_pixels() {
     bool any = false;
     for (std::size_t f = 0; f < held->size() && !any; ++f) any = (*held)[f] && !slot.def->frames[f].rgba.empty();
     if (!any) continue;
-    auto lean = std::make_shared<PictureDef>(slot.def->sizes_only());
-    for (std::size_t f = 0; f < held->size(); ++f)
-      if (!(*held)[f]) lean->frames[f] = slot.def->frames[f];  // the backend has no copy of it
     const std::shared_ptr<const PictureDef> full = std::move(slot.def);  // alive until the backend has the new one
-    slot.def = std::move(lean);
-    slot.lean = true;
+    if (std::optional<PackedPicture> packed = pack_picture(*full)) {
+      slot.def = unpacked_when_drawn(std::move(*packed));
+    } else {
+      auto lean = std::make_shared<PictureDef>(full->sizes_only());
+      for (std::size_t f = 0; f < held->size(); ++f)
+        if (!(*held)[f]) lean->frames[f] = full->frames[f];  // the backend has no copy of it
+      slot.def = std::move(lean);
+      slot.lean = true;
+    }
     backend_.repoint_picture(id, *slot.def);
   }
 }

@@ -4,6 +4,9 @@ namespace depth {
 inline constexpr int kBackground = 2000;
 inline constexpr int kCloud = 1900;
 inline constexpr int kCell = 1000;
+// Each side's landed tiles, and their letters, at a depth of their own: drawn
+// one side after the other, a board of them changes texture a few times a
+// frame instead of at every tile. Tiles and letters never overlap their neighbours.
 inline constexpr int kLandedCompTile = 901;
 inline constexpr int kLandedTile = 900;
 inline constexpr int kLandedCompLetter = 891;

@@ -276,12 +276,17 @@ class TexturingBackend : public SoundNotingBackend {
     return it == held.end() ? nullptr : &it->second;
   }
   bool screenshot(const std::string&, const eng::DrawList&) override {
-    shot_pixels.push_back(handed.count(0) ? handed.at(0)->frames.at(0).rgba.size() : 0);
+    eng::Image scratch;
+    shot_pixels.push_back(handed.count(0) ? handed.at(0)->pixels(0, scratch).rgba.size() : 0);
     return true;
   }
 };
 
-TEST(PicturesInAWindow, PixelsAreLetGoOnceTheBackendHoldsThemAndDrawnAgainForAScreenshot) {
+// Past the first frames, which keep them, a picture's pixels are packed once
+// the backend holds its frames: the frames keep their sizes, and their pixels
+// come unpacked whenever asked for (the backend's textures made again, a
+// screenshot), without drawing the picture again.
+TEST(PicturesInAWindow, PixelsArePackedOnceTheBackendHoldsThemAndUnpackedWhenAskedFor) {
   TexturingBackend backend;
   Rng rng{3};
   eng::Engine engine{backend, rng};
@@ -292,6 +297,7 @@ TEST(PicturesInAWindow, PixelsAreLetGoOnceTheBackendHoldsThemAndDrawnAgainForASc
     d.name = "wide";
     d.frames.emplace_back(100, 50);
     d.frames.emplace_back(100, 50);
+    d.frames[1].rgba[4] = 77;
     d.width = 200;
     d.height = 100;
     return std::make_shared<const eng::PictureDef>(std::move(d));
@@ -306,25 +312,27 @@ TEST(PicturesInAWindow, PixelsAreLetGoOnceTheBackendHoldsThemAndDrawnAgainForASc
   ASSERT_NE(engine.picture_def(id), nullptr);
   engine.step_frame();
   engine.present();
-  const eng::PictureDef* lean = engine.picture_def(id);
-  EXPECT_EQ(backend.handed.at(id), lean);  // the backend is told of the new address
-  ASSERT_EQ(lean->frames.size(), 2u);
-  for (const eng::Image& frame : lean->frames) {
+  EXPECT_FALSE(engine.picture_def(id)->frames.at(0).rgba.empty());  // the first frames keep them
+  while (engine.frame() < 10) engine.step_frame();
+  engine.present();
+  const eng::PictureDef* packed = engine.picture_def(id);
+  EXPECT_EQ(backend.handed.at(id), packed);  // the backend is told of the new address
+  ASSERT_EQ(packed->frames.size(), 2u);
+  for (const eng::Image& frame : packed->frames) {
     EXPECT_TRUE(frame.rgba.empty());
     EXPECT_EQ(frame.width, 100);  // sizes kept: elements are placed and hit by them
     EXPECT_EQ(frame.height, 50);
   }
-  EXPECT_DOUBLE_EQ(lean->frame_width(), 200);
+  EXPECT_DOUBLE_EQ(packed->frame_width(), 200);
+  eng::Image scratch;
+  const eng::Image& second = packed->pixels(1, scratch);
+  ASSERT_EQ(second.rgba.size(), 100u * 50u * 4u);
+  EXPECT_EQ(second.rgba[4], 77);
   EXPECT_EQ(engine.picture_def(kept)->frames.at(0).rgba.size(), 10u * 10u * 4u);
-  EXPECT_EQ(*calls, 1);
 
-  // A screenshot rasterises from pixels: they are drawn again first, and let go after the next frame.
   EXPECT_TRUE(engine.screenshot("unused.png"));
-  EXPECT_EQ(*calls, 2);
   EXPECT_EQ(backend.shot_pixels, std::vector<std::size_t>{100u * 50u * 4u});
-  engine.step_frame();
-  engine.present();
-  EXPECT_TRUE(engine.picture_def(id)->frames.at(1).rgba.empty());
+  EXPECT_EQ(*calls, 1);
 }
 
 }  // namespace
