@@ -61,7 +61,8 @@ ListRenderer::~ListRenderer() {
   for (auto& [id, f] : frames_)
     for (const FrameTexture& t : f.textures)
       if (t.texture) SDL_DestroyTexture(t.texture);
-  for (auto& c : texts_) SDL_DestroyTexture(c.texture);
+  for (auto& c : texts_)
+    if (c.texture) SDL_DestroyTexture(c.texture);
 }
 
 void ListRenderer::forget(PictureId id) {
@@ -175,7 +176,7 @@ void ListRenderer::let_go_of_undrawn_frames() {
   }
 }
 
-SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::string& text) {
+const ListRenderer::CachedText* ListRenderer::text_texture(Font font_id, Colour colour, const std::string& text) {
   std::string key;
   key.reserve(text.size() + 16);
   key += std::to_string(static_cast<int>(font_id));
@@ -186,7 +187,7 @@ SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::
   if (auto it = text_index_.find(key); it != text_index_.end()) {
     texts_.splice(texts_.begin(), texts_, it->second);
     it->second->drawn_in = draws_;
-    return it->second->texture;
+    return &*it->second;
   }
   TTF_Font* font = ttf_font(font_id);
   if (!font) return nullptr;
@@ -198,16 +199,43 @@ SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::
     s = TTF_RenderUTF8_Blended(font, text.c_str(), fg);
   }
   if (!s) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
-  const std::size_t bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+  CachedText line;
+  line.line_w = s->w;
+  line.line_h = s->h;
+  line.part = {0, 0, s->w, s->h};
+  SDL_Surface* argb =
+      s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb && frame_textures_ == FrameTextures::Lean && SDL_LockSurface(argb) == 0) {
+    // ARGB8888 is a 32-bit word: its alpha is the highest byte, first or last in memory.
+    const int alpha_byte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
+    line.part = visible_part(static_cast<const std::uint8_t*>(argb->pixels), argb->w, argb->h,
+                             static_cast<std::size_t>(argb->pitch), alpha_byte);
+    SDL_UnlockSurface(argb);
+  }
+  if (argb && !line.part.empty()) {
+    line.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, line.part.w, line.part.h);
+    if (line.texture) {
+      const std::size_t first =
+          static_cast<std::size_t>(line.part.y) * argb->pitch + static_cast<std::size_t>(line.part.x) * 4;
+      SDL_UpdateTexture(line.texture, nullptr, static_cast<const std::uint8_t*>(argb->pixels) + first, argb->pitch);
+    }
+  }
+  if (argb && argb != s) SDL_FreeSurface(argb);
   SDL_FreeSurface(s);
-  if (!tex) return nullptr;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  texts_.push_front({key, tex, bytes, draws_});
-  text_bytes_ += bytes;
+  if (!argb || (!line.texture && !line.part.empty())) return nullptr;  // no texture: tried again next time
+  // A line with no ink (spaces) is kept without a texture, so as not to be rendered again each frame.
+  if (line.texture) {
+    line.bytes = static_cast<std::size_t>(line.part.w) * static_cast<std::size_t>(line.part.h) * 4;
+    SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+  }
+  line.key = key;
+  line.drawn_in = draws_;
+  texts_.push_front(std::move(line));
+  text_bytes_ += texts_.front().bytes;
   text_index_.emplace(std::move(key), texts_.begin());
-  return tex;
+  return &texts_.front();
 }
 
 // Past the budget, the lines used longest ago go; never one the frame just
@@ -215,7 +243,7 @@ SDL_Texture* ListRenderer::text_texture(Font font_id, Colour colour, const std::
 // afresh each frame.
 void ListRenderer::trim_texts() {
   while (text_bytes_ > text_budget_ && !texts_.empty() && texts_.back().drawn_in != draws_) {
-    SDL_DestroyTexture(texts_.back().texture);
+    if (texts_.back().texture) SDL_DestroyTexture(texts_.back().texture);
     text_bytes_ -= texts_.back().bytes;
     text_index_.erase(texts_.back().key);
     texts_.pop_back();
@@ -270,13 +298,16 @@ void ListRenderer::draw_rect(const RectCmd& c, double scale) {
 
 void ListRenderer::draw_text(const TextCmd& c, double scale) {
   if (c.text.empty() || c.width == 0 || c.height == 0) return;
-  SDL_Texture* tex = text_texture(raster_font(c.font, std::abs(c.height * scale)), c.colour, c.text);
-  if (!tex) return;
-  SDL_SetTextureAlphaMod(tex, alpha_byte(c.alpha));
+  const CachedText* line = text_texture(raster_font(c.font, std::abs(c.height * scale)), c.colour, c.text);
+  if (!line || !line->texture) return;
+  SDL_SetTextureAlphaMod(line->texture, alpha_byte(c.alpha));
   // A negative size mirrors the line within the rectangle it covers.
   const double w = c.width * scale, h = c.height * scale;
   const double left = w < 0 ? c.x * scale + w : c.x * scale, top = h < 0 ? c.y * scale + h : c.y * scale;
-  copy_texture(renderer_, tex, snapped({left, top, std::abs(w), std::abs(h)}), flip_of(w, h), 0, SDL_FPoint{0, 0});
+  const int flip = flip_of(w, h);
+  const FloatRect at = place_part(snapped({left, top, std::abs(w), std::abs(h)}), line->part, line->line_w,
+                                  line->line_h, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+  copy_texture(renderer_, line->texture, at, flip, 0, SDL_FPoint{0, 0});
 }
 
 void ListRenderer::draw(const DrawList& list, const ViewFit* fit) {

@@ -23,7 +23,8 @@ namespace eng {
 // renderer (screenshots) rounds each rectangle to whole pixels, so that only
 // whole frames land exactly where they belong.
 // Lean (a window, whose renderer draws on fractional pixel edges): a frame's
-// texture holds only its part that is not clear (texture_trim.h). A frame its
+// texture holds only its part that is not clear (texture_trim.h), and a line
+// of text's only its ink. A frame its
 // picture can give again (PictureDef::draw_frame: painted or unpacked when
 // asked) is kept at half its pixels while drawn at half its size or less (a
 // tile at rest on the board), and is let go of when not drawn for a few draws
@@ -80,9 +81,12 @@ class ListRenderer {
     std::vector<FrameTexture> textures;
     std::vector<bool> made;
   };
+  // A rendered line; lean, its texture holds only the line's ink (with a clear border).
   struct CachedText {
     std::string key;
     SDL_Texture* texture = nullptr;
+    PixelRect part;               // of the rendered line, which is line_w x line_h
+    int line_w = 0, line_h = 0;
     std::size_t bytes = 0;
     unsigned long drawn_in = 0;  // the number of the last draw that used it
   };
@@ -93,7 +97,7 @@ class ListRenderer {
   void let_go_of_undrawn_frames();
   void trim_texts();
   void forget(PictureId id);
-  SDL_Texture* text_texture(Font font, Colour colour, const std::string& text);
+  const CachedText* text_texture(Font font, Colour colour, const std::string& text);
   void draw_sprite(const SpriteCmd& c, double scale);
   void draw_rect(const RectCmd& c, double scale);
   void draw_text(const TextCmd& c, double scale);

@@ -6,17 +6,24 @@
 namespace eng {
 
 PixelRect visible_part(const Image& img) {
-  const std::size_t w = img.width > 0 ? static_cast<std::size_t>(img.width) : 0;
-  const std::size_t h = img.height > 0 ? static_cast<std::size_t>(img.height) : 0;
-  if (w == 0 || h == 0 || img.rgba.size() < w * h * 4) return {};
+  if (img.width <= 0 || img.height <= 0 ||
+      img.rgba.size() < static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4)
+    return {};
+  return visible_part(img.rgba.data(), img.width, img.height, static_cast<std::size_t>(img.width) * 4, 3);
+}
+
+PixelRect visible_part(const std::uint8_t* pixels, int width, int height, std::size_t pitch, int alpha_byte) {
+  const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
+  const std::size_t h = height > 0 ? static_cast<std::size_t>(height) : 0;
+  if (w == 0 || h == 0 || !pixels) return {};
   std::size_t left = w, right = 0, top = h, bottom = 0;  // right and bottom one past the last
   for (std::size_t y = 0; y < h; ++y) {
-    const std::uint8_t* row = img.rgba.data() + y * w * 4;
+    const std::uint8_t* alpha = pixels + y * pitch + alpha_byte;
     std::size_t first = 0;
-    while (first < w && row[first * 4 + 3] == 0) ++first;
+    while (first < w && alpha[first * 4] == 0) ++first;
     if (first == w) continue;
     std::size_t last = w;
-    while (row[(last - 1) * 4 + 3] == 0) --last;
+    while (alpha[(last - 1) * 4] == 0) --last;
     left = std::min(left, first);
     right = std::max(right, last);
     top = std::min(top, y);

@@ -22,6 +22,9 @@ struct FloatRect {
 // The part of `img` that is not clear (alpha 0), grown by one pixel on each
 // side within the frame; empty when every pixel is clear.
 PixelRect visible_part(const Image& img);
+// The same of `w` x `h` pixels of four bytes, rows `pitch` bytes apart, the
+// opacity the byte at `alpha_byte` of each (a rendered line of text).
+PixelRect visible_part(const std::uint8_t* pixels, int w, int h, std::size_t pitch, int alpha_byte);
 
 // A part of a frame at half its pixels, for a frame drawn at half its size or
 // less: each pixel the average of two by two, colours averaged by their
