@@ -1,7 +1,10 @@
 // The tile pictures, the board's cell, and the logo and menu decoration made of tiles.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "art/pictures.h"
 #include "art/shapes.h"
@@ -56,16 +59,40 @@ Canvas small_tile(const TileFace& face, const TilePalette& pal, const LetterSet&
   return c;
 }
 
+// Paints the turning tile's frames from one face, drawn when the first frame
+// is painted and let go of once every frame has been: the frames are kept
+// (packed) after that, and one painted again draws the face again.
+class TurnPainter {
+ public:
+  TurnPainter(const TilePalette& pal, float resolution, int size)
+      : pal_(pal), resolution_(resolution), size_(size), left_(kTurnFrames, true) {}
+  eng::Image frame(std::size_t k) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!face_) face_ = make_tile_face(pal_, resolution_);
+    eng::Image painted = tile_turn_frame(*face_, pal_, static_cast<int>(k), size_);
+    if (k < left_.size()) left_[k] = false;
+    if (std::none_of(left_.begin(), left_.end(), [](bool left) { return left; })) face_.reset();
+    return painted;
+  }
+
+ private:
+  std::mutex mutex_;
+  const TilePalette pal_;
+  const float resolution_;
+  const int size_;
+  std::shared_ptr<const TileFace> face_;
+  std::vector<bool> left_;  // the frames not painted yet
+};
+
 // The turning tile: a match shows every frame, but only while a tile turns,
 // so each is painted when first shown and drawn ahead one by one.
 eng::PictureDef tile_body_picture(float resolution) {
-  const TilePalette pal = player_tiles();
-  std::shared_ptr<const TileFace> face = make_tile_face(pal, resolution);
   const int size = pixels(kPlayerSize, resolution);
   eng::Image sized;
   sized.width = sized.height = size;
   eng::PictureDef def = sized_picture("tile_body", std::vector<eng::Image>(kTurnFrames, sized), kPlayerSize);
-  def.draw_frame = [face, pal, size](std::size_t k) { return tile_turn_frame(*face, pal, static_cast<int>(k), size); };
+  auto painter = std::make_shared<TurnPainter>(player_tiles(), resolution, size);
+  def.draw_frame = [painter](std::size_t k) { return painter->frame(k); };
   def.paint_ahead = true;
   return def;
 }
