@@ -9,14 +9,16 @@
 namespace eng {
 namespace {
 
-// Drawing makes many large short-lived buffers, on several threads. Large
-// blocks go straight back to the system when freed (the allocator would
-// otherwise raise that bound as they are freed and keep them), and the threads
-// share two pools instead of keeping one each.
+// Drawing makes many large short-lived buffers, on several threads, and a
+// window's renderer a few blocks of 64 KB each frame for its commands. Blocks
+// of 64 KB and more go straight back to the system when freed (the allocator
+// would otherwise raise that bound as they are freed and keep them, and its
+// pools would grow ragged between them), and the threads share two pools
+// instead of keeping one each.
 void keep_allocator_lean() {
 #if defined(__GLIBC__)
   static const bool once = [] {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     mallopt(M_ARENA_MAX, 2);
     return true;
   }();
