@@ -12,6 +12,7 @@ namespace eng {
 #if defined(__EMSCRIPTEN__)
 
 std::optional<PackedPicture> pack_picture(const PictureDef&) { return std::nullopt; }
+// Nothing is packed here; a picture given packed all the same keeps its painter.
 std::shared_ptr<const PictureDef> unpacked_when_drawn(PackedPicture packed) {
   return std::make_shared<const PictureDef>(std::move(packed.shape));
 }

@@ -162,7 +162,11 @@ ListRenderer::FrameTexture ListRenderer::texture_of(const Image& img, bool half)
   return made;
 }
 
+// A frame let go of is unpacked again in a fraction of a millisecond. The
+// browser keeps no packed frames (its build has no zlib): it would paint a
+// turning tile's frames afresh at every turn, so it keeps them all.
 void ListRenderer::let_go_of_undrawn_frames() {
+#if !defined(__EMSCRIPTEN__)
   if (frame_textures_ != FrameTextures::Lean) return;
   for (auto& [id, f] : frames_) {
     if (!f.given_again()) continue;
@@ -174,6 +178,7 @@ void ListRenderer::let_go_of_undrawn_frames() {
       f.made[i] = false;
     }
   }
+#endif
 }
 
 const ListRenderer::CachedText* ListRenderer::text_texture(Font font_id, Colour colour, const std::string& text) {
@@ -258,7 +263,8 @@ void ListRenderer::draw_sprite(const SpriteCmd& c, double scale) {
   // Placed by the picture's size in picture units, whatever the frame's pixels.
   const double pw = f->def->frame_width(), ph = f->def->frame_height();
   const Image& frame = f->def->frames[static_cast<std::size_t>(index)];
-  const bool small = std::abs(pw * c.xscale * scale) * 2 <= frame.width && std::abs(ph * c.yscale * scale) * 2 <= frame.height;
+  const bool small =
+      std::abs(pw * c.xscale * scale) * 2 <= frame.width && std::abs(ph * c.yscale * scale) * 2 <= frame.height;
   const FrameTexture& made = texture_for(*f, static_cast<std::size_t>(index), small);
   SDL_Texture* tex = made.texture;
   if (!tex) return;

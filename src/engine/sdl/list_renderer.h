@@ -28,8 +28,8 @@ namespace eng {
 // picture can give again (PictureDef::draw_frame: painted or unpacked when
 // asked) is kept at half its pixels while drawn at half its size or less (a
 // tile at rest on the board), and is let go of when not drawn for a few draws
-// (a turning tile's frames, once it has turned): fewer bytes held by the
-// graphics driver.
+// (a turning tile's frames, once it has turned; not in the browser): fewer
+// bytes held by the graphics driver.
 enum class FrameTextures { Whole, Lean };
 
 class ListRenderer {
