@@ -57,12 +57,16 @@ printf 'frames 2\n' > "$work/menu.txt"
   printf 'frames 400\n'
 } > "$work/match.txt"
 
-# Prints "seconds peak_kb" of one run of the command.
+# Prints "seconds peak_kb" of one run of the command, the seconds to the
+# millisecond (time's own count has hundredths only: too coarse for a start).
 measure() {
   # A store whose player has seen the first-play hints, so that the match is played at once.
   printf '[section]\ntips=1\n' > "$work/store.ini"
-  /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" > /dev/null 2>&1 || true
-  tail -n 1 "$work/time.txt"
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -f '%M' -o "$work/time.txt" "$@" > /dev/null 2>&1 || true
+  end=$(date +%s%N)
+  printf '%s %s\n' "$(awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }')" "$(tail -n 1 "$work/time.txt")"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
