@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -31,11 +32,6 @@ class SdlBackend final : public Backend {
         drawer_(std::make_unique<ListRenderer>(renderer, [this](PictureId id) { return lookup(id); },
                                                FrameTextures::Lean)),
         clock_(SDL_GetPerformanceFrequency()) {
-    {
-      QuietStderr quiet;  // the audio libraries' screenful when there is no device
-      audio_ = std::make_unique<MixerAudio>();
-    }
-    if (!audio_->open()) std::fprintf(stderr, "flipword: no sound device (%s); playing without sound\n", SDL_GetError());
     update_window_size();
   }
 
@@ -67,7 +63,7 @@ class SdlBackend final : public Backend {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_window_size();
       if (e.type == SDL_WINDOWEVENT) gate_.invalidate();  // uncovered, shown, resized: draw afresh
-      if (hold_.note(e) && !host_held_) audio_->suspend(hold_.held());
+      if (hold_.note(e) && !host_held_ && audio_) audio_->suspend(hold_.held());
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
         toggle_fullscreen();
         continue;
@@ -153,18 +149,26 @@ class SdlBackend final : public Backend {
   double font_height(Font f) const override { return metrics_.font_height(f); }
   double line_height(Font f) const override { return metrics_.line_height(f); }
 
-  bool plays_sound() const override { return audio_->open(); }
-  void upload_sound(const std::string& name, const SoundClip& clip) override { audio_->upload(name, clip); }
-  void play_sound(const std::string& name, double volume) override { audio_->play(name, volume); }
-  void pause_sound(const std::string& name) override { audio_->pause(name); }
-  void loop_music(const std::string& name) override { audio_->loop_music(name); }
-  void stop_music() override { audio_->stop_music(); }
-  void set_master_volume(double v) override { audio_->set_master_volume(v); }
+  bool plays_sound() const override { return audio().open(); }
+  void upload_sound(const std::string& name, const SoundClip& clip) override { audio().upload(name, clip); }
+  void play_sound(const std::string& name, double volume) override { audio().play(name, volume); }
+  // Nothing plays before the device is open: nothing to pause or stop.
+  void pause_sound(const std::string& name) override {
+    if (audio_) audio_->pause(name);
+  }
+  void loop_music(const std::string& name) override { audio().loop_music(name); }
+  void stop_music() override {
+    if (audio_) audio_->stop_music();
+  }
+  void set_master_volume(double v) override {
+    volume_ = v;
+    if (audio_) audio_->set_master_volume(v);
+  }
   void hold_sound(bool held) override {
     // Only a change is passed on: letting go resumes every channel.
     const bool before = hold_.held() || host_held_;
     host_held_ = held;
-    if ((hold_.held() || host_held_) != before) audio_->suspend(!before);
+    if ((hold_.held() || host_held_) != before && audio_) audio_->suspend(!before);
   }
 
  private:
@@ -192,6 +196,24 @@ class SdlBackend final : public Backend {
   }
 
   // Mouse positions come in the window's points, which differ from its
+  // The audio device, opened when first needed (the drawing-ahead thread's
+  // start asks whether sounds are played) rather than before the first frame:
+  // finding a device takes milliseconds the first screen would wait for. The
+  // volume and the hold asked for meanwhile apply once it is open.
+  MixerAudio& audio() const {
+    if (!audio_) {
+      {
+        QuietStderr quiet;  // the audio libraries' screenful when there is no device
+        audio_ = std::make_unique<MixerAudio>();
+      }
+      if (!audio_->open())
+        std::fprintf(stderr, "flipword: no sound device (%s); playing without sound\n", SDL_GetError());
+      if (volume_) audio_->set_master_volume(*volume_);
+      if (hold_.held() || host_held_) audio_->suspend(true);
+    }
+    return *audio_;
+  }
+
   // drawable pixels on a high-density display.
   void update_window_size() {
     int w = 0, h = 0;
@@ -203,7 +225,8 @@ class SdlBackend final : public Backend {
   SDL_Renderer* renderer_;
   std::unordered_map<PictureId, const PictureDef*> pictures_;
   std::unique_ptr<ListRenderer> drawer_;
-  std::unique_ptr<MixerAudio> audio_;
+  mutable std::unique_ptr<MixerAudio> audio_;  // see audio()
+  std::optional<double> volume_;
   FontMetricsCache metrics_;
   InputTranslator input_;
   FrameClock clock_;
