@@ -58,15 +58,15 @@ printf 'frames 2\n' > "$work/menu.txt"
 } > "$work/match.txt"
 
 # Prints "seconds peak_kb" of one run of the command, the seconds to the
-# millisecond (time's own count has hundredths only: too coarse for a start).
+# millisecond (time's own count has hundredths only: too coarse for a start),
+# read from bash's own clock so that no other process is counted in.
 measure() {
   # A store whose player has seen the first-play hints, so that the match is played at once.
   printf '[section]\ntips=1\n' > "$work/store.ini"
-  local start end
-  start=$(date +%s%N)
+  local start="$EPOCHREALTIME" end
   /usr/bin/time -f '%M' -o "$work/time.txt" "$@" > /dev/null 2>&1 || true
-  end=$(date +%s%N)
-  printf '%s %s\n' "$(awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }')" "$(tail -n 1 "$work/time.txt")"
+  end="$EPOCHREALTIME"
+  printf '%s %s\n' "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')" "$(tail -n 1 "$work/time.txt")"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
