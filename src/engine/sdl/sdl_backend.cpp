@@ -195,7 +195,6 @@ class SdlBackend final : public Backend {
     covering_screen_ = false;
   }
 
-  // Mouse positions come in the window's points, which differ from its
   // The audio device, opened when first needed (the drawing-ahead thread's
   // start asks whether sounds are played) rather than before the first frame:
   // finding a device takes milliseconds the first screen would wait for. The
@@ -214,6 +213,7 @@ class SdlBackend final : public Backend {
     return *audio_;
   }
 
+  // Mouse positions come in the window's points, which differ from its
   // drawable pixels on a high-density display.
   void update_window_size() {
     int w = 0, h = 0;
