@@ -10,11 +10,11 @@ namespace eng {
 namespace {
 
 // Drawing makes many large short-lived buffers, on several threads, and a
-// window's renderer a few blocks of 64 KB each frame for its commands. Blocks
+// window's renderer blocks of 64 KB and more for every frame it draws. Blocks
 // of 64 KB and more go straight back to the system when freed (the allocator
 // would otherwise raise that bound as they are freed and keep them, and its
-// pools would grow ragged between them), and the threads share two pools
-// instead of keeping one each.
+// pools would grow ragged between them: 3 MB more in a window's match at a
+// bound of 128 KB), and the threads share two pools instead of keeping one each.
 void keep_allocator_lean() {
 #if defined(__GLIBC__)
   static const bool once = [] {
